@@ -1,0 +1,10 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Runtime.hpp"
+
+// An idle frame of an empty runtime: the fixed cost of the loop.
+static void BM_IdleFrame(benchmark::State& state) {
+    engine::Runtime rt(engine::RuntimeConfig{});
+    for (auto _ : state) rt.step();
+}
+BENCHMARK(BM_IdleFrame);

@@ -1,0 +1,1 @@
+# The command line, the headless runner and the window loop.

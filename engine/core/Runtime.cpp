@@ -1,0 +1,147 @@
+#include "engine/core/Runtime.hpp"
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Assert.hpp"
+#include "engine/physics/Physics.hpp"
+
+namespace engine {
+namespace {
+Runtime* g_active = nullptr;
+}
+
+const char* platformName(Platform p) {
+    switch (p) {
+        case Platform::Android: return "android";
+        case Platform::IOS: return "ios";
+        case Platform::Simulator: return "simulator";
+    }
+    return "android";
+}
+
+std::optional<Platform> parsePlatform(std::string_view name) {
+    if (name == "android") return Platform::Android;
+    if (name == "ios") return Platform::IOS;
+    if (name == "simulator") return Platform::Simulator;
+    return std::nullopt;
+}
+
+double contentHeightForPixelWidth(int pixelWidth) {
+    return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
+}
+
+Runtime::Runtime(RuntimeConfig config)
+    : m_config(std::move(config)),
+      m_wallClock(m_config.wallClock),
+      m_random(m_config.seed),
+      m_timers(m_frameClock, m_display),
+      m_tweens(m_frameClock, m_display),
+      m_input(m_display),
+      m_scenes(m_display) {}
+
+Runtime::~Runtime() {
+    Scope scope(*this);  // scene destructors may still call into the runtime
+    m_scenes.destroyAll();
+    m_physics.reset();
+    m_audio.reset();
+    if (g_active == this) g_active = nullptr;
+}
+
+Runtime& Runtime::active() {
+    ENGINE_ASSERT(g_active != nullptr, "no active runtime: make a Runtime and hold a Runtime::Scope");
+    return *g_active;
+}
+
+Runtime* Runtime::activeOrNull() { return g_active; }
+
+Runtime::Scope::Scope(Runtime& rt) : m_previous(g_active) { g_active = &rt; }
+Runtime::Scope::~Scope() { g_active = m_previous; }
+
+physics::Physics& Runtime::physics() {
+    if (!m_physics) m_physics = std::make_unique<physics::Physics>(*this);
+    return *m_physics;
+}
+
+audio::Audio& Runtime::audio() {
+    if (!m_audio) m_audio = std::make_unique<audio::Audio>(*this);
+    return *m_audio;
+}
+
+void Runtime::post(QueuedEvent event) { m_queue.push_back(std::move(event)); }
+
+void Runtime::requestExit() { m_exitRequested = true; }
+
+void Runtime::dispatchQueued() {
+    // Events posted while dispatching wait for the next frame.
+    std::deque<QueuedEvent> batch;
+    batch.swap(m_queue);
+    for (auto& ev : batch) {
+        std::visit(
+            [&](auto& e) {
+                using T = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<T, QueuedTouch>) {
+                    m_input.dispatchTouch(e.phase, e.x, e.y, e.id, m_frameClock.nowMs());
+                } else if constexpr (std::is_same_v<T, QueuedKey>) {
+                    m_events.dispatchKey(e.event);
+                } else if constexpr (std::is_same_v<T, QueuedSystem>) {
+                    if (e.event.type == SystemEventType::ApplicationExit) {
+                        m_exitRequested = true;
+                    } else {
+                        m_events.dispatchSystem(e.event);
+                    }
+                } else if constexpr (std::is_same_v<T, QueuedText>) {
+                    m_events.dispatchText(e.text);
+                } else if constexpr (std::is_same_v<T, QueuedRuntime>) {
+                    m_events.dispatchRuntime(e.event);
+                }
+            },
+            ev);
+        m_scenes.processPending();
+    }
+}
+
+void Runtime::step() { stepWithElapsed(1000.0 / m_config.fps); }
+
+void Runtime::stepWithElapsed(double elapsedMs) {
+    Scope scope(*this);
+    m_frameClock.advanceMs(elapsedMs);
+    m_wallClock.advanceSeconds(elapsedMs / 1000.0);
+    ++m_frame;
+    const double now = m_frameClock.nowMs();
+
+    dispatchQueued();
+    m_timers.update(now);
+    m_scenes.processPending();
+    m_tweens.update(now);
+    updateSprites();
+    m_scenes.processPending();
+    m_frames.dispatch(FrameEvent{now, m_frame});
+    m_scenes.processPending();
+    if (m_physics) m_physics->stepFrame();
+    m_scenes.processPending();
+    if (m_audio) m_audio->update(now);
+
+    if (m_exitRequested && !m_exitDispatched) {
+        m_exitDispatched = true;
+        m_events.dispatchSystem(SystemEvent{SystemEventType::ApplicationExit, {}});
+    }
+    m_display.collect();
+}
+
+void Runtime::updateSprites() {
+    const double now = m_frameClock.nowMs();
+    m_display.forEachNode([&](display::Node& n) {
+        if (n.kind != display::Kind::Sprite || !n.playing) return;
+        const auto& s = n.sequence;
+        if (s.count <= 0 || s.timeMs <= 0) return;
+        const double perFrame = s.timeMs / s.count;
+        long long steps = static_cast<long long>((now - n.sequenceStartMs) / perFrame);
+        if (s.loopCount > 0 && steps >= static_cast<long long>(s.count) * s.loopCount) {
+            n.frame = s.count;
+            n.playing = false;
+            return;
+        }
+        n.frame = static_cast<int>(steps % s.count) + 1;
+    });
+}
+
+}  // namespace engine

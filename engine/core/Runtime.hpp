@@ -1,0 +1,160 @@
+#pragma once
+// The runtime: one frame loop with its clocks, random generator, display tree, input, timers,
+// tweens, per-frame listeners, scenes, physics and audio. A frame, in order:
+//   input and system events (queued by the window or the headless script) → due timers →
+//   tweens and sprite sequences → per-frame listeners → one physics step (contacts inside it) →
+//   display objects follow their bodies → (the backend renders) → removed nodes are collected.
+// Scene changes requested during any phase are carried out when that phase ends.
+//
+// Game modules are free functions; they reach the runtime through Runtime::active(), which a
+// Runtime::Scope token sets for its lifetime (one per run; tests make one per test).
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/display/DisplayTree.hpp"
+#include "engine/input/EventHub.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/time/Clock.hpp"
+#include "engine/time/FrameListeners.hpp"
+#include "engine/time/Random.hpp"
+#include "engine/time/Timers.hpp"
+#include "engine/tween/Tweens.hpp"
+
+namespace engine {
+namespace physics { class Physics; }
+namespace audio { class Audio; }
+
+// The platform the game believes it runs on.
+enum class Platform { Android, IOS, Simulator };
+[[nodiscard]] const char* platformName(Platform p);
+[[nodiscard]] std::optional<Platform> parsePlatform(std::string_view name);
+
+// Content and screen metrics (content units unless named pixels).
+struct Screen {
+    double contentWidth = 640;
+    double contentHeight = 1136;
+    int pixelWidth = 750;        // the phone screen's width in pixels (decides the content height)
+    int pixelHeight = 1334;
+    // The visible screen in content units: origin (zero or negative) and size, letterboxed.
+    double screenOriginX = 0, screenOriginY = 0;
+    double actualContentWidth = 640, actualContentHeight = 1136;
+};
+
+// The content height for a phone screen width in pixels: 640 × 960 for 1536, 768 and 1200,
+// 640 × 1136 for every other width.
+[[nodiscard]] double contentHeightForPixelWidth(int pixelWidth);
+
+struct RuntimeConfig {
+    int fps = 60;
+    Platform platform = Platform::Android;
+    bool headless = true;
+    Screen screen;
+    std::filesystem::path documentsDir;  // per-user data directory
+    std::filesystem::path resourceDir;   // the installed assets/
+    std::uint64_t seed = 0;
+    time::WallClock wallClock;           // its start; headless it advances with the frames
+    // Audio session answers for the entry point's mixing handler.
+    bool audioMixingSupported = true;
+    bool otherAudioPlaying = false;
+};
+
+// One queued input or system event for the start of a frame.
+struct QueuedTouch { TouchPhase phase; double x, y; int id; };
+struct QueuedKey { KeyEvent event; };
+struct QueuedSystem { SystemEvent event; };
+struct QueuedText { std::string text; };
+struct QueuedRuntime { RuntimeEvent event; };
+using QueuedEvent = std::variant<QueuedTouch, QueuedKey, QueuedSystem, QueuedText, QueuedRuntime>;
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The active runtime. Asserts that one is active; activeOrNull() does not.
+    static Runtime& active();
+    static Runtime* activeOrNull();
+
+    // Makes a runtime the active one for the token's lifetime (restores the previous one after).
+    class Scope {
+    public:
+        explicit Scope(Runtime& rt);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Runtime* m_previous;
+    };
+
+    [[nodiscard]] const RuntimeConfig& config() const { return m_config; }
+    [[nodiscard]] const Screen& screen() const { return m_config.screen; }
+    [[nodiscard]] int fps() const { return m_config.fps; }
+    [[nodiscard]] Platform platform() const { return m_config.platform; }
+    [[nodiscard]] bool headless() const { return m_config.headless; }
+    [[nodiscard]] const std::filesystem::path& documentsDir() const { return m_config.documentsDir; }
+    [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_config.resourceDir; }
+    // Audio-session answers (a setting, so tests can say "another app is playing").
+    [[nodiscard]] bool audioMixingSupported() const { return m_config.audioMixingSupported; }
+    [[nodiscard]] bool otherAudioPlaying() const { return m_config.otherAudioPlaying; }
+    void setOtherAudioPlaying(bool playing) { m_config.otherAudioPlaying = playing; }
+
+    display::DisplayTree& display() { return m_display; }
+    Timers& timers() { return m_timers; }
+    Tweens& tweens() { return m_tweens; }
+    FrameListeners& frames() { return m_frames; }
+    EventHub& events() { return m_events; }
+    Input& input() { return m_input; }
+    SceneManager& scenes() { return m_scenes; }
+    Random& random() { return m_random; }
+    time::FrameClock& frameClock() { return m_frameClock; }
+    time::WallClock& wallClock() { return m_wallClock; }
+    physics::Physics& physics();
+    audio::Audio& audio();
+
+    // Queues an event for the start of the next frame.
+    void post(QueuedEvent event);
+    // Runs one frame. Headless (and in tests) the clocks advance by exactly 1000 / fps first;
+    // a window passes the real elapsed time.
+    void step();
+    void stepWithElapsed(double elapsedMs);
+    [[nodiscard]] long long frameCount() const { return m_frame; }
+
+    // Asks the loop to end after this frame (the exit event runs first, once).
+    void requestExit();
+    [[nodiscard]] bool exitRequested() const { return m_exitRequested; }
+
+    // Advances sprite sequences to the frame clock (part of the tween phase).
+    void updateSprites();
+
+private:
+    void dispatchQueued();
+
+    RuntimeConfig m_config;
+    time::FrameClock m_frameClock;
+    time::WallClock m_wallClock;
+    Random m_random;
+    display::DisplayTree m_display;
+    Timers m_timers;
+    Tweens m_tweens;
+    FrameListeners m_frames;
+    EventHub m_events;
+    Input m_input;
+    SceneManager m_scenes;
+    std::unique_ptr<physics::Physics> m_physics;
+    std::unique_ptr<audio::Audio> m_audio;
+    std::deque<QueuedEvent> m_queue;
+    long long m_frame = 0;
+    bool m_exitRequested = false;
+    bool m_exitDispatched = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+# File helpers (documents and resource directories, atomic writes).

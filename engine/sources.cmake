@@ -1,0 +1,22 @@
+# Engine sources, one list per interface folder.
+set(_E ${CMAKE_CURRENT_LIST_DIR})
+target_sources(engine PRIVATE
+  ${_E}/core/Log.cpp
+  ${_E}/core/Runtime.cpp
+  ${_E}/time/Clock.cpp
+  ${_E}/time/Random.cpp
+  ${_E}/time/Timers.cpp
+  ${_E}/time/FrameListeners.cpp
+  ${_E}/tween/Easing.cpp
+  ${_E}/tween/Tweens.cpp
+  ${_E}/input/EventHub.cpp
+  ${_E}/input/Input.cpp
+  ${_E}/scene/SceneManager.cpp
+  ${_E}/display/DisplayTree.cpp
+  ${_E}/display/Object.cpp
+)
+include(${_E}/backend/sources.cmake)
+include(${_E}/app/sources.cmake)
+include(${_E}/physics/sources.cmake)
+include(${_E}/audio/sources.cmake)
+include(${_E}/io/sources.cmake)

@@ -1,0 +1,2 @@
+// The game library starts empty; its modules land beside this file.
+namespace game { void placeholderLinkAnchor() {} }

@@ -1,0 +1,1 @@
+# scene and input tests
