@@ -3,6 +3,7 @@
 #include <sys/random.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Assert.hpp"
 
