@@ -36,7 +36,9 @@ Runtime::Runtime(RuntimeConfig config)
       m_timers(m_frameClock, m_display),
       m_tweens(m_frameClock, m_display),
       m_input(m_display),
-      m_scenes(m_display) {}
+      m_scenes(m_display) {
+    m_wallBase = m_wallClock.nowPrecise();
+}
 
 Runtime::~Runtime() {
     Scope scope(*this);  // scene destructors may still call into the runtime
@@ -99,12 +101,27 @@ void Runtime::dispatchQueued() {
     }
 }
 
-void Runtime::step() { stepWithElapsed(1000.0 / m_config.fps); }
+void Runtime::step() {
+    // Computed from the frame count, not accumulated, so frame n is at exactly n × 1000 / fps ms.
+    const long long n = m_frame + 1 - m_frameOffset;
+    const double target = m_frameBaseMs + static_cast<double>(n) * 1000.0 / m_config.fps;
+    m_wallClock.set(m_wallBase + (target - m_frameBaseMs) / 1000.0, m_wallClock.utcOffsetSeconds());
+    m_frameClock.setMs(target);
+    runFrame();
+}
 
 void Runtime::stepWithElapsed(double elapsedMs) {
-    Scope scope(*this);
     m_frameClock.advanceMs(elapsedMs);
     m_wallClock.advanceSeconds(elapsedMs / 1000.0);
+    // A later step() counts exact frames from here.
+    m_frameOffset = m_frame + 1;
+    m_frameBaseMs = m_frameClock.nowMs();
+    m_wallBase = m_wallClock.nowPrecise();
+    runFrame();
+}
+
+void Runtime::runFrame() {
+    Scope scope(*this);
     ++m_frame;
     const double now = m_frameClock.nowMs();
 

@@ -137,6 +137,7 @@ public:
 
 private:
     void dispatchQueued();
+    void runFrame();
 
     RuntimeConfig m_config;
     time::FrameClock m_frameClock;
@@ -153,6 +154,10 @@ private:
     std::unique_ptr<audio::Audio> m_audio;
     std::deque<QueuedEvent> m_queue;
     long long m_frame = 0;
+    // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.
+    long long m_frameOffset = 0;
+    double m_frameBaseMs = 0;
+    double m_wallBase = 0;
     bool m_exitRequested = false;
     bool m_exitDispatched = false;
 };
