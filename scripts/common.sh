@@ -10,7 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev zipcmp zipmerge ziptool libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-motoya-l-maruberi fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 install_missing() {

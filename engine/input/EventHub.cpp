@@ -8,41 +8,39 @@ namespace {
 enum Kind { kSystem = 1, kKey, kRuntime, kText };
 }
 
+ListenerId EventHub::addEntry(Entry entry) {
+    entry.id = ListenerId{m_next++, 1};
+    m_entries.push_back(std::move(entry));
+    return m_entries.back().id;
+}
+
 ListenerId EventHub::addSystemListener(SystemListener fn) {
     Entry e;
-    e.id = ListenerId{m_next++, 1};
     e.kind = kSystem;
     e.system = std::move(fn);
-    m_entries.push_back(std::move(e));
-    return m_entries.back().id;
+    return addEntry(std::move(e));
 }
 
 ListenerId EventHub::addKeyListener(KeyListener fn) {
     Entry e;
-    e.id = ListenerId{m_next++, 1};
     e.kind = kKey;
     e.key = std::move(fn);
-    m_entries.push_back(std::move(e));
-    return m_entries.back().id;
+    return addEntry(std::move(e));
 }
 
 ListenerId EventHub::addRuntimeListener(const std::string& name, RuntimeListener fn) {
     Entry e;
-    e.id = ListenerId{m_next++, 1};
     e.kind = kRuntime;
     e.name = name;
     e.runtime = std::move(fn);
-    m_entries.push_back(std::move(e));
-    return m_entries.back().id;
+    return addEntry(std::move(e));
 }
 
 ListenerId EventHub::addTextListener(TextListener fn) {
     Entry e;
-    e.id = ListenerId{m_next++, 1};
     e.kind = kText;
     e.text = std::move(fn);
-    m_entries.push_back(std::move(e));
-    return m_entries.back().id;
+    return addEntry(std::move(e));
 }
 
 bool EventHub::removeListener(ListenerId id) {
@@ -53,49 +51,42 @@ bool EventHub::removeListener(ListenerId id) {
 }
 
 
-void EventHub::dispatchSystem(const SystemEvent& event) {
-    std::vector<std::pair<ListenerId, SystemListener>> snapshot;
-    for (auto& e : m_entries)
-        if (e.kind == kSystem) snapshot.emplace_back(e.id, e.system);
-    for (auto& [id, fn] : snapshot) {
-        const bool alive = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
-        if (alive && fn) fn(event);
+namespace {
+// Calls `call` for every live entry of a kind (and name), in installation order. The entries are
+// copied first so listeners may add or remove listeners; an entry removed by an earlier listener
+// of the same dispatch is skipped. `call` returns true to stop the dispatch.
+template <class Entries, class Match, class Call>
+void dispatchSnapshot(const Entries& entries, Match match, Call call) {
+    Entries snapshot;
+    for (const auto& e : entries)
+        if (match(e)) snapshot.push_back(e);
+    for (const auto& e : snapshot) {
+        const bool alive = std::any_of(entries.begin(), entries.end(), [&](const auto& x) { return x.id == e.id; });
+        if (alive && call(e)) return;
     }
+}
+}  // namespace
+
+void EventHub::dispatchSystem(const SystemEvent& event) {
+    dispatchSnapshot(m_entries, [](const Entry& e) { return e.kind == kSystem; },
+                     [&](const Entry& e) { if (e.system) e.system(event); return false; });
 }
 
 bool EventHub::dispatchKey(const KeyEvent& event) {
-    std::vector<std::pair<ListenerId, KeyListener>> snapshot;
-    for (auto& e : m_entries)
-        if (e.kind == kKey) snapshot.emplace_back(e.id, e.key);
     bool consumed = false;
-    for (auto& [id, fn] : snapshot) {
-        const bool alive = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
-        if (alive && fn && fn(event)) {
-            consumed = true;
-            break;
-        }
-    }
+    dispatchSnapshot(m_entries, [](const Entry& e) { return e.kind == kKey; },
+                     [&](const Entry& e) { consumed = e.key && e.key(event); return consumed; });
     return consumed;
 }
 
 void EventHub::dispatchRuntime(const RuntimeEvent& event) {
-    std::vector<std::pair<ListenerId, RuntimeListener>> snapshot;
-    for (auto& e : m_entries)
-        if (e.kind == kRuntime && e.name == event.name) snapshot.emplace_back(e.id, e.runtime);
-    for (auto& [id, fn] : snapshot) {
-        const bool alive = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
-        if (alive && fn) fn(event);
-    }
+    dispatchSnapshot(m_entries, [&](const Entry& e) { return e.kind == kRuntime && e.name == event.name; },
+                     [&](const Entry& e) { if (e.runtime) e.runtime(event); return false; });
 }
 
 void EventHub::dispatchText(const std::string& text) {
-    std::vector<std::pair<ListenerId, TextListener>> snapshot;
-    for (auto& e : m_entries)
-        if (e.kind == kText) snapshot.emplace_back(e.id, e.text);
-    for (auto& [id, fn] : snapshot) {
-        const bool alive = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
-        if (alive && fn) fn(text);
-    }
+    dispatchSnapshot(m_entries, [](const Entry& e) { return e.kind == kText; },
+                     [&](const Entry& e) { if (e.text) e.text(text); return false; });
 }
 
 }  // namespace engine

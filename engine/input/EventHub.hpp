@@ -43,6 +43,8 @@ private:
         TextListener text;
         bool removed = false;
     };
+    ListenerId addEntry(Entry entry);
+
     std::vector<Entry> m_entries;
     std::uint32_t m_next = 1;
 };
