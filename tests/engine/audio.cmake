@@ -1,1 +1,2 @@
 # audio tests
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/audioTest.cpp)
