@@ -1,1 +1,1 @@
-# physics tests
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PhysicsTest.cpp)
