@@ -1,1 +1,2 @@
 # render benchmarks
+target_sources(zandoru3rd_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR}/render_bench.cpp)

@@ -17,6 +17,7 @@ TimerId Timers::start(double delayMs, Listener listener, int iterations, NodeId 
     t.owner = owner;
     t.hasOwner = !owner.isNull();
     t.listener = std::move(listener);
+    t.seq = m_order++;
     return m_timers.emplace(std::move(t));
 }
 
@@ -60,16 +61,16 @@ void Timers::cancelAll() {
 }
 
 void Timers::update(double nowMs) {
-    // Snapshot of the timers due now, in due-time order (ties: start order = slot order is not
-    // start order, so sort by due time then by id index for a stable, repeatable order).
+    // Snapshot of the timers due now, in due-time order; ties fire in start order.
     struct Due {
         TimerId id;
         double due;
+        std::uint64_t seq;
     };
     std::vector<Due> due;
     m_timers.forEach([&](TimerId id, Timer& t) {
         if (t.hasOwner && !m_tree.isValid(t.owner)) return;  // collected below
-        if (!t.paused && t.dueMs <= nowMs) due.push_back({id, t.dueMs});
+        if (!t.paused && t.dueMs <= nowMs) due.push_back({id, t.dueMs, t.seq});
     });
     // Timers whose target object is gone end silently.
     std::vector<TimerId> orphans;
@@ -78,7 +79,9 @@ void Timers::update(double nowMs) {
     });
     for (TimerId id : orphans) m_timers.erase(id);
 
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due < b.due; });
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
     for (const Due& d : due) {
         Timer* t = m_timers.get(d.id);
         if (!t || t->paused || t->dueMs > nowMs) continue;  // cancelled or changed by an earlier callback

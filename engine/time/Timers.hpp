@@ -50,6 +50,7 @@ private:
         double remainingWhenPaused = 0;
         int iterations = 1;
         int count = 0;
+        std::uint64_t seq = 0;  // start order, for ties between timers due at the same time
         bool paused = false;
         NodeId owner;
         bool hasOwner = false;

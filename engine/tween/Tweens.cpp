@@ -14,6 +14,7 @@ TweenId Tweens::to(NodeId target, TweenParams params) {
     if (t.params.delayMs < 0) t.params.delayMs = 0;
     if (!t.params.easing) t.params.easing = easing::linear;
     t.startMs = m_clock.nowMs();
+    t.seq = m_order++;
     return m_tweens.emplace(std::move(t));
 }
 
@@ -48,16 +49,15 @@ void Tweens::cancelFor(NodeId target) {
 }
 
 void Tweens::update(double nowMs) {
-    // Snapshot in creation order: slot order is not creation order once slots are reused, so keep
-    // an explicit order by start time and id for repeatable results.
+    // Snapshot in creation order (slot order is not creation order once slots are reused).
     struct Item {
         TweenId id;
-        double start;
+        std::uint64_t seq;
     };
     std::vector<Item> items;
     items.reserve(m_tweens.size());
-    m_tweens.forEach([&](TweenId id, Tween& t) { items.push_back({id, t.startMs}); });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    m_tweens.forEach([&](TweenId id, Tween& t) { items.push_back({id, t.seq}); });
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.seq < b.seq; });
 
     for (const Item& item : items) {
         Tween* t = m_tweens.get(item.id);

@@ -51,6 +51,7 @@ private:
         NodeId target;
         TweenParams params;
         double startMs = 0;   // when the tween was made
+        std::uint64_t seq = 0;  // creation order: tweens advance in the order they were made
         double elapsedAtPause = 0;
         bool paused = false;
         bool started = false;
@@ -59,6 +60,7 @@ private:
     const time::FrameClock& m_clock;
     display::DisplayTree& m_tree;
     SlotTable<TweenTag, Tween> m_tweens;
+    std::uint64_t m_order = 0;
 };
 
 }  // namespace engine

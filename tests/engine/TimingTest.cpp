@@ -302,3 +302,16 @@ TEST(Random, FixedAlgorithmGivesTheSameSequenceForASeed) {
     }
     EXPECT_EQ(a.integer(5, 5), 5);
 }
+
+TEST(Timers, TimersDueTogetherFireInStartOrderEvenInReusedSlots) {
+    Runtime rt(withFps(60));
+    Runtime::Scope s(rt);
+    // Free a low slot, then start two timers: the later one reuses the freed slot.
+    TimerId early = rt.timers().start(1000, [](const TimerEvent&) {});
+    std::vector<int> order;
+    rt.timers().start(50, [&](const TimerEvent&) { order.push_back(1); });
+    rt.timers().cancel(early);
+    rt.timers().start(50, [&](const TimerEvent&) { order.push_back(2); });  // takes slot 0
+    for (int i = 0; i < 5; ++i) rt.step();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}

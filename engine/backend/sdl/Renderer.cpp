@@ -1,0 +1,656 @@
+#include "engine/backend/sdl/Renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/Fonts.hpp"
+#include "engine/backend/ImageFiles.hpp"
+#include "engine/core/Assert.hpp"
+#include "engine/core/Log.hpp"
+
+namespace engine::backend {
+
+using display::Affine;
+using display::BaseDir;
+using display::Bounds;
+using display::Color;
+using display::Kind;
+using display::Node;
+using display::Vec2;
+
+Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH) {
+    Letterbox lb;
+    if (targetW <= 0 || targetH <= 0 || !(contentW > 0) || !(contentH > 0)) {
+        lb.scale = 0;
+        return lb;
+    }
+    lb.scale = std::min(targetW / contentW, targetH / contentH);
+    lb.width = std::min(targetW, static_cast<int>(std::lround(contentW * lb.scale)));
+    lb.height = std::min(targetH, static_cast<int>(std::lround(contentH * lb.scale)));
+    lb.offsetX = (targetW - lb.width) / 2;
+    lb.offsetY = (targetH - lb.height) / 2;
+    return lb;
+}
+
+namespace {
+
+// Cached images are checked against their file this often (frames), so a picture that appears
+// or changes in the documents directory is picked up.
+constexpr long long REVALIDATE_FRAMES = 30;
+// Text textures and layouts unused for this many frames are dropped (checked every 64 frames).
+constexpr long long TEXT_KEEP_FRAMES = 120;
+
+// The same local transform as the display tree's: translate, rotate (degrees, clockwise with y
+// down), scale.
+Affine localTransform(const Node& n) {
+    const double rad = n.rotation * M_PI / 180.0;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    Affine t;
+    t.a = cs * n.xScale;
+    t.b = sn * n.xScale;
+    t.c = -sn * n.yScale;
+    t.d = cs * n.yScale;
+    t.tx = n.x;
+    t.ty = n.y;
+    return t;
+}
+
+Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+SDL_Color toSdl(const Color& c, double alpha) {
+    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+Color times(const Color& a, const Color& b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Device pixels per local unit of a transform (the square root of its area scale).
+double pixelScale(const Affine& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
+
+// Points per quarter circle for a radius of `radiusLocal` local units.
+int quarterSegments(double radiusLocal, const Affine& t) {
+    const double px = radiusLocal * pixelScale(t);
+    return std::clamp(static_cast<int>(std::ceil(px / 4.0)), 2, 24);
+}
+
+// The outline of `box` grown by `grow` (negative shrinks) with corners of radius `radius + grow`,
+// clockwise from the top-left corner; 4 × (segments + 1) points whatever the radius, so that two
+// outlines of one shape pair up point for point.
+void roundedOutline(std::vector<Vec2>& out, const Bounds& box, double radius, double grow, int segments) {
+    out.clear();
+    const double x0 = box.xMin - grow, y0 = box.yMin - grow, x1 = box.xMax + grow, y1 = box.yMax + grow;
+    const double r = std::clamp(radius + grow, 0.0, std::max(0.0, std::min(x1 - x0, y1 - y0) / 2));
+    const Vec2 centres[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const double start = M_PI * (1.0 + 0.5 * corner);  // 180°, 270°, 0°, 90°
+        for (int i = 0; i <= segments; ++i) {
+            const double a = start + (segments > 0 ? 0.5 * M_PI * i / segments : 0.0);
+            out.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+        }
+    }
+}
+
+void circleOutline(std::vector<Vec2>& out, Vec2 centre, double radius, int points) {
+    out.clear();
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * M_PI * i / points;
+        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    Runtime& rt;
+    SDL_Window* window = nullptr;    // not owned
+    SDL_Surface* target = nullptr;   // offscreen frame, owned
+    SDL_Renderer* renderer = nullptr;
+    FontCache fonts;
+    Letterbox box;
+    long long frame = 0;
+    std::optional<SDL_Rect> clip;
+
+    struct ImageEntry {
+        SDL_Texture* texture = nullptr;  // null: missing or unreadable (a placeholder is drawn)
+        int width = 0, height = 0;
+        bool exists = false;
+        std::filesystem::file_time_type writeTime{};
+        std::uintmax_t bytes = 0;
+        long long checkedAt = 0;
+    };
+    std::unordered_map<std::string, ImageEntry> images;  // by base dir and name
+
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        long long usedAt = 0;
+    };
+    std::unordered_map<std::string, TextEntry> lineTextures;  // by font file, pixel size and line
+
+    struct LayoutEntry {
+        TextLayout layout;
+        long long usedAt = 0;
+    };
+    std::unordered_map<std::string, LayoutEntry> layouts;
+
+    std::set<std::string> reported;  // image names whose load failure was logged
+
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    std::vector<Vec2> outlineA, outlineB;
+
+    explicit Impl(Runtime& runtime) : rt(runtime) {}
+
+    ~Impl() {
+        for (auto& [k, e] : images)
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        for (auto& [k, e] : lineTextures)
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+
+    // ---- geometry submission -------------------------------------------------------------
+
+    void vertex(Vec2 local, const Affine& t, SDL_Color c, float u = 0, float v = 0) {
+        const Vec2 p = t.apply(local);
+        verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, SDL_FPoint{u, v}});
+    }
+
+    void submit(SDL_Texture* texture = nullptr) {
+        if (texture) {
+            // The tint is in the vertex colours; a modulation left by a rect copy must not add to it.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        if (!verts.empty() && !indices.empty())
+            SDL_RenderGeometry(renderer, texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        verts.clear();
+        indices.clear();
+    }
+
+    // A convex polygon as a fan around `centre`.
+    void fillConvex(const std::vector<Vec2>& outline, Vec2 centre, const Affine& t, SDL_Color c) {
+        if (c.a == 0 || outline.size() < 3) return;
+        vertex(centre, t, c);
+        const int n = static_cast<int>(outline.size());
+        for (const Vec2& p : outline) vertex(p, t, c);
+        for (int i = 0; i < n; ++i) {
+            indices.push_back(0);
+            indices.push_back(1 + i);
+            indices.push_back(1 + (i + 1) % n);
+        }
+        submit();
+    }
+
+    // The band between two closed outlines of equal point count.
+    void fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, const Affine& t, SDL_Color c) {
+        if (c.a == 0 || outer.size() != inner.size() || outer.size() < 3) return;
+        const int n = static_cast<int>(outer.size());
+        for (int i = 0; i < n; ++i) {
+            vertex(outer[i], t, c);
+            vertex(inner[i], t, c);
+        }
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            indices.insert(indices.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
+        }
+        submit();
+    }
+
+    void quad(const Bounds& b, const Affine& t, SDL_Color c, SDL_Texture* texture, float u0 = 0, float v0 = 0,
+              float u1 = 1, float v1 = 1) {
+        if (c.a == 0) return;
+        if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+            // Unrotated and unmirrored: SDL's rect paths are much faster than triangles in software.
+            const Vec2 p0 = t.apply({b.xMin, b.yMin}), p1 = t.apply({b.xMax, b.yMax});
+            const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
+                                static_cast<float>(p1.y - p0.y)};
+            if (!texture) {
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer, &dst);
+                return;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+            const SDL_Rect src{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
+                               static_cast<int>(std::lround(v1 * th)) - sy};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+            return;
+        }
+        vertex({b.xMin, b.yMin}, t, c, u0, v0);
+        vertex({b.xMax, b.yMin}, t, c, u1, v0);
+        vertex({b.xMax, b.yMax}, t, c, u1, v1);
+        vertex({b.xMin, b.yMax}, t, c, u0, v1);
+        indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
+        submit(texture);
+    }
+
+    // ---- shapes --------------------------------------------------------------------------
+
+    // Fill and centred stroke of a rect (radius 0), rounded rect or (radius ≥ half the box) circle.
+    void drawBoxShape(const Node& n, const Bounds& b, double radius, const Affine& t, double alpha) {
+        const int segs = radius > 0 ? quarterSegments(radius + n.strokeWidth / 2, t) : 0;
+        if (radius > 0) {
+            roundedOutline(outlineA, b, radius, 0, segs);
+            fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(n.fill, alpha));
+        } else {
+            quad(b, t, toSdl(n.fill, alpha), nullptr);
+        }
+        if (n.strokeWidth > 0) {
+            const double half = n.strokeWidth / 2;
+            const double inward = std::min({half, b.width() / 2, b.height() / 2});
+            roundedOutline(outlineA, b, radius, half, segs);
+            roundedOutline(outlineB, b, radius, -inward, segs);
+            fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
+        }
+    }
+
+    void drawCircle(const Node& n, const Bounds& b, const Affine& t, double alpha) {
+        const Vec2 centre{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+        const double r = std::max(0.0, n.radius);
+        const int points = 4 * quarterSegments(r + n.strokeWidth / 2, t);
+        circleOutline(outlineA, centre, r, points);
+        fillConvex(outlineA, centre, t, toSdl(n.fill, alpha));
+        if (n.strokeWidth > 0) {
+            const double half = n.strokeWidth / 2;
+            circleOutline(outlineA, centre, r + half, points);
+            circleOutline(outlineB, centre, std::max(0.0, r - half), points);
+            fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
+        }
+    }
+
+    void drawLine(const Node& n, const Affine& t, double alpha) {
+        if (n.points.size() < 2 || n.strokeWidth <= 0) return;
+        const SDL_Color c = toSdl(n.stroke, alpha);
+        if (c.a == 0) return;
+        const double scale = pixelScale(t);
+        double half = n.strokeWidth / 2;
+        if (scale > 0 && half * 2 * scale < 1) half = 0.5 / scale;  // never thinner than a pixel
+        int base = 0;
+        for (std::size_t i = 0; i + 1 < n.points.size(); ++i) {
+            const Vec2 p = n.points[i], q = n.points[i + 1];
+            const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+            if (len <= 0) continue;
+            const double nx = -dy / len * half, ny = dx / len * half;
+            vertex({p.x + nx, p.y + ny}, t, c);
+            vertex({q.x + nx, q.y + ny}, t, c);
+            vertex({q.x - nx, q.y - ny}, t, c);
+            vertex({p.x - nx, p.y - ny}, t, c);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            base += 4;
+        }
+        submit();
+        // Round joints fill the wedges between thick segments.
+        if (half * scale >= 1.5) {
+            const int points = 4 * quarterSegments(half, t);
+            for (std::size_t i = 1; i + 1 < n.points.size(); ++i) {
+                circleOutline(outlineA, n.points[i], half, points);
+                fillConvex(outlineA, n.points[i], t, c);
+            }
+        }
+    }
+
+    // ---- images --------------------------------------------------------------------------
+
+    const ImageEntry* image(const std::string& name, BaseDir dir) {
+        const std::string key = (dir == BaseDir::Documents ? "d:" : "r:") + name;
+        auto it = images.find(key);
+        if (it != images.end() && frame - it->second.checkedAt < REVALIDATE_FRAMES) return &it->second;
+
+        const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
+        ImageEntry fresh;
+        fresh.checkedAt = path ? frame : LLONG_MAX / 2;  // a refused name is never looked at again
+        if (path) {
+            std::error_code ec;
+            const std::filesystem::directory_entry entry(*path, ec);
+            fresh.exists = !ec && entry.is_regular_file(ec);
+            if (fresh.exists) {
+                fresh.writeTime = entry.last_write_time(ec);
+                fresh.bytes = entry.file_size(ec);
+            }
+        }
+        if (it != images.end()) {
+            ImageEntry& old = it->second;
+            if (old.exists == fresh.exists && old.writeTime == fresh.writeTime && old.bytes == fresh.bytes) {
+                old.checkedAt = frame;
+                return &old;
+            }
+            if (old.texture) SDL_DestroyTexture(old.texture);
+            images.erase(it);
+        }
+        if (fresh.exists) {
+            SDL_Surface* s = IMG_Load(path->c_str());
+            if (s) {
+                fresh.texture = SDL_CreateTextureFromSurface(renderer, s);
+                fresh.width = s->w;
+                fresh.height = s->h;
+                SDL_FreeSurface(s);
+            }
+            if (fresh.texture) {
+                SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+            } else if (reported.insert(key).second) {
+                log::print("cannot load image " + path->string() + ": " + IMG_GetError() + "; drawing a placeholder");
+            }
+        }
+        return &images.emplace(key, fresh).first->second;
+    }
+
+    void drawImage(const Node& n, const Bounds& b, const Affine& t, double alpha) {
+        if (b.width() == 0 || b.height() == 0) return;
+        const ImageEntry* e = image(n.imageName, n.baseDir);
+        if (!e->texture) {
+            drawPlaceholder(n, b, t, alpha);
+            return;
+        }
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (n.kind == Kind::Sprite) {
+            const auto& s = n.sequence;
+            const double sheetW = s.sheetWidth > 0 ? s.sheetWidth : e->width;
+            const double sheetH = s.sheetHeight > 0 ? s.sheetHeight : e->height;
+            if (s.frameWidth > 0 && s.frameHeight > 0 && sheetW > 0 && sheetH > 0) {
+                const int columns = std::max(1, static_cast<int>(sheetW) / s.frameWidth);
+                const int index = std::max(0, s.start - 1 + n.frame - 1);
+                const int col = index % columns, row = index / columns;
+                u0 = static_cast<float>(col * s.frameWidth / sheetW);
+                v0 = static_cast<float>(row * s.frameHeight / sheetH);
+                u1 = static_cast<float>((col + 1) * s.frameWidth / sheetW);
+                v1 = static_cast<float>((row + 1) * s.frameHeight / sheetH);
+            }
+        }
+        quad(b, t, toSdl(n.fill, alpha), e->texture, u0, v0, u1, v1);
+    }
+
+    // PLACEHOLDER art for images that are not there yet: a rounded box in the name's colour,
+    // a darker border, and the name's stem scaled to fit.
+    void drawPlaceholder(const Node& n, const Bounds& b, const Affine& t, double alpha) {
+        const double w = std::abs(b.width()), h = std::abs(b.height());
+        const double side = std::min(w, h);
+        const Color base = placeholderColor(n.imageName);
+        const Color body = times(base, n.fill);
+        const double radius = std::min(side * 0.15, 12.0);
+        const int segs = quarterSegments(radius, t);
+        roundedOutline(outlineA, b, radius, 0, segs);
+        fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(body, alpha));
+        const double border = std::clamp(side * 0.04, 1.0, 3.0);
+        if (side > 2 * border) {
+            roundedOutline(outlineB, b, radius, -border, segs);
+            const Color edge{body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, body.a};
+            fillRing(outlineA, outlineB, t, toSdl(edge, alpha));
+        }
+        if (side < 8) return;
+        const std::string stem = imageStem(n.imageName);
+        const double fontSize = std::clamp(side * 0.3, 6.0, 18.0);
+        const int px = layoutPixelSize(fontSize * box.scale);
+        const TextEntry* line = lineTexture("", px, stem);
+        if (!line || line->width <= 0 || line->height <= 0) return;
+        const double unitsPerPixel = fontSize / px;
+        double lw = line->width * unitsPerPixel, lh = line->height * unitsPerPixel;
+        const double fit = std::min({1.0, 0.9 * w / lw, 0.9 * h / lh});
+        lw *= fit;
+        lh *= fit;
+        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+        const Color ink = times(Color{0.12f, 0.12f, 0.12f, 1}, n.fill);
+        quad(Bounds{cx - lw / 2, cy - lh / 2, cx + lw / 2, cy + lh / 2}, t, toSdl(ink, alpha), line->texture);
+    }
+
+    // ---- texts ---------------------------------------------------------------------------
+
+    const TextEntry* lineTexture(const std::string& fontName, int pixelSize, const std::string& text) {
+        if (text.empty()) return nullptr;
+        std::string key = fontFileFor(fontName).string();
+        key += '\n';
+        key += std::to_string(pixelSize);
+        key += '\n';
+        key += text;
+        auto it = lineTextures.find(key);
+        if (it == lineTextures.end()) {
+            TextEntry e;
+            if (TTF_Font* font = fonts.font(fontName, pixelSize)) {
+                if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                    e.texture = SDL_CreateTextureFromSurface(renderer, s);
+                    e.width = s->w;
+                    e.height = s->h;
+                    SDL_FreeSurface(s);
+                    if (e.texture) {
+                        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                        SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+                    }
+                }
+            }
+            it = lineTextures.emplace(std::move(key), e).first;
+        }
+        it->second.usedAt = frame;
+        return it->second.texture ? &it->second : nullptr;
+    }
+
+    const TextLayout& layoutFor(const Node& n) {
+        std::string key = n.font;
+        key += '\n';
+        key += std::to_string(n.fontSize);
+        key += '\n';
+        key += std::to_string(n.wrapWidth);
+        key += '\n';
+        key += n.text;
+        auto it = layouts.find(key);
+        if (it == layouts.end())
+            it = layouts.emplace(std::move(key), LayoutEntry{layoutText(fonts, n.font, n.text, n.fontSize, n.wrapWidth), 0})
+                     .first;
+        it->second.usedAt = frame;
+        return it->second.layout;
+    }
+
+    void drawText(const Node& n, const Bounds& b, const Affine& t, double alpha) {
+        if (n.text.empty() || !(n.fontSize > 0)) return;
+        const SDL_Color c = toSdl(n.fill, alpha);
+        if (c.a == 0) return;
+        const TextLayout& layout = layoutFor(n);
+        if (!layout.hasFont) return;
+        const int px = layoutPixelSize(n.fontSize * box.scale);
+        const double unitsPerPixel = n.fontSize / px;
+        for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+            const TextLine& line = layout.lines[i];
+            const TextEntry* tex = lineTexture(n.font, px, line.text);
+            if (!tex) continue;
+            double x = b.xMin;
+            if (n.align == Node::Align::Center) x = b.xMin + (b.width() - line.width) / 2;
+            if (n.align == Node::Align::Right) x = b.xMax - line.width;
+            const double y = b.yMin + static_cast<double>(i) * layout.lineSkip;
+            quad(Bounds{x, y, x + tex->width * unitsPerPixel, y + tex->height * unitsPerPixel}, t, c, tex->texture);
+        }
+    }
+
+    // ---- the tree ------------------------------------------------------------------------
+
+    void drawNode(const display::DisplayTree& tree, NodeId id, const Affine& parent, double parentAlpha) {
+        const Node* n = tree.get(id);
+        if (!n || !n->isVisible) return;
+        const double alpha = parentAlpha * std::clamp(n->alpha, 0.0, 1.0);
+        if (alpha <= 0) return;
+        const Affine t = localTransform(*n).then(parent);
+        const Bounds b = tree.localBox(*n);
+        switch (n->kind) {
+            case Kind::Group: break;
+            case Kind::Image:
+            case Kind::Sprite: drawImage(*n, b, t, alpha); break;
+            case Kind::Rect: drawBoxShape(*n, b, 0, t, alpha); break;
+            case Kind::RoundedRect:
+                drawBoxShape(*n, b, std::clamp(n->cornerRadius, 0.0, std::min(b.width(), b.height()) / 2), t, alpha);
+                break;
+            case Kind::Circle: drawCircle(*n, b, t, alpha); break;
+            case Kind::Line: drawLine(*n, t, alpha); break;
+            case Kind::Text: drawText(*n, b, t, alpha); break;
+        }
+        if (n->children.empty()) return;
+
+        const std::optional<SDL_Rect> outerClip = clip;
+        if (n->clip) {
+            const Bounds& c = *n->clip;
+            const Vec2 corners[4] = {t.apply({c.xMin, c.yMin}), t.apply({c.xMax, c.yMin}), t.apply({c.xMin, c.yMax}),
+                                     t.apply({c.xMax, c.yMax})};
+            double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+            for (const Vec2& p : corners) {
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+            const int l = static_cast<int>(std::lround(x0)), tp = static_cast<int>(std::lround(y0));
+            SDL_Rect r{l, tp, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - tp};
+            SDL_Rect inter{};
+            if (outerClip) {
+                if (!SDL_IntersectRect(&r, &*outerClip, &inter)) return;
+            } else {
+                if (r.w <= 0 || r.h <= 0) return;
+                inter = r;
+            }
+            clip = inter;
+            SDL_RenderSetClipRect(renderer, &inter);
+        }
+        for (NodeId child : n->children) drawNode(tree, child, t, alpha);
+        if (n->clip) {
+            clip = outerClip;
+            SDL_RenderSetClipRect(renderer, outerClip ? &*outerClip : nullptr);
+        }
+    }
+
+    void targetSize(int& w, int& h) const {
+        if (target) {
+            w = target->w;
+            h = target->h;
+        } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+            w = h = 0;
+        }
+    }
+
+    void drawFrame() {
+        ++frame;
+        int w = 0, h = 0;
+        targetSize(w, h);
+        box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (box.scale > 0 && box.width > 0 && box.height > 0) {
+            const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
+            clip = viewport;
+            SDL_RenderSetClipRect(renderer, &viewport);
+            const Affine device{box.scale, 0, 0, box.scale, static_cast<double>(box.offsetX),
+                                static_cast<double>(box.offsetY)};
+            display::DisplayTree& tree = rt.display();
+            drawNode(tree, tree.root(), device, 1.0);
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clip.reset();
+        }
+        evictTexts();
+    }
+
+    void evictTexts() {
+        if (frame % 64 != 0) return;
+        for (auto it = lineTextures.begin(); it != lineTextures.end();) {
+            if (frame - it->second.usedAt > TEXT_KEEP_FRAMES) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = lineTextures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::erase_if(layouts, [&](const auto& kv) { return frame - kv.second.usedAt > TEXT_KEEP_FRAMES; });
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(Runtime& rt) {
+    const int w = static_cast<int>(std::lround(rt.screen().contentWidth));
+    const int h = static_cast<int>(std::lround(rt.screen().contentHeight));
+    if (w <= 0 || h <= 0) {
+        log::print("offscreen renderer: content size " + std::to_string(w) + " x " + std::to_string(h) +
+                   " is empty");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(rt);
+    impl->target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->target) {
+        log::print(std::string("offscreen renderer: cannot make the surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
+    if (!impl->renderer) {
+        log::print(std::string("offscreen renderer: SDL_CreateSoftwareRenderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(Runtime& rt, SDL_Window* window) {
+    ENGINE_ASSERT(window != nullptr, "Renderer::createForWindow needs a window");
+    auto impl = std::make_unique<Impl>(rt);
+    impl->window = window;
+    impl->renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!impl->renderer) {
+        log::print(std::string("window renderer: SDL_CreateRenderer failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    impl->targetSize(w, h);
+    impl->box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::render() {
+    m_impl->drawFrame();
+    if (m_impl->target)
+        SDL_RenderFlush(m_impl->renderer);
+    else
+        SDL_RenderPresent(m_impl->renderer);
+}
+
+bool Renderer::savePng(const std::filesystem::path& file) {
+    Impl& im = *m_impl;
+    if (im.target) {
+        SDL_RenderFlush(im.renderer);
+        if (IMG_SavePNG(im.target, file.c_str()) != 0) {
+            log::print("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+            return false;
+        }
+        return true;
+    }
+    // A window's back buffer is undefined after a present: draw the tree again and read it.
+    im.drawFrame();
+    int w = 0, h = 0;
+    im.targetSize(w, h);
+    SDL_Surface* shot = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    bool ok = shot && SDL_RenderReadPixels(im.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        log::print(std::string("cannot read the window's pixels: ") + SDL_GetError());
+    } else if (IMG_SavePNG(shot, file.c_str()) != 0) {
+        log::print("cannot write screenshot " + file.string() + ": " + IMG_GetError());
+        ok = false;
+    }
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+const SDL_Surface* Renderer::surface() const { return m_impl->target; }
+
+Letterbox Renderer::letterbox() const { return m_impl->box; }
+
+}  // namespace engine::backend

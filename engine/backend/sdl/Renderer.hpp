@@ -1,0 +1,77 @@
+#pragma once
+// Renderer: draws a runtime's display tree through SDL2's SDL_Renderer, either into an offscreen
+// surface of the content size (headless screenshots; SDL's software renderer, no video subsystem
+// needed) or into a window, where the portrait content is letterboxed: one uniform scale, centred,
+// black margins.
+//
+// What is drawn: groups (transform chain, alpha multiplied down, hidden subtrees skipped, clip
+// rectangles as the device-space bounding box of the transformed clip), images and sprites
+// (textures cached by path, any rotation and scale including mirroring, tint = fill colour),
+// rects, rounded rects and circles (fill, and a stroke centred on the edge when strokeWidth > 0),
+// lines (stroke colour and width, as quads) and texts (laid out exactly as the text measurer
+// measures them, rendered white and tinted by the fill colour). A missing or unreadable image
+// draws a placeholder in the node's box: a rounded box of a colour derived from the name with the
+// name's stem as a label. Nothing the tree holds stops the renderer.
+//
+// Same tree, same pixels: rendering is deterministic, so equal trees give byte-identical PNGs.
+//
+// Lifetimes: the runtime (and the window) must outlive the renderer. Install the natural-size
+// metrics (installMetrics) before building the tree so that boxes match what is drawn.
+// Single-threaded; call only between frames.
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Runtime.hpp"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine::backend {
+
+// Where content lands in a target of the given pixel size: a uniform scale and the viewport
+// (in whole pixels) that content space [0, contentW] × [0, contentH] maps onto, centred.
+struct Letterbox {
+    double scale = 1;
+    int offsetX = 0, offsetY = 0;
+    int width = 0, height = 0;  // the viewport in pixels
+    friend bool operator==(const Letterbox&, const Letterbox&) = default;
+};
+// scale = min(targetW / contentW, targetH / contentH); the viewport is the content size at that
+// scale rounded to whole pixels, and the margins split evenly (an odd pixel goes to the right or
+// bottom). A non-positive size gives scale 0 and an empty viewport.
+[[nodiscard]] Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH);
+
+class Renderer {
+public:
+    // A software renderer on a surface of contentWidth × contentHeight pixels (one pixel per
+    // content unit). Null (and a log line) when SDL cannot make one.
+    [[nodiscard]] static std::unique_ptr<Renderer> createOffscreen(Runtime& rt);
+    // An SDL_Renderer for `window` (not owned; it must outlive the renderer). Null (and a log
+    // line) when SDL cannot make one.
+    [[nodiscard]] static std::unique_ptr<Renderer> createForWindow(Runtime& rt, SDL_Window* window);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the current tree. Offscreen the frame is then in surface(); in a window it is
+    // presented.
+    void render();
+
+    // Writes the last frame as a PNG (offscreen: the surface; in a window: the tree is drawn
+    // again and the window's pixels are read back). False (and a log line) on failure.
+    [[nodiscard]] bool savePng(const std::filesystem::path& file);
+
+    // Offscreen: the frame's pixels (ARGB8888), valid until the renderer goes. Window: null.
+    [[nodiscard]] const SDL_Surface* surface() const;
+
+    // The mapping from content space to the target's pixels used by the last render().
+    [[nodiscard]] Letterbox letterbox() const;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine::backend
