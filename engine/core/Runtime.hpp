@@ -132,6 +132,11 @@ public:
     void requestExit();
     [[nodiscard]] bool exitRequested() const { return m_exitRequested; }
 
+    // A token that expires when this runtime is destroyed: what outlives a runtime (module state,
+    // handles kept by callers) checks it before using ids issued by that runtime, even when a
+    // new runtime later sits at the same address.
+    [[nodiscard]] std::weak_ptr<const void> lifetimeToken() const { return m_lifetime; }
+
     // Advances sprite sequences to the frame clock (part of the tween phase).
     void updateSprites();
 
@@ -153,6 +158,7 @@ private:
     std::unique_ptr<physics::Physics> m_physics;
     std::unique_ptr<audio::Audio> m_audio;
     std::deque<QueuedEvent> m_queue;
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     long long m_frame = 0;
     // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.
     long long m_frameOffset = 0;

@@ -6,8 +6,7 @@
 // them, so everything that calls into the engine with stored ids asks its binding first; a
 // binding whose runtime is gone answers nullptr, even when a new runtime sits at the same address.
 //
-// The liveness token is a small object kept alive by a do-nothing system-event listener of the
-// runtime; it dies with the runtime's event hub. One token per runtime, shared by all bindings.
+// The liveness test is the runtime's own lifetime token (Runtime::lifetimeToken()).
 #include <memory>
 
 namespace engine { class Runtime; }

@@ -1,0 +1,103 @@
+#pragma once
+// The program's command line:
+//
+//   zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
+//              [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]
+//              [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
+//              [--testbed NAME] [--window WxH] [--log-events] [--help]
+//
+// Every option takes its value as the next argument. A repeated option keeps its last value,
+// except --screenshot and --dump, which add up. --headless needs --frames; FRAME of a screenshot
+// or dump counts from 1 (the first step) and must not lie past --frames.
+// --log-events prints one line per input or system event the program hands to the runtime to
+// standard output ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
+//
+// What is not on the command line:
+// - The frame rate: the configuration step reads "fps.txt" in the documents directory. Exactly
+//   "30" gives 30, exactly "60" gives 60; anything else ("30\n" included) or no file gives 60.
+// - The content size: 640 wide, and 960 or 1136 high as engine::contentHeightForPixelWidth()
+//   decides from the phone screen's pixel width (--pixel-width, default 750).
+// - The documents directory without --data-dir: $XDG_DATA_HOME/zandoru3rd, else
+//   $HOME/.local/share/zandoru3rd; it is created when missing.
+// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition).
+//
+// Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
+// 2026-12-26T12:00:00+09:00; in a window the seed comes from the OS entropy source and the wall
+// clock from the system time. --seed and --clock override both.
+//
+// Parsing never exits or throws: a bad command line is a returned error text.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/time/Clock.hpp"
+
+namespace engine::app {
+
+// A file to write at the end of a given frame (1 = the first step).
+struct FrameFile {
+    long long frame = 0;
+    std::filesystem::path file;
+    friend bool operator==(const FrameFile&, const FrameFile&) = default;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;  // headless: always set; in a window: ends the run when set
+    std::uint64_t seed = 0;
+    time::WallClock wallClock;        // where the wall clock starts
+    std::filesystem::path documentsDir;
+    std::filesystem::path resourceDir;
+    Platform platform = Platform::Android;
+    int pixelWidth = 750;
+    int fps = 60;                     // from "fps.txt"
+    std::optional<std::filesystem::path> script;
+    std::vector<FrameFile> screenshots;
+    std::vector<FrameFile> dumps;
+    std::string testbed;              // empty: run the game
+    int windowWidth = 405;
+    int windowHeight = 720;
+    bool logEvents = false;
+    bool help = false;                // --help: print usageText() and stop
+
+    // The runtime's configuration for these options (screen metrics included).
+    [[nodiscard]] RuntimeConfig runtimeConfig() const;
+};
+
+// Where the defaults of the documents directory come from (the process environment in the
+// program; tests pass their own).
+struct OptionEnvironment {
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+    static OptionEnvironment fromProcess();
+};
+
+struct OptionsResult {
+    std::optional<Options> options;  // set on success
+    std::string error;               // set on failure: one sentence naming the bad argument
+};
+
+// Parses the arguments after the program name. Resolves and creates the documents directory and
+// reads "fps.txt" from it (the only effects on the file system).
+[[nodiscard]] OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
+[[nodiscard]] OptionsResult parseOptions(int argc, char** argv);
+
+// The frame rate for the content of "fps.txt" (nullopt: no file).
+[[nodiscard]] int fpsFromFileContent(const std::optional<std::string>& content);
+// Reads "fps.txt" in the documents directory and applies fpsFromFileContent().
+[[nodiscard]] int readFpsSetting(const std::filesystem::path& documentsDir);
+
+// The phone screen for a pixel width: content 640 × contentHeightForPixelWidth(W); the pixel
+// height of the common phone or tablet of that width (640 → 1136, 750 → 1334, 768 → 1024,
+// 1080 → 1920, 1200 → 1920, 1242 → 2208, 1440 → 2560, 1536 → 2048; any other width: the 16:9
+// height, rounded up); and the visible area of the letterboxed content in content units (the
+// content scaled uniformly to fit the screen and centred, so the origin is zero or negative).
+[[nodiscard]] Screen screenForPixelWidth(int pixelWidth);
+
+// The usage text printed for --help and after a command-line error.
+[[nodiscard]] const char* usageText();
+
+}  // namespace engine::app

@@ -1,0 +1,51 @@
+#pragma once
+// The program's run: from the command line to the end of the frame loop.
+//
+// run() parses the options (Options.hpp), reads the script, builds the runtime with its
+// configuration and makes it the active one for the whole run, installs the natural-size
+// metrics, then lets `setup` install the game (its handlers and scenes) — or, with --testbed
+// NAME, runs that test-bed scenario instead — and posts the application-start event, which the
+// first frame dispatches. Then one of two loops runs:
+//
+// Headless: exactly --frames steps of 1000 / fps ms each, with no sleeping. Before the step of
+// frame F the script's events of F are posted; after it the screenshots (an offscreen render) and
+// dumps (the display tree as JSON) of F are written.
+//
+// Window (405 × 720 by default, resizable; the renderer letterboxes the content): every frame
+// turns the window's events into runtime events, steps with the real elapsed time (at most
+// MAX_FRAME_ELAPSED_MS, so a stall does not fast-forward the game), renders and presents, then
+// waits for the next frame of the configured rate. Events:
+//   - the mouse is one finger, touch id 1: left button down = began, motion while down = moved,
+//     left button up = ended (no touch is ever cancelled by the window);
+//   - Escape and Backspace are the key "back" (down and up; key repeats are dropped); other keys
+//     pass with their SDL key name in lower case;
+//   - minimising or losing focus is the application-suspend event, restoring or gaining focus
+//     after a suspend is the application-resume event. While suspended, no frames run (as a phone
+//     stops a suspended app): the loop waits for the window's events, and the frame after the
+//     resume sees at most MAX_FRAME_ELAPSED_MS. The wall clock keeps following real time;
+//   - closing the window is the application-exit event.
+// With --frames N a window run also ends after N frames (window tests use it).
+//
+// Both loops end after the frame in which the exit event was dispatched (a script's "exit",
+// the window closing, or Runtime::requestExit()).
+//
+// Exit codes: 0 for a normal run; 1 when the display or an output file (screenshot, dump)
+// failed; 2 for a bad command line, an unreadable or bad script or an unknown scenario. Each
+// failure prints one line saying why on standard error.
+#include <functional>
+
+#include "engine/app/Options.hpp"
+#include "engine/core/Runtime.hpp"
+
+namespace engine::app {
+
+// The longest frame step a window run passes to the runtime, in milliseconds.
+inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
+
+using SetupFn = std::function<void(Runtime&, const Options&)>;
+
+// Runs the program; returns the process exit code. `setup` is called once, with the runtime
+// active, before the first frame; it is not called when --testbed names a scenario or for --help.
+int run(int argc, char** argv, const SetupFn& setup);
+
+}  // namespace engine::app

@@ -1,0 +1,154 @@
+#include "engine/app/Script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace engine::app {
+namespace {
+
+constexpr int SCRIPT_TOUCH_ID = 1;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits off the next blank-separated word; `rest` keeps what follows (blanks skipped).
+std::string_view nextWord(std::string_view& rest) {
+    std::size_t i = 0;
+    while (i < rest.size() && isBlank(rest[i])) ++i;
+    std::size_t j = i;
+    while (j < rest.size() && !isBlank(rest[j])) ++j;
+    const std::string_view word = rest.substr(i, j - i);
+    rest.remove_prefix(j);
+    return word;
+}
+
+bool atEnd(std::string_view rest) {
+    return std::all_of(rest.begin(), rest.end(), isBlank);
+}
+
+std::optional<long long> parseFrame(std::string_view w) {
+    long long v = 0;
+    const char* end = w.data() + w.size();
+    auto [p, ec] = std::from_chars(w.data(), end, v);
+    if (w.empty() || ec != std::errc() || p != end || v < 1) return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseCoordinate(std::string_view w) {
+    double v = 0;
+    const char* end = w.data() + w.size();
+    auto [p, ec] = std::from_chars(w.data(), end, v);
+    if (w.empty() || ec != std::errc() || p != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+ScriptResult Script::parse(std::string_view text) {
+    Script script;
+    auto fail = [](int line, const std::string& message) {
+        return ScriptResult{std::nullopt, "line " + std::to_string(line) + ": " + message};
+    };
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        ++lineNo;
+        const auto nl = text.find('\n', pos);
+        const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::string_view rest = line;
+        const std::string_view first = nextWord(rest);
+        if (first.empty() || first.front() == '#') continue;
+        const auto frame = parseFrame(first);
+        if (!frame) return fail(lineNo, "bad frame number '" + std::string(first) + "' (a whole number from 1)");
+        const std::string_view kind = nextWord(rest);
+        auto add = [&](long long f, QueuedEvent ev) { script.m_events.push_back({f, std::move(ev)}); };
+
+        auto readPoint = [&](double& x, double& y) -> std::optional<std::string> {
+            const auto xs = nextWord(rest);
+            const auto ys = nextWord(rest);
+            const auto px = parseCoordinate(xs);
+            const auto py = parseCoordinate(ys);
+            if (!px || !py) return "'" + std::string(kind) + "' needs two numbers X Y";
+            if (!atEnd(rest)) return "unexpected text after X Y";
+            x = *px;
+            y = *py;
+            return std::nullopt;
+        };
+
+        if (kind == "tap") {
+            double x = 0, y = 0;
+            if (auto err = readPoint(x, y)) return fail(lineNo, *err);
+            add(*frame, QueuedTouch{TouchPhase::Began, x, y, SCRIPT_TOUCH_ID});
+            add(*frame + 1, QueuedTouch{TouchPhase::Ended, x, y, SCRIPT_TOUCH_ID});
+        } else if (kind == "touch") {
+            const auto phaseWord = nextWord(rest);
+            TouchPhase phase;
+            if (phaseWord == "began") phase = TouchPhase::Began;
+            else if (phaseWord == "moved") phase = TouchPhase::Moved;
+            else if (phaseWord == "ended") phase = TouchPhase::Ended;
+            else return fail(lineNo, "unknown touch phase '" + std::string(phaseWord) + "' (began, moved or ended)");
+            double x = 0, y = 0;
+            if (auto err = readPoint(x, y)) return fail(lineNo, *err);
+            add(*frame, QueuedTouch{phase, x, y, SCRIPT_TOUCH_ID});
+        } else if (kind == "key") {
+            const auto name = nextWord(rest);
+            if (name != "back" && name != "volumeUp" && name != "volumeDown")
+                return fail(lineNo, "unknown key '" + std::string(name) + "' (back, volumeUp or volumeDown)");
+            if (!atEnd(rest)) return fail(lineNo, "unexpected text after the key name");
+            add(*frame, QueuedKey{KeyEvent{std::string(name), KeyPhase::Down}});
+            add(*frame + 1, QueuedKey{KeyEvent{std::string(name), KeyPhase::Up}});
+        } else if (kind == "suspend" || kind == "resume" || kind == "exit") {
+            if (!atEnd(rest)) return fail(lineNo, "unexpected text after '" + std::string(kind) + "'");
+            const auto type = kind == "suspend"  ? SystemEventType::ApplicationSuspend
+                              : kind == "resume" ? SystemEventType::ApplicationResume
+                                                 : SystemEventType::ApplicationExit;
+            add(*frame, QueuedSystem{SystemEvent{type, {}}});
+        } else if (kind == "text") {
+            // Everything after the one separator that follows "text", blanks included.
+            if (!rest.empty()) rest.remove_prefix(1);
+            add(*frame, QueuedText{std::string(rest)});
+        } else if (kind.empty()) {
+            return fail(lineNo, "an event is missing after the frame number");
+        } else {
+            return fail(lineNo, "unknown event '" + std::string(kind) +
+                                    "' (tap, touch, key, suspend, resume, text or exit)");
+        }
+    }
+    std::stable_sort(script.m_events.begin(), script.m_events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    return ScriptResult{std::move(script), {}};
+}
+
+ScriptResult Script::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "'"};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "'"};
+    auto result = parse(text);
+    if (!result.script) result.error = "script '" + file.string() + "', " + result.error;
+    return result;
+}
+
+long long Script::lastFrame() const { return m_events.empty() ? 0 : m_events.back().frame; }
+
+std::span<const ScriptEvent> Script::eventsAt(long long frame) const {
+    const auto first = std::lower_bound(m_events.begin(), m_events.end(), frame,
+                                        [](const ScriptEvent& e, long long f) { return e.frame < f; });
+    auto last = first;
+    while (last != m_events.end() && last->frame == frame) ++last;
+    return {first, last};
+}
+
+std::size_t Script::postFrame(Runtime& rt, long long frame) const {
+    const auto events = eventsAt(frame);
+    for (const auto& e : events) rt.post(e.event);
+    return events.size();
+}
+
+}  // namespace engine::app

@@ -1,0 +1,324 @@
+#include "engine/app/Testbed.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "engine/core/Assert.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/tween/Easing.hpp"
+#include "engine/tween/Tweens.hpp"
+
+namespace engine::app {
+namespace {
+
+std::map<std::string, ScenarioFn>& registry() {
+    static std::map<std::string, ScenarioFn> scenarios;
+    return scenarios;
+}
+
+// A scene whose content comes from a builder; its view owns everything the builder makes.
+class ScenarioScene : public Scene {
+public:
+    explicit ScenarioScene(SceneBuilder build) : m_build(std::move(build)) {}
+    void create(const nlohmann::json&) override { m_build(Runtime::active(), DisplayObject(view())); }
+
+private:
+    SceneBuilder m_build;
+};
+
+constexpr const char* FONT = "HuiFontP";
+
+struct Rgb {
+    double r, g, b;
+};
+
+void fill(const DisplayObject& o, Rgb c, double a = 1.0) { o.setFillColor(c.r, c.g, c.b, a); }
+
+// A colour wheel without trigonometry: hue in [0, 1) to a saturated colour.
+Rgb hue(double h) {
+    const double x = h * 6.0;
+    const int sector = static_cast<int>(x) % 6;
+    const double f = x - static_cast<int>(x);
+    switch (sector) {
+        case 0: return {1, f, 0.2};
+        case 1: return {1 - f, 1, 0.2};
+        case 2: return {0.2, 1, f};
+        case 3: return {0.2, 1 - f, 1};
+        case 4: return {f, 0.2, 1};
+        default: return {1, 0.2, 1 - f};
+    }
+}
+
+DisplayObject background(DisplayObject view, const Runtime& rt) {
+    const Screen& s = rt.screen();
+    auto bg = display::newRect(view, s.contentWidth / 2, s.contentHeight / 2, s.contentWidth, s.contentHeight);
+    bg.setFillColor(0.11, 0.12, 0.15);
+    bg.setName("background");
+    return bg;
+}
+
+DisplayObject title(DisplayObject view, const std::string& text) {
+    auto t = display::newText(view, text, 320, 24, FONT, 26);
+    t.setName("title");
+    return t;
+}
+
+// ---- tweens ------------------------------------------------------------------------------
+
+constexpr double TWEEN_LEFT = 240;  // room for the back and elastic overshoots on both sides
+constexpr double TWEEN_RIGHT = 590;
+constexpr double TWEEN_TIME_MS = 2000;
+
+// Moves the box to `to`, then back to `from`, for ever. The loop lives in the tween callbacks
+// only: when the box goes, its tween ends silently and the loop with it.
+void swing(NodeId box, easing::Fn fn, double from, double to) {
+    TweenParams p;
+    p.timeMs = TWEEN_TIME_MS;
+    p.easing = fn;
+    p.to = {{display::Prop::X, to}};
+    p.onComplete = [fn, from, to](NodeId id) { swing(id, fn, to, from); };
+    Runtime::active().tweens().to(box, std::move(p));
+}
+
+void buildTweens(Runtime& rt, DisplayObject view) {
+    background(view, rt);
+    title(view, "easings");
+    int count = 0;
+    const char* const* names = easing::allNames(&count);
+    const double top = 52;
+    const double rowHeight = (rt.screen().contentHeight - top - 8) / std::max(count, 1);
+    const double side = std::min(rowHeight * 0.75, 24.0);
+    for (int i = 0; i < count; ++i) {
+        const double y = top + rowHeight * (i + 0.5);
+        auto label = display::newText(view, names[i], 180, y, FONT, std::min(rowHeight * 0.6, 18.0));
+        label.setAnchor(1.0, 0.5);
+        label.setName(std::string("label ") + names[i]);
+        auto track = display::newLine(view, {{TWEEN_LEFT, y}, {TWEEN_RIGHT, y}});
+        track.setStrokeColor(0.3, 0.32, 0.38);
+        track.setStrokeWidth(1);
+        auto box = display::newRect(view, TWEEN_LEFT, y, side, side);
+        fill(box, hue(static_cast<double>(i) / count));
+        box.setName(names[i]);
+        swing(box.id(), easing::byName(names[i]), TWEEN_LEFT, TWEEN_RIGHT);
+    }
+}
+
+// ---- touch -------------------------------------------------------------------------------
+
+const char* phaseName(TouchPhase p) {
+    switch (p) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Cancelled: return "cancelled";
+    }
+    return "?";
+}
+
+void report(const DisplayObject& status, const std::string& who, const TouchEvent& e) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s %s (%.0f, %.0f) touch %d", who.c_str(), phaseName(e.phase), e.x, e.y, e.id);
+    status.setText(buf);
+}
+
+// A box that is lit while pressed and counts its presses. It takes the touch's focus on
+// "began" so that it always sees the end of its own press.
+void pressBox(DisplayObject view, const std::string& name, double x, double y, Rgb colour, DisplayObject status) {
+    auto box = display::newRoundedRect(view, x, y, 150, 150, 18);
+    fill(box, colour, 0.35);
+    box.setName(name);
+    auto label = display::newText(view, name + " 0", x, y + 100, FONT, 22);
+    label.setName(name + " count");
+    auto presses = std::make_shared<int>(0);
+    box.setTouchHandler([box, label, status, name, colour, presses](const TouchEvent& e) {
+        Input& input = Runtime::active().input();
+        if (e.phase == TouchPhase::Began) {
+            input.setFocus(box.id(), e.id);
+            ++*presses;
+            label.setText(name + " " + std::to_string(*presses));
+            fill(box, colour, 1.0);
+        } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
+            input.setFocus(NodeId{}, e.id);
+            fill(box, colour, 0.35);
+        }
+        report(status, name, e);
+        return true;
+    });
+}
+
+// A box that takes the touch's focus and follows the finger, keeping the grip point under it.
+void dragBox(DisplayObject view, double x, double y, DisplayObject status) {
+    auto box = display::newCircle(view, x, y, 60);
+    fill(box, {1.0, 0.8, 0.2}, 0.45);
+    box.setName("drag");
+    auto grip = std::make_shared<display::Vec2>();
+    box.setTouchHandler([box, status, grip](const TouchEvent& e) {
+        Input& input = Runtime::active().input();
+        const display::Vec2 finger = box.parent().contentToLocal(e.x, e.y);
+        if (e.phase == TouchPhase::Began) {
+            input.setFocus(box.id(), e.id);
+            *grip = {box.x() - finger.x, box.y() - finger.y};
+            fill(box, {1.0, 0.8, 0.2}, 1.0);
+        } else if (e.phase == TouchPhase::Moved) {
+            box.setPosition(finger.x + grip->x, finger.y + grip->y);
+        } else {
+            input.setFocus(NodeId{}, e.id);
+            fill(box, {1.0, 0.8, 0.2}, 0.45);
+        }
+        report(status, "drag", e);
+        return true;
+    });
+}
+
+// A box with a counter whose handler returns `consume`. Lit from "began" to the next event.
+void layerBox(DisplayObject view, const std::string& name, double x, double y, double w, double h,
+              Rgb colour, bool consume, double labelY, DisplayObject status) {
+    auto box = display::newRect(view, x, y, w, h);
+    fill(box, colour, 0.35);
+    box.setName(name);
+    auto label = display::newText(view, name + " 0", x, labelY, FONT, 20);
+    label.setName(name + " count");
+    auto presses = std::make_shared<int>(0);
+    box.setTouchHandler([box, label, status, name, colour, consume, presses](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) {
+            ++*presses;
+            label.setText(name + " " + std::to_string(*presses));
+            fill(box, colour, 1.0);
+        } else {
+            fill(box, colour, 0.35);
+        }
+        if (consume) report(status, name, e);
+        return consume;
+    });
+}
+
+void buildTouch(Runtime& rt, DisplayObject view) {
+    background(view, rt);
+    title(view, "touch");
+    const double h = rt.screen().contentHeight;
+    auto status = display::newText(view, "touch a box", 320, h - 40, FONT, 22);
+    status.setName("status");
+    const double layersY = h * 0.72;
+    auto caption = [&](const std::string& text, double y) {
+        auto t = display::newText(view, text, 320, y, FONT, 18);
+        t.setFillColor(0.6, 0.62, 0.68);
+        t.setName("caption");
+    };
+    caption("press: lit while held", 95);
+    caption("focus: drag the circle", 380);
+    caption("pass-through box over a consuming box", layersY - 170);
+    pressBox(view, "A", 130, 200, {1.0, 0.35, 0.35}, status);
+    pressBox(view, "B", 320, 200, {0.35, 1.0, 0.45}, status);
+    pressBox(view, "C", 510, 200, {0.4, 0.55, 1.0}, status);
+    dragBox(view, 320, 470, status);
+    layerBox(view, "consume", 320, layersY, 460, 220, {0.6, 0.6, 0.6}, true, layersY + 135, status);
+    layerBox(view, "pass", 320, layersY, 200, 100, {1.0, 0.5, 1.0}, false, layersY - 135, status);
+}
+
+// ---- text --------------------------------------------------------------------------------
+
+void textSection(DisplayObject view, const std::string& font, double top) {
+    auto name = display::newText(view, font, 40, top, font, 22, 0, display::Node::Align::Left);
+    name.setAnchor(0, 0);
+    name.setName(font + " name");
+    auto single = display::newText(view, "ざんどる、スタート！ Ready! OK", 40, top + 40, font, 30, 0,
+                                   display::Node::Align::Left);
+    single.setAnchor(0, 0);
+    single.setName(font + " single");
+    auto multi = display::newText(view, "一行目のテキスト\n二行目は少し長いテキスト\n三行目", 40, top + 90, font,
+                                  24, 0, display::Node::Align::Left);
+    multi.setAnchor(0, 0);
+    multi.setName(font + " lines");
+    auto wrapped = display::newText(view,
+                                    "自転車で坂を駆け下りて、宝石を集めながらゴールを目指そう。"
+                                    "長い文章は決められた幅で折り返されます。",
+                                    40, top + 200, font, 24, 560, display::Node::Align::Left);
+    wrapped.setAnchor(0, 0);
+    wrapped.setName(font + " wrapped");
+}
+
+void buildText(Runtime& rt, DisplayObject view) {
+    background(view, rt);
+    title(view, "text");
+    textSection(view, "HuiFontP", 70);
+    textSection(view, "HuiFontP109", 70 + rt.screen().contentHeight / 2 - 40);
+}
+
+// ---- images ------------------------------------------------------------------------------
+
+void buildImages(Runtime& rt, DisplayObject view) {
+    background(view, rt);
+    title(view, "images without files");
+    static const char* const NAMES[] = {
+        "images/testbed/missing_bike.png",  "images/testbed/missing_gem.png",
+        "images/testbed/missing_cloud.png", "images/testbed/missing_sun.png",
+        "images/testbed/missing_pot.png",   "images/testbed/missing_flag.png",
+        "images/testbed/missing_tree.png",  "images/testbed/missing_rock.png",
+        "images/testbed/missing_coin.png",  "images/testbed/missing_star.png",
+        "images/testbed/missing_heart.png", "images/testbed/missing_goal.png",
+    };
+    constexpr int COLUMNS = 3;
+    const double rowHeight = (rt.screen().contentHeight - 120) / 4;
+    int i = 0;
+    for (const char* name : NAMES) {
+        const double x = 120 + (i % COLUMNS) * 200;
+        const double y = 120 + (i / COLUMNS) * rowHeight + rowHeight / 2 - 20;
+        auto image = display::newImage(view, name);
+        image.setPosition(x, y);
+        auto label = display::newText(view, std::string(name).substr(std::string("images/testbed/").size()), x,
+                                      y + image.height() / 2 + 22, FONT, 18);
+        label.setName(std::string("label ") + name);
+        ++i;
+    }
+}
+
+}  // namespace
+
+void registerScenario(const std::string& name, ScenarioFn fn) {
+    ENGINE_ASSERT(!name.empty(), "a scenario needs a name");
+    ENGINE_ASSERT(fn != nullptr, "a scenario needs a function");
+    ENGINE_ASSERT(registry().count(name) == 0, "a scenario of this name is registered already");
+    registry().emplace(name, std::move(fn));
+}
+
+bool hasScenario(const std::string& name) { return registry().count(name) != 0; }
+
+std::vector<std::string> scenarioNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, fn] : registry()) names.push_back(name);
+    return names;  // std::map keeps them sorted
+}
+
+bool runScenario(Runtime& rt, const std::string& name) {
+    const auto it = registry().find(name);
+    if (it == registry().end()) {
+        log::print("testbed: no scenario named '" + name + "'");
+        return false;
+    }
+    Runtime::Scope scope(rt);
+    it->second(rt);
+    return true;
+}
+
+void registerSceneScenario(const std::string& name, SceneBuilder build) {
+    ENGINE_ASSERT(build != nullptr, "a scene scenario needs a builder");
+    registerScenario(name, [name, build = std::move(build)](Runtime& rt) {
+        const std::string sceneName = "Testbed." + name;
+        if (!rt.scenes().isRegistered(sceneName))
+            rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
+        rt.scenes().gotoScene(sceneName);
+    });
+}
+
+void registerEngineScenarios() {
+    if (hasScenario("tweens")) return;
+    registerSceneScenario("tweens", buildTweens);
+    registerSceneScenario("touch", buildTouch);
+    registerSceneScenario("text", buildText);
+    registerSceneScenario("images", buildImages);
+}
+
+}  // namespace engine::app

@@ -1,0 +1,47 @@
+#pragma once
+// The test bed: a registry of named scenarios. `zandoru3rd --testbed NAME` runs one in place of
+// the game, in a window (to look at it) or headless (as a regression run with dumps and
+// screenshots). A scenario is a function that prepares the active runtime, usually by
+// registering a scene and going to it, before the application-start event is dispatched.
+//
+// The engine's own scenarios (registerEngineScenarios()):
+//   "tweens"  one small box per easing of engine::easing::allNames(), each labelled with its name,
+//             moving across and back for ever;
+//   "touch"   three boxes that light up while pressed (each counts its presses), a box that takes
+//             the touch's focus and follows the finger, and a pass-through box (its handler
+//             returns false) lying over a consuming one; a status line names the last event;
+//   "text"    Japanese text in both font names ("HuiFontP", "HuiFontP109"): a single line,
+//             several lines split by "\n", and a paragraph wrapped to a width;
+//   "images"  a grid of image names that have no files, drawn as placeholders.
+// Each of them is a scene named "Testbed.<name>" on the runtime's SceneManager.
+//
+// Registration is for start-up: register before run() (or from setup code that runs before the
+// first step). Registering a name twice is a programmer error.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/display/Object.hpp"
+
+namespace engine::app {
+
+using ScenarioFn = std::function<void(Runtime&)>;
+
+void registerScenario(const std::string& name, ScenarioFn fn);
+[[nodiscard]] bool hasScenario(const std::string& name);
+// Every registered name, sorted.
+[[nodiscard]] std::vector<std::string> scenarioNames();
+// Runs the named scenario on `rt` (which must be the active runtime). False for an unknown name.
+bool runScenario(Runtime& rt, const std::string& name);
+
+// A scenario that is one scene: registers the scene "Testbed.<name>", whose create() calls
+// build(runtime, the scene's view), and goes to it. Everything build() makes belongs in the view
+// (or is owned by objects in it), so it goes away with the scene.
+using SceneBuilder = std::function<void(Runtime&, DisplayObject view)>;
+void registerSceneScenario(const std::string& name, SceneBuilder build);
+
+// Registers "tweens", "touch", "text" and "images". Calling it again does nothing.
+void registerEngineScenarios();
+
+}  // namespace engine::app
