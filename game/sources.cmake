@@ -2,4 +2,21 @@
 set(_G ${CMAKE_CURRENT_LIST_DIR})
 target_sources(game PRIVATE
   ${_G}/placeholder.cpp
+  ${_G}/Script/Data/GameConst.cpp
+  ${_G}/Script/Data/GameData.cpp
+  ${_G}/Script/Data/MultiLanguage.cpp
+  ${_G}/Script/Data/PhysicsConst.cpp
+  ${_G}/Script/Data/SaveData.cpp
 )
+
+# The game server's base address: a build setting (scheme and host, no path, no trailing "/").
+# PLACEHOLDER default on a reserved example domain; a release build names the real server with
+# -DZANDORU_SERVER_HOSTURL=https://host
+set(ZANDORU_SERVER_HOSTURL "https://zandoru3rd.example.com" CACHE STRING
+    "Base address of the game's web server (https, host only)")
+if(NOT ZANDORU_SERVER_HOSTURL MATCHES "^https://[^/]+$")
+  message(FATAL_ERROR "ZANDORU_SERVER_HOSTURL must be https://host with no path and no trailing /")
+endif()
+set_source_files_properties(${_G}/Script/Data/GameConst.cpp PROPERTIES
+  COMPILE_DEFINITIONS "ZANDORU_SERVER_HOSTURL=\"${ZANDORU_SERVER_HOSTURL}\"")
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/sources.cmake)

@@ -142,6 +142,7 @@ private:
 };
 
 int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+    post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
     Outputs outputs(o);
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
@@ -221,6 +222,9 @@ private:
 int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
     auto window = Window::open(rt, o);
     if (!window) return EXIT_FAILED;
+    // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
+    // that follows it always ends the run through the exit event.
+    post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
     Outputs outputs(o);
 
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -388,8 +392,6 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
         setup(rt, o);
     }
     const Poster post(rt, o.logEvents);
-    post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-
     return o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
 }
 

@@ -1,0 +1,169 @@
+#include "engine/io/Files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+
+namespace engine::io {
+namespace {
+
+void logFailure(std::string_view what, const std::filesystem::path& path, int err) {
+    std::string line = "io: ";
+    line += what;
+    line += " failed for ";
+    line += path.string();
+    line += ": ";
+    line += std::strerror(err);
+    log::print(line);
+}
+
+// Closes the descriptor when the scope ends, whatever path leaves it.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    [[nodiscard]] int get() const { return m_fd; }
+    // Closes now and reports the result (a deferred write error can surface here).
+    int closeNow() {
+        int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd);
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path documentsPath(std::string_view name) {
+    return Runtime::active().documentsDir() / std::filesystem::path(std::string(name));
+}
+
+bool exists(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) logFailure("open for reading", path, errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        logFailure("stat", path, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        log::print("io: not a regular file: " + path.string());
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        log::print("io: file too long (" + std::to_string(st.st_size) + " bytes): " + path.string());
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            logFailure("read", path, errno);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+            log::print("io: file grew too long while read: " + path.string());
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        logFailure("open for writing", path, errno);
+        return false;
+    }
+    if (!writeAll(fd.get(), data.data(), data.size())) {
+        logFailure("write", path, errno);
+        return false;
+    }
+    if (::fsync(fd.get()) != 0) {
+        logFailure("fsync", path, errno);
+        return false;
+    }
+    if (fd.closeNow() != 0) {
+        logFailure("close", path, errno);
+        return false;
+    }
+    return true;
+}
+
+bool linkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        logFailure("hard link", to, errno);
+        return false;
+    }
+    return true;
+}
+
+bool renameReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        logFailure("rename to " + to.filename().string(), from, errno);
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const std::filesystem::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    logFailure("remove", path, errno);
+    return false;
+}
+
+bool syncDirectory(const std::filesystem::path& dir) {
+    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        logFailure("open directory", dir, errno);
+        return false;
+    }
+    // Some file systems cannot sync a directory (EINVAL); their renames are as durable as
+    // they get, so that is no failure.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        logFailure("fsync directory", dir, errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::io

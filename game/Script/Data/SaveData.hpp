@@ -1,0 +1,355 @@
+#pragma once
+// The save store: owner of the game's one persistent document for the whole run.
+//
+// The document is a JSON object with up to three sections, "main", "vintor" and "ludara".
+// Every other module reads and writes it only through the accessors below, on the game thread.
+//
+// Accessor contract:
+// - A getter returns the stored value, or its default when the section or key is missing or
+//   the stored value is of the wrong kind for the key. Defaults are computed at each call and
+//   never written back. A stored false or 0 is returned as stored.
+// - A setter creates the section when missing and stores the value in memory only; callers
+//   call save() after a logical step (a race end, a purchase, a settings change). Numbers that
+//   are not finite are not stored (the key is removed).
+// - Indexed accessors take n first and append it in decimal to the key ("tolvi_no_" + 1001).
+// - Values that come from the remote configuration arrive as text; their getters accept a
+//   stored number or the same number written as text ("1"); a text that is no number reads 0.
+//
+// Files, all in the documents directory (engine::Runtime::active().documentsDir()), each the
+// compact UTF-8 JSON text of the whole document (whole numbers without a fraction part):
+// MAIN_FILE, TEMP_FILE (written first on every save) and BACKUP_FILE (the previous main file);
+// and the SQLite database DATABASE_FILE, table "data_save", row 1 = the same text.
+// A stored text counts as a document only when it is not empty, ends with "}}" and decodes to
+// a JSON object (isValidDocumentText).
+//
+// Requires an active engine::Runtime for every call that touches files or reads the wall clock.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace SaveData {
+
+inline constexpr std::string_view MAIN_FILE = "_418302957_mirevan_save.dat";
+inline constexpr std::string_view TEMP_FILE = "temp_mirevan_save.dat";
+inline constexpr std::string_view BACKUP_FILE = "backup_mirevan_save2.dat";
+inline constexpr std::string_view DATABASE_FILE = "data.db";
+// Longest document text that is written, read or imported (bytes).
+inline constexpr std::size_t MAX_DOCUMENT_BYTES = 1024 * 1024;
+
+// ---- The document as a whole ------------------------------------------------------------
+
+// Loads the stored document: the main file, else the backup file, else the database copy,
+// each taken only when valid. True when a stored document was taken; false when none was
+// valid, and the document is then a new one (as init makes it), not yet saved. Writes nothing.
+[[nodiscard]] bool load();
+
+// Replaces the document in memory by a new one (32 keys: 13 in "main", 19 in "vintor").
+// Does not save.
+void init();
+
+// Writes the whole document: the temporary file is written and flushed to the device, the
+// backup file is made from the current main file (which stays in place throughout), and the
+// temporary file is renamed over the main file in one atomic step; the database copy then
+// receives the same text. At every moment a complete main file exists (after the first save).
+// True only when the main file now holds the new text and every file step succeeded; a
+// database failure is logged and does not change the result. A text that fails the validity
+// rule changes no file and no database row, and gives false.
+[[nodiscard]] bool save();
+
+// The JSON text of the whole document in memory, unsaved changes included.
+[[nodiscard]] std::string getJsonData();
+
+// Replaces the document by downloaded text and saves it. The text is accepted only when it is
+// at most MAX_DOCUMENT_BYTES long, is a JSON object, its "main" is an object and "vintor" and
+// "ludara" are objects when present; values of the wrong kind for their key are dropped (they
+// then read their defaults) and members other than the three sections are ignored. A refused
+// text keeps the document, writes nothing and gives false. Otherwise returns save()'s result.
+[[nodiscard]] bool saveFromJsonData(std::string_view text);
+
+// The database copy (used by save and load). saveDataSql stores a text in row 1 of
+// "data_save" (creating the table when needed, the text bound as a statement parameter) and
+// refuses a text that fails the validity rule; loadDataSql returns row 1's content, or nothing.
+[[nodiscard]] bool saveDataSql(std::string_view text);
+[[nodiscard]] std::optional<std::string> loadDataSql();
+
+// The validity rule for stored texts.
+[[nodiscard]] bool isValidDocumentText(std::string_view text);
+
+// ---- "main": settings and player ----------------------------------------------------------
+
+[[nodiscard]] bool isBGMOn();                      // "setting_soundbgm", default true
+void setBGMFlg(bool on);
+[[nodiscard]] bool isSEOn();                       // "setting_soundse", default true
+void setSEFlg(bool on);
+[[nodiscard]] bool isNotificationOn();             // "setting_notification", default true
+void setNotificationFlg(bool on);
+// "playername": default the text-table entry "player_name". Stores any text, empty included.
+[[nodiscard]] std::string getPlayerName();
+void setPlayerName(std::string_view name);
+
+// ---- "main": progress ---------------------------------------------------------------------
+
+// "challenge_number3": current rival 1-864, 865 once the last is beaten; default 1.
+[[nodiscard]] double getChallengeNo();
+void setChallengeNo(double number);
+void setChallengeNo();  // removes the key (reads 1 again)
+
+// "quorrin_score": a number (a new save holds 10000) or, once a rival is beaten, the next
+// rival's row. Default 0.
+struct ChallengeTarget {
+    std::string name;
+    double score = 0;
+    double skill = 0;
+};
+using ChallengeTargetValue = std::variant<double, ChallengeTarget>;
+[[nodiscard]] ChallengeTargetValue getChallengeTargetScore();
+void setChallengeTargetScore(double score);
+void setChallengeTargetScore(const ChallengeTarget& row);
+
+[[nodiscard]] double getBestScore();               // "best", default 0
+void setBestScore(double score);
+[[nodiscard]] double getChallengeCnt();            // "challenge_cnt", default 0
+void setChallengeCnt(double count);
+[[nodiscard]] double getTotalDistance();           // "total" (metres), default 0
+void setTotalDistance(double metres);
+[[nodiscard]] double getNoMissDistance();          // "bestdistance" (metres), default 0
+void setNoMissDistance(double metres);
+[[nodiscard]] double getStation();                 // "station_no", default 0
+void setStation(double row);
+[[nodiscard]] double getNankyoku();                // "nankyoku_no", default 0
+void setNankyoku(double row);
+[[nodiscard]] double getFlgYamanotesen();          // "yamanotesen" 0/1, default 0
+void setFlgYamanotesen(double flag);
+[[nodiscard]] double getFlgNankyoku();             // "nankyoku" 0/1, default 0
+void setFlgNankyoku(double flag);
+[[nodiscard]] double getIsBossClear();             // "is_boss_clear" 0/1, default 0
+void setIsBossClear(double flag);
+[[nodiscard]] double getLevel();                   // "lv", default 1
+void setLevel(double level);
+[[nodiscard]] double getExp();                     // "exp", default 0
+void setExp(double exp);
+[[nodiscard]] double getTutorialA();               // "help_no_a", default 0
+void setTutorialA(double done);
+
+// ---- "main": currencies, lives, items -----------------------------------------------------
+
+[[nodiscard]] double getLotGemNum();               // "gem", default 0 (a new save holds 100)
+void setLotGemNum(double gems);
+[[nodiscard]] double getGachaTicketNum();          // "gacha_ticket", default 0
+void setGachaTicketNum(double tickets);
+[[nodiscard]] double getLotLimitCount();           // "lot_limit", default 0
+void setLotLimitCount(double draws);
+[[nodiscard]] double getSkillNo();                 // "skill_no", default 0 (none)
+void setSkillNo(double id);
+[[nodiscard]] double getLife();                    // "point", default GameConst::MAX_LIFE_NUM
+void setLife(double lives);
+[[nodiscard]] double getLifeTime();                // "pointTime" (epoch s), default 0
+void setLifeTime(double epochSeconds);
+[[nodiscard]] double getBonusLife();               // "bonus_life", default 0
+void setBonusLife(double lives);
+[[nodiscard]] double getGoldNumber();              // "gold_number", default 1
+void setGoldNumber(double number);
+[[nodiscard]] double getGoldPoint();               // "gold_point", default 0
+void setGoldPoint(double points);
+
+// ---- "main": riders -----------------------------------------------------------------------
+
+[[nodiscard]] double getTolviCurrentNo();          // "current_tolvi_no", default 1
+void setTolviCurrentNo(double rider);
+// "tolvi_no_" + n: level of rider n, 0 = not owned; riders 1 and 6 read at least 1.
+[[nodiscard]] double getTolviHaveNo(int n);
+void setTolviHaveNo(int n, double level);
+
+// ---- "main": experience boost -------------------------------------------------------------
+
+[[nodiscard]] double getBoostRatio();              // "boostRatio", default 1
+void setBoostRatio(double ratio);
+[[nodiscard]] double getBoostTime();               // "boostTime" (epoch s), default 0
+void setBoostTime();                               // stores the current epoch seconds
+[[nodiscard]] double getSabunTime();               // now - getBoostTime(), seconds
+[[nodiscard]] bool getEnableBoost();               // getSabunTime() < 3600
+
+// ---- "main": services and launch state ----------------------------------------------------
+
+[[nodiscard]] double getIsGameServiceLoginTry();   // "game_service_login_try", default 0
+void setIsGameServiceLoginTry(double tried);
+[[nodiscard]] bool getAutoLoginSns();              // "autologin_sns", default false
+void setAutoLoginSns(bool on);
+[[nodiscard]] double getIsDownloadedZip();         // "download_zip", default 0
+void setIsDownloadedZip(double done);
+[[nodiscard]] double getIsDownloadedXml();         // "xml_loaded", default 0
+void setIsDownloadedXml(double done);
+[[nodiscard]] double getDayNoticeOpen();           // "day_notice_open", default 0
+void setDayNoticeOpen(double dayOfMonth);
+// "isAutoSce": "TOP" or "STAGE"; nothing (the game's 0) by default.
+[[nodiscard]] std::optional<std::string> getAutoSce();
+void setAutoSce(std::string_view scene);
+[[nodiscard]] double getIsLudaraRanking();         // "is_ludara_ranking", default 0
+void setIsLudaraRanking(double flag);
+// "installDay" (three-digit day of the year) and "installYear" (four digits): texts; nothing
+// (the game's 0) by default.
+[[nodiscard]] std::optional<std::string> getInstallDay();
+void setInstallDay(std::string_view day);
+[[nodiscard]] std::optional<std::string> getInstallYear();
+void setInstallYear(std::string_view year);
+[[nodiscard]] bool getEvalution();                 // "evalutionFlag" (sic), default false
+void setEvalution(bool used);
+[[nodiscard]] double getEvalutionType();           // "evalutionType" (sic), default 0
+void setEvalutionType(double offset);
+[[nodiscard]] std::string getAppID();              // "app_id", default ""
+void setAppID(std::string_view id);
+[[nodiscard]] std::string getBackupCode();         // "backup_code", default ""
+void setBackupCode(std::string_view code);
+
+// ---- "main": remote-configuration values --------------------------------------------------
+
+// "is_ludara_on": default 1; stored as received (1 and "1" mean on).
+[[nodiscard]] double getIsLudaraOn();
+void setIsLudaraOn(double value);
+void setIsLudaraOn(std::string_view value);
+// "notice_ios_ready" (default false) and "recommand_game_on" (sic, default 0): texts stored
+// as received; nothing when missing.
+[[nodiscard]] std::optional<std::string> getNoticeIOSReady();
+void setNoticeIOSReady(std::string_view value);
+[[nodiscard]] std::optional<std::string> getRecommandGameOn();
+void setRecommandGameOn(std::string_view value);
+// "game_playing_banner": default 70; stored as received.
+[[nodiscard]] double getGamePlayingBannerPercent();
+void setGamePlayingBannerPercent(double value);
+void setGamePlayingBannerPercent(std::string_view value);
+// "IntersitialRatio", "AdGeneIntersitialRatio", "AdxIntersitialRatio" (sic): default 0. The
+// setters store the numeric value ("3" becomes 3); a text that is no number removes the key.
+[[nodiscard]] double getIntersitialRatio();
+void setIntersitialRatio(double value);
+void setIntersitialRatio(std::string_view value);
+[[nodiscard]] double getAdGeneIntersitialRatio();
+void setAdGeneIntersitialRatio(double value);
+void setAdGeneIntersitialRatio(std::string_view value);
+[[nodiscard]] double getAdxIntersitialRatio();
+void setAdxIntersitialRatio(double value);
+void setAdxIntersitialRatio(std::string_view value);
+// "logo_name": file name of a downloaded title logo in the documents directory; nothing (the
+// game's 0: the built-in logo) by default. setLogoFileName() removes the key.
+[[nodiscard]] std::optional<std::string> getLogoFileName();
+void setLogoFileName(std::string_view fileName);
+void setLogoFileName();
+// "wall_ad_select": default 0.
+[[nodiscard]] double getWallAdSelect();
+void setWallAdSelect(double network);
+// Ad network choices of placement group `slot`, default 1, stored as received:
+// "video_ad_select" + slot, "video_ad_select_android" + slot, "banner_ad_select" + slot,
+// "banner_ad_select_android" + slot, "interstitial_ad_select" + slot,
+// "interstitial_ad_select_android" + slot.
+[[nodiscard]] double getVideoAdSelect(int slot);
+void setVideoAdSelect(int slot, double value);
+void setVideoAdSelect(int slot, std::string_view value);
+[[nodiscard]] double getVideoAdSelectAndroid(int slot);
+void setVideoAdSelectAndroid(int slot, double value);
+void setVideoAdSelectAndroid(int slot, std::string_view value);
+[[nodiscard]] double getBannerAdSelect(int slot);
+void setBannerAdSelect(int slot, double value);
+void setBannerAdSelect(int slot, std::string_view value);
+[[nodiscard]] double getBannerAdSelectAndroid(int slot);
+void setBannerAdSelectAndroid(int slot, double value);
+void setBannerAdSelectAndroid(int slot, std::string_view value);
+[[nodiscard]] double getInterstitialAdSelect(int slot);
+void setInterstitialAdSelect(int slot, double value);
+void setInterstitialAdSelect(int slot, std::string_view value);
+[[nodiscard]] double getInterstitialAdSelectAndroid(int slot);
+void setInterstitialAdSelectAndroid(int slot, double value);
+void setInterstitialAdSelectAndroid(int slot, std::string_view value);
+// "adgene_click_flag_android": default 1, stored as received.
+[[nodiscard]] double getAdgeneClickFlagAndroid();
+void setAdgeneClickFlagAndroid(double value);
+void setAdgeneClickFlagAndroid(std::string_view value);
+
+// ---- "main": keys nothing reads or writes (their defaults) --------------------------------
+
+[[nodiscard]] double getGameStartDate();           // "game_start_date", default 0
+void setGameStartDate(double value);
+[[nodiscard]] double getFirstPopupSeen();          // "first_popup_seen", default 0
+void setFirstPopupSeen(double value);
+[[nodiscard]] double getIsNewSubtitle();           // "isNewSubtitle", default 0
+void setIsNewSubtitle(double value);
+[[nodiscard]] double getIsNewTitle();              // "isNewTitle", default 0
+void setIsNewTitle(double value);
+[[nodiscard]] double getTutorialB();               // "help_no_b", default 0
+void setTutorialB(double value);
+[[nodiscard]] double getLudaraHelpSeen();          // "ludara_help_seen", default 0
+void setLudaraHelpSeen(double value);
+[[nodiscard]] double getLudaraRankingHelpSeen();   // "ludara_rankinghelp_seen", default 0
+void setLudaraRankingHelpSeen(double value);
+[[nodiscard]] double getLudaraRankingBadge();      // "ludara_ranking_badge", default 0
+void setLudaraRankingBadge(double value);
+[[nodiscard]] double getIsGettedTicket(int n);     // "is_getted_ticket" + n (sic), default 0
+void setIsGettedTicket(int n, double value);
+[[nodiscard]] double getFlgCollection();           // "collect", default 0
+void setFlgCollection(double value);
+[[nodiscard]] double getQuestTitle();              // "quest_title", default 0
+void setQuestTitle(double value);
+[[nodiscard]] double getChallengeList();           // "challenge_list", default 0
+void setChallengeList(double value);
+
+// ---- "vintor" -----------------------------------------------------------------------------
+
+[[nodiscard]] double getStageIndex();              // "stageIndex" 1-8, default 1
+void setStageIndex(double slot);
+[[nodiscard]] bool isRateDone();                   // "isRateDone", default false
+void setRateDone(bool done);
+// "lastLateTime" (epoch s): default now - GameConst::RATE_LATER_TIME.
+[[nodiscard]] double getLastRateTime();
+void setLastRateTime(double epochSeconds);
+[[nodiscard]] double getTotalGachaCount();         // "totalGachaCount", default 0
+void setTotalGachaCount(double draws);
+[[nodiscard]] std::array<bool, 8> getStartTimeRangeFlgs();  // "startTimeRange", eight false
+void setStartTimeRangeFlgs(const std::array<bool, 8>& flags);
+// "lastPlayedYear" (two digits) and "lastPlayedDay" (three-digit day of the year): default the
+// current local date.
+[[nodiscard]] std::string getLastPlayedYear();
+void setLastPlayedYear(std::string_view year);
+[[nodiscard]] std::string getLastPlayedDay();
+void setLastPlayedDay(std::string_view day);
+[[nodiscard]] double getPlayingDayCount();         // "playingDayCount", default 1
+void setPlayingDayCount(double days);
+[[nodiscard]] double getFQPlayingDayCount();       // "fqPlayingDayCount", default 1
+void setFQPlayingDayCount(double days);
+[[nodiscard]] double getMaxFQPlayingDayCount();    // "maxFQPlayingDayCount", default 1
+void setMaxFQPlayingDayCount(double days);
+// "fqLoginBonus": day of the month of the last login bonus; nothing (the game's false) by
+// default and in a new save.
+[[nodiscard]] std::optional<double> isFQLoginBonus();
+void setFQLoginBonus(double dayOfMonth);
+[[nodiscard]] double getResultAdCounter();         // "resultAdCounter", default 0
+void setResultAdCounter(double count);
+[[nodiscard]] bool getResultAdFlg();               // "resultAdFlg", default true (new save false)
+void setResultAdFlg(bool flag);
+[[nodiscard]] double getTotlaSessionTime();        // "totalSessionTime" (sic getter), default 0
+void setTotlaSessionTime(double seconds);
+[[nodiscard]] double getTotlaLaunchCount();        // "totalLaunchCount" (sic getter), default 0
+void setTotlaLaunchCount(double launches);
+[[nodiscard]] double getRemainderIndex();          // "remainderIndex" 1-20 (sic), default 1
+void setRemainderIndex(double index);
+[[nodiscard]] double getLifeVideoCount();          // "lifeVideoCount", default 0
+void setLifeVideoCount(double count);
+[[nodiscard]] double getResultVideoCount();        // "resultVideoCount", default 0
+void setResultVideoCount(double count);
+[[nodiscard]] bool isDailyShareBonus();            // "isDailyShareBonus", default false
+void setDailyShareBonus(bool given);
+
+// ---- "ludara" -----------------------------------------------------------------------------
+
+[[nodiscard]] double getFriendListNum();           // "friendListNum", default 0
+void setFriendListNum(double count);
+[[nodiscard]] double getLudaraAutologin();         // "ludaraAutologin", default 0
+void setLudaraAutologin(double value);
+[[nodiscard]] std::optional<std::string> getMyLudaraId();  // "myLudaraId", nothing (0)
+void setMyLudaraId(std::string_view id);
+[[nodiscard]] bool getHasBindedTwitter();          // "hasBindedTwitter" (sic), default false
+void setHasBindedTwitter(bool bound);
+[[nodiscard]] double getPresentListNum();          // "presentListNum", default 0
+void setPresentListNum(double count);
+
+}  // namespace SaveData
