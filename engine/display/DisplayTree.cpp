@@ -51,7 +51,6 @@ std::optional<Affine> Affine::inverse() const {
     return r;
 }
 
-namespace {
 Affine localTransform(const Node& n) {
     const double rad = n.rotation * M_PI / 180.0;
     const double cs = std::cos(rad), sn = std::sin(rad);
@@ -64,7 +63,19 @@ Affine localTransform(const Node& n) {
     t.ty = n.y;
     return t;
 }
-}  // namespace
+
+Bounds transformBounds(const Affine& t, const Bounds& c) {
+    const Vec2 corners[4] = {t.apply({c.xMin, c.yMin}), t.apply({c.xMax, c.yMin}), t.apply({c.xMin, c.yMax}),
+                             t.apply({c.xMax, c.yMax})};
+    Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& p : corners) {
+        b.xMin = std::min(b.xMin, p.x);
+        b.yMin = std::min(b.yMin, p.y);
+        b.xMax = std::max(b.xMax, p.x);
+        b.yMax = std::max(b.yMax, p.y);
+    }
+    return b;
+}
 
 DisplayTree::DisplayTree() {
     m_root = m_nodes.emplace();
@@ -399,17 +410,7 @@ Bounds DisplayTree::contentBounds(NodeId id) const {
         }
         if (n->clip) {
             // A clipped group shows at most its clip rectangle.
-            const Affine t = contentTransform(id);
-            const Bounds& c = *n->clip;
-            Vec2 corners[4] = {t.apply({c.xMin, c.yMin}), t.apply({c.xMax, c.yMin}), t.apply({c.xMin, c.yMax}),
-                               t.apply({c.xMax, c.yMax})};
-            Bounds cb{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-            for (auto& p : corners) {
-                cb.xMin = std::min(cb.xMin, p.x);
-                cb.yMin = std::min(cb.yMin, p.y);
-                cb.xMax = std::max(cb.xMax, p.x);
-                cb.yMax = std::max(cb.yMax, p.y);
-            }
+            const Bounds cb = transformBounds(contentTransform(id), *n->clip);
             out.xMin = std::max(out.xMin, cb.xMin);
             out.yMin = std::max(out.yMin, cb.yMin);
             out.xMax = std::min(out.xMax, cb.xMax);
@@ -419,18 +420,7 @@ Bounds DisplayTree::contentBounds(NodeId id) const {
         }
         return out;
     }
-    const Affine t = contentTransform(id);
-    const Bounds lb = localBox(*n);
-    Vec2 corners[4] = {t.apply({lb.xMin, lb.yMin}), t.apply({lb.xMax, lb.yMin}), t.apply({lb.xMin, lb.yMax}),
-                       t.apply({lb.xMax, lb.yMax})};
-    Bounds b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (auto& p : corners) {
-        b.xMin = std::min(b.xMin, p.x);
-        b.yMin = std::min(b.yMin, p.y);
-        b.xMax = std::max(b.xMax, p.x);
-        b.yMax = std::max(b.yMax, p.y);
-    }
-    return b;
+    return transformBounds(contentTransform(id), localBox(*n));
 }
 
 bool DisplayTree::isShown(NodeId id) const {

@@ -58,6 +58,13 @@ struct Affine {
     [[nodiscard]] std::optional<Affine> inverse() const;
 };
 
+struct Node;
+// The transform of a node's local frame into its parent's: translate by (x, y), rotate by
+// `rotation` degrees (clockwise with y down), scale by (xScale, yScale).
+[[nodiscard]] Affine localTransform(const Node& node);
+// The axis-aligned box around a transformed box.
+[[nodiscard]] Bounds transformBounds(const Affine& t, const Bounds& box);
+
 // Numeric properties that tweens and generic code can read and write.
 enum class Prop { X, Y, XScale, YScale, Rotation, Alpha, Width, Height, AnchorX, AnchorY, FontSize, Radius };
 

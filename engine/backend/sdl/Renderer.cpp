@@ -50,21 +50,6 @@ constexpr long long REVALIDATE_FRAMES = 30;
 // Text textures and layouts unused for this many frames are dropped (checked every 64 frames).
 constexpr long long TEXT_KEEP_FRAMES = 120;
 
-// The same local transform as the display tree's: translate, rotate (degrees, clockwise with y
-// down), scale.
-Affine localTransform(const Node& n) {
-    const double rad = n.rotation * M_PI / 180.0;
-    const double cs = std::cos(rad), sn = std::sin(rad);
-    Affine t;
-    t.a = cs * n.xScale;
-    t.b = sn * n.xScale;
-    t.c = -sn * n.yScale;
-    t.d = cs * n.yScale;
-    t.tx = n.x;
-    t.ty = n.y;
-    return t;
-}
-
 Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
 SDL_Color toSdl(const Color& c, double alpha) {
