@@ -6,7 +6,7 @@ namespace engine {
 
 FrameListenerId FrameListeners::add(Listener listener) {
     FrameListenerId id{m_next++, 1};
-    m_entries.push_back({id, std::move(listener), false});
+    m_entries.push_back({id, std::make_shared<Listener>(std::move(listener)), false});
     return id;
 }
 
@@ -41,8 +41,8 @@ void FrameListeners::dispatch(const FrameEvent& event) {
     const std::size_t n = m_entries.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (m_entries[i].removed) continue;
-        Listener fn = m_entries[i].listener;  // a copy: the listener may remove itself
-        fn(event);
+        const std::shared_ptr<Listener> fn = m_entries[i].listener;  // held: it may remove itself
+        if (*fn) (*fn)(event);
     }
     --m_dispatchDepth;
     if (m_dispatchDepth == 0)

@@ -3,6 +3,7 @@
 // added during dispatch is first called in the next frame; one removed during dispatch is not
 // called again, even later in the same frame.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -23,7 +24,7 @@ public:
 private:
     struct Entry {
         FrameListenerId id;
-        Listener listener;
+        std::shared_ptr<Listener> listener;  // shared: no copy per frame, state kept
         bool removed = false;
     };
     std::vector<Entry> m_entries;

@@ -16,7 +16,7 @@ TimerId Timers::start(double delayMs, Listener listener, int iterations, NodeId 
     t.iterations = iterations;
     t.owner = owner;
     t.hasOwner = !owner.isNull();
-    t.listener = std::move(listener);
+    t.listener = std::make_shared<Listener>(std::move(listener));
     t.seq = m_order++;
     return m_timers.emplace(std::move(t));
 }
@@ -95,10 +95,10 @@ void Timers::update(double nowMs) {
         // A repeating timer that fell behind keeps its rhythm (prev due + delay) but, being in
         // this frame's snapshot once, fires again at the next frame at the earliest.
         TimerEvent ev{d.id, t->count, nowMs};
-        // Copy the listener: it may cancel its own timer, which frees the slot.
-        Listener fn = last ? std::move(t->listener) : t->listener;
+        // Hold the listener: it may cancel its own timer, which frees the slot.
+        const std::shared_ptr<Listener> fn = t->listener;
         if (last) m_timers.erase(d.id);
-        if (fn) fn(ev);
+        if (fn && *fn) (*fn)(ev);
     }
 }
 

@@ -10,6 +10,7 @@
 // update() works on a snapshot and skips timers cancelled meanwhile; timers started during an
 // update are first considered in the next frame.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/SlotTable.hpp"
@@ -54,7 +55,9 @@ private:
         bool paused = false;
         NodeId owner;
         bool hasOwner = false;
-        Listener listener;
+        // Shared, not copied per firing: a listener that keeps state of its own keeps it, and a
+        // listener that cancels its own timer stays alive until it returns.
+        std::shared_ptr<Listener> listener;
     };
     const time::FrameClock& m_clock;
     const display::DisplayTree& m_tree;

@@ -315,3 +315,13 @@ TEST(Timers, TimersDueTogetherFireInStartOrderEvenInReusedSlots) {
     for (int i = 0; i < 5; ++i) rt.step();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
+
+TEST(Timers, ARepeatingListenerKeepsItsOwnState) {
+    Runtime rt(withFps(60));
+    Runtime::Scope s(rt);
+    std::vector<int> seen;
+    rt.timers().start(10, [&seen, n = 0](const TimerEvent&) mutable { seen.push_back(++n); }, 3);
+    rt.frames().add([&seen, n = 100](const FrameEvent&) mutable { seen.push_back(++n); });
+    for (int i = 0; i < 3; ++i) rt.step();
+    EXPECT_EQ(seen, (std::vector<int>{1, 101, 2, 102, 3, 103}));
+}
