@@ -1,17 +1,14 @@
 // The program's entry: parses the command line and runs the game in a window or headless
-// (engine/app/Run.hpp has the options and both loops).
+// (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
+// instead of the game).
 #include "engine/app/Run.hpp"
-#include "engine/app/Testbed.hpp"
+#include "main.hpp"
 
 namespace {
 
-// Installs the game into the runtime before the first frame (its system and key handlers and
-// its scenes).
-void setup(engine::Runtime& rt, const engine::app::Options& options) {
-    // PLACEHOLDER: the game's entry point lands here. Until then a run without --testbed shows
-    // the engine's tween gallery.
-    engine::app::runScenario(rt, "tweens");
-}
+// Installs the game into the runtime before the first frame: the entry point's system and key
+// handlers and its scenes. The start event that follows runs the start sequence.
+void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
 
 }  // namespace
 

@@ -6,3 +6,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/DataTablesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/MultiLanguageTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/Core/tests.cmake)

@@ -1,0 +1,99 @@
+#pragma once
+// The game's layer over the platform's notifications: schedules and cancels the local reminder
+// notifications that the entry point plans at suspend, holds the twenty reminder text keys, keeps
+// the iOS push device token for the run and hands it to the social ranking service, and answers
+// a push notification by asking that service for the player's presents. Push handling exists on
+// iOS only; local notifications work on every platform.
+//
+// On this system the platform's notification service is a local stand-in (Notification.cpp):
+// pending local notifications are recorded in "pending_notifications.json" in the documents
+// directory; push registration answers and remote notifications are injected with
+// deliverPlatformEvent().
+//
+// Every call needs the active runtime (platform, wall clock, documents directory).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Notification {
+
+// The reminder text keys, used in turn by the entry point (entry i is REMAINDER_MESSAGE_TABLE[i - 1]).
+inline constexpr std::array<std::string_view, 20> REMAINDER_MESSAGE_TABLE = {
+    "notification_message_1",  "notification_message_2",  "notification_message_3",
+    "notification_message_4",  "notification_message_5",  "notification_message_6",
+    "notification_message_7",  "notification_message_8",  "notification_message_9",
+    "notification_message_10", "notification_message_11", "notification_message_12",
+    "notification_message_13", "notification_message_14", "notification_message_15",
+    "notification_message_16", "notification_message_17", "notification_message_18",
+    "notification_message_19", "notification_message_20"};
+
+// The stand-in's record of pending local notifications, in the documents directory.
+inline constexpr const char* PENDING_FILE_NAME = "pending_notifications.json";
+
+enum class EventType {
+    Local,             // one of the app's own reminders (opened from or received)
+    PushRegistration,  // the platform's answer to push registration, maybe with a device token
+    Remote,            // a push notification
+    Other,             // anything else
+};
+
+struct NotificationEvent {
+    EventType type = EventType::Other;
+    std::optional<std::string> token;  // PushRegistration only
+};
+
+// The event of a notification as the launch options carry it:
+// {"type": "local" | "remote" | "remoteRegistration", "token": "..."}; any other value is Other.
+[[nodiscard]] NotificationEvent eventFromJson(const nlohmann::json& notification);
+
+// Load-time step (the entry point's load): loads the analytics wrapper and forgets the token and
+// the platform handler of an earlier run.
+void load();
+
+// On iOS installs eventListener() as the handler of the platform's notification events;
+// elsewhere does nothing.
+void init();
+
+// Handles one notification event: a local one is ignored; a push registration with a token keeps
+// the token without its "-" characters; a remote one on iOS asks the ranking service for
+// presents (Hooks::ludaraAsyncFetchPresents); anything else is ignored.
+void eventListener(const NotificationEvent& event);
+
+// Schedules one local notification after `seconds` with `text` as its alert message. Several
+// may be pending at once.
+void set(std::int64_t seconds, const std::string& text);
+// Cancels every pending local notification of the app.
+void cancel();
+
+// iOS only: hands a known device token to the ranking service (Hooks::ludaraAsyncRegisterDevice),
+// then asks the platform to register for push (the token arrives later as an event).
+void registerPushNotifications();
+
+// The token kept in this run (never saved, never logged), and whether one has been kept.
+[[nodiscard]] std::optional<std::string> deviceToken();
+[[nodiscard]] bool isDeviceToken();
+
+// ---- the stand-in platform service ---------------------------------------------------------
+
+// One pending local notification: its delay in seconds, its due time in epoch seconds, its text.
+struct Pending {
+    std::int64_t delay = 0;
+    std::int64_t due = 0;
+    std::string text;
+    friend bool operator==(const Pending&, const Pending&) = default;
+};
+// What the record file holds now (empty when it is missing or unreadable).
+[[nodiscard]] std::vector<Pending> pending();
+
+// The platform delivers an event: it reaches eventListener() only when init() installed it (iOS).
+// Returns whether it was handled.
+bool deliverPlatformEvent(const NotificationEvent& event);
+// How often the app asked the platform to register for push in this run.
+[[nodiscard]] int pushRegistrationRequests();
+
+}  // namespace Notification

@@ -1,0 +1,10 @@
+# Application-core managers: audio, lives timer, notifications, frame-rate setting, analytics,
+# and the backup app id.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FPSManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LifeTimer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Notification.cpp
+)

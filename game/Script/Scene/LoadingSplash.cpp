@@ -1,0 +1,36 @@
+#include "Script/Scene/LoadingSplash.hpp"
+
+#include <memory>
+#include <string>
+
+#include "Script/Data/GameConst.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Manager/AudioManager.hpp"
+#include "Script/Util/DrawUtility.hpp"
+#include "engine/core/Runtime.hpp"
+
+namespace LoadingSplash {
+namespace {
+
+class Scene final : public engine::Scene {
+public:
+    void create(const nlohmann::json&) override {
+        SaveData::setIsGameServiceLoginTry(0);
+        (void)SaveData::save();
+        const auto& screen = engine::Runtime::active().screen();
+        DrawUtility::newText(engine::DisplayObject(view()), std::string(GameConst::VERSION), screen.contentWidth / 2,
+                             screen.contentHeight / 2, 30);
+    }
+    void show(engine::ScenePhase phase, const nlohmann::json&) override {
+        if (phase == engine::ScenePhase::Will) AudioManager::init();
+    }
+};
+
+}  // namespace
+
+void registerScene(engine::SceneManager& scenes) {
+    if (scenes.isRegistered(SCENE_NAME)) return;
+    scenes.registerScene(SCENE_NAME, [] { return std::make_unique<Scene>(); });
+}
+
+}  // namespace LoadingSplash

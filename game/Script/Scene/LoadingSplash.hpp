@@ -1,0 +1,17 @@
+#pragma once
+// The first scene, "Script.Scene.LoadingSplash", to which the start sequence changes.
+//
+// PLACEHOLDER until the menus land: it shows only the version text. What it already does as the
+// rest of the game relies on: on creation it sets the save's game-service sign-in-try flag to 0
+// and saves (this first save also writes the app id drawn at start); before it is shown it loads
+// every sound (AudioManager::init).
+#include "engine/scene/SceneManager.hpp"
+
+namespace LoadingSplash {
+
+inline constexpr const char* SCENE_NAME = "Script.Scene.LoadingSplash";
+
+// Registers the scene on the scene manager (once; a second call does nothing).
+void registerScene(engine::SceneManager& scenes);
+
+}  // namespace LoadingSplash

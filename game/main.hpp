@@ -1,0 +1,25 @@
+#pragma once
+// The entry point. Loaded once per run (Main::load), it owns for the whole run the handlers of
+// the system events (application start, suspend, resume), of the key events and of the audio
+// mixing. It runs the start sequence, schedules the reminder notifications when the app is
+// suspended, grants the daily login bonus when the app is resumed on a new day, and hands the
+// resume over to whatever screen has put a routine into SystemUtility::resumeEventListener.
+//
+// Launch options: the application-start event's launchOptions may hold the notification the app
+// was launched from as {"notification": {"type": "local" | "remote" | "remoteRegistration",
+// "token": "..."}} (Notification::eventFromJson); nothing else is read.
+//
+// The display stack, bottom to top, after the start sequence: the scenes; the toast layer; the
+// notice layer (where the resume-time login-bonus notice opens); the two black bars over the top
+// and bottom letterbox margins.
+#include "engine/core/Runtime.hpp"
+
+namespace Main {
+
+// Loads the units the entry point uses (their load-time work) and installs, on `rt`, the main
+// system-event handler, the key handler and then the audio-mixing handler (which therefore runs
+// after the main handler for the same event). Registers the splash scene. Call once per runtime,
+// before its first frame; the runtime need not be the active one.
+void load(engine::Runtime& rt);
+
+}  // namespace Main
