@@ -5,4 +5,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsAndServicesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EndToEndTest.cpp
 )
