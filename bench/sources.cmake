@@ -5,3 +5,4 @@ target_sources(zandoru3rd_bench PRIVATE
 foreach(_area timing render app physics audio save)
   include(${_B}/${_area}.cmake)
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/course.cmake)

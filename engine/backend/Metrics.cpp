@@ -1,5 +1,7 @@
 #include "engine/backend/Metrics.hpp"
 
+#include <map>
+
 #include <SDL_image.h>
 
 #include <memory>
@@ -93,6 +95,19 @@ void installMetrics(Runtime& rt) {
         if (n.kind == display::Kind::Image || n.kind == display::Kind::Text) measured.push_back(n.self);
     });
     for (NodeId id : measured) tree.refreshNaturalSize(id);
+}
+
+bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) {
+    std::error_code ec;
+    if (auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
+        path && std::filesystem::is_regular_file(*path, ec))
+        return true;
+    if (dir != display::BaseDir::Resource) return false;
+    // The table is read once per resource directory.
+    static std::map<std::filesystem::path, SizeTable> tables;
+    auto it = tables.find(rt.resourceDir());
+    if (it == tables.end()) it = tables.emplace(rt.resourceDir(), SizeTable::load(rt.resourceDir() / "sizes.json")).first;
+    return it->second.find(name).has_value();
 }
 
 }  // namespace engine::backend

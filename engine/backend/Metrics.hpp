@@ -17,4 +17,10 @@ namespace engine::backend {
 // Installing again replaces them.
 void installMetrics(Runtime& rt);
 
+// True when a picture of that name exists: its file is there, or the size table of the
+// resource directory declares it (a placeholder of known size is drawn for it). Game code
+// asks this before using a name built from outside data (a restored save, a server value).
+[[nodiscard]] bool hasImage(const Runtime& rt, const std::string& name,
+                            display::BaseDir dir = display::BaseDir::Resource);
+
 }  // namespace engine::backend

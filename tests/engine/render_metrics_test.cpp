@@ -135,6 +135,14 @@ TEST_F(RenderMetrics, ImageSizesComeFromTheFileThenTheTableThenTheDefault) {
     EXPECT_EQ(mentions("images/unknown.png"), 1);
     EXPECT_EQ(mentions("images/bad_entry.png"), 2);  // the skipped entry, then the missing file
     EXPECT_EQ(mentions("images/declared.png"), 0);
+
+    // hasImage: a file that is there, or a name the table declares.
+    EXPECT_TRUE(backend::hasImage(rt, "images/real.png"));
+    EXPECT_TRUE(backend::hasImage(rt, "images/declared.png"));
+    EXPECT_TRUE(backend::hasImage(rt, "id_77.png", BaseDir::Documents));
+    EXPECT_FALSE(backend::hasImage(rt, "images/unknown.png"));
+    EXPECT_FALSE(backend::hasImage(rt, "id_77.png"));
+    EXPECT_FALSE(backend::hasImage(rt, "../documents/id_77.png", BaseDir::Documents));
 }
 
 TEST_F(RenderMetrics, AReplacedFileIsMeasuredAgain) {

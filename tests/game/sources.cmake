@@ -7,3 +7,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/MultiLanguageTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Core/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)

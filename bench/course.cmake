@@ -1,0 +1,8 @@
+# Course generator benchmarks.
+target_sources(zandoru3rd_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/course_bench.cpp
+)
+# The chooser: per chunk and per race frame.
+target_sources(zandoru3rd_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/courseChooserBench.cpp
+)

@@ -1,0 +1,412 @@
+// The course's ground builders and gem spawner: segment kinds and angles, holes, continued
+// ground, despawning, the cave ceiling and the sea surface, spikes, and the gem spawner's rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CourseTestSupport.hpp"
+#include "Script/Data/GameConst.hpp"
+#include "Script/Model/Skill.hpp"
+
+using namespace course_test;
+using engine::DisplayObject;
+using engine::physics::Attr;
+using engine::physics::Attr2;
+
+namespace {
+
+class CourseBuilders : public CourseTest {};
+
+// Every picture named `image` directly inside `group`.
+int countImages(DisplayObject group, const std::string& image) {
+    int n = 0;
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+        if (auto* node = group.child(i).node(); node && node->imageName == "images/" + image) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(CourseBuilders, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
+    CourseManager course("run", world);
+    const GroundPiece p = course.createRoad(640, 0);
+    EXPECT_EQ(p.attr, Attr::Ground);
+    EXPECT_EQ(p.attr2, Attr2::Normal);
+    EXPECT_EQ(p.rotation, 0);
+    EXPECT_EQ(p.object.rotation(), 0);
+    EXPECT_EQ(p.grasses.numChildren(), 65u);
+    EXPECT_EQ(countImages(p.grasses, "ground_grass.png"), 65);
+    EXPECT_DOUBLE_EQ(p.groundColor.width(), 640);
+    EXPECT_DOUBLE_EQ(p.groundColor.y() - p.groundColor.height() / 2, 0);  // top edge on the line
+    EXPECT_DOUBLE_EQ(p.grasses.y(), 5);
+    EXPECT_DOUBLE_EQ(course.state().cursor.x, 640);
+    EXPECT_DOUBLE_EQ(course.state().cursor.y, 0);
+    const auto* attrs = rt.physics().attributes(p.body);
+    ASSERT_NE(attrs, nullptr);
+    EXPECT_EQ(attrs->attr, Attr::Ground);
+    EXPECT_EQ(attrs->id, 0);
+    EXPECT_EQ(course.state().pieceId, 1);
+}
+
+TEST_F(CourseBuilders, SegmentKindAngleAndRotationByDirection) {
+    struct Case {
+        double dx, dy;
+        Attr attr;
+        Attr2 attr2;
+        double rotationMin, rotationMax;  // inclusive
+    };
+    const Case cases[] = {
+        {640, 0, Attr::Ground, Attr2::Normal, 0, 0},
+        {50, -20, Attr::Ground, Attr2::Normal, -89.9, -0.1},    // rising
+        {50, 20, Attr::Ground, Attr2::Normal, -359.9, -270.1},  // falling
+        {0, 10000, Attr::Cliff, Attr2::Last, -270, -270},       // hole side after ground
+        {0, -30, Attr::Wall, Attr2::Normal, -90, -90},
+        {0, 40, Attr::WallDown, Attr2::Normal, -270, -270},
+        {0, 10001, Attr::WallDown, Attr2::Normal, -270, -270},  // only exactly 10000 is a cliff
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
+        CourseManager course("run", world);
+        course.createRoad(640, 0);
+        const GroundPiece p = course.createRoad(k.dx, k.dy);
+        EXPECT_EQ(p.attr, k.attr);
+        EXPECT_EQ(p.attr2, k.attr2);
+        EXPECT_GE(p.rotation, k.rotationMin);
+        EXPECT_LE(p.rotation, k.rotationMax);
+        EXPECT_EQ(rt.physics().attributes(p.body)->attr, k.attr);
+        // Only ground pieces are drawn.
+        EXPECT_EQ(p.grasses.isValid(), k.attr == Attr::Ground);
+        EXPECT_DOUBLE_EQ(course.state().cursor.x, 640 + k.dx);
+        EXPECT_DOUBLE_EQ(course.state().cursor.y, k.dy);
+    }
+}
+
+TEST_F(CourseBuilders, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSize) {
+    CourseManager course("run", world);
+    course.createRoad(640, 0);
+    course.createRoad(100, 0);
+    course.createHole(150, 20);
+    const auto& pieces = course.state().roadPieces;
+    ASSERT_EQ(pieces.size(), 4u);
+    const GroundPiece& nearSide = pieces[2];
+    const GroundPiece& farSide = pieces[3];
+    EXPECT_EQ(nearSide.attr, Attr::Cliff);
+    EXPECT_EQ(nearSide.attr2, Attr2::Last);
+    EXPECT_EQ(farSide.attr, Attr::Cliff);
+    EXPECT_EQ(farSide.attr2, Attr2::First);
+    EXPECT_DOUBLE_EQ(nearSide.x1, 740);
+    EXPECT_DOUBLE_EQ(nearSide.y1, 10);
+    EXPECT_DOUBLE_EQ(nearSide.y2, 10010);
+    EXPECT_DOUBLE_EQ(farSide.x1, 890);
+    EXPECT_DOUBLE_EQ(farSide.y1, 30);
+    EXPECT_DOUBLE_EQ(course.state().cursor.x, 890);
+    EXPECT_DOUBLE_EQ(course.state().cursor.y, 20);
+    EXPECT_NE(nearSide.id, farSide.id);
+}
+
+TEST_F(CourseBuilders, ContinueGroundMarksAGroundPieceFollowedByGroundButNeverTheStartPlatform) {
+    CourseManager course("run", world);
+    const int platform = course.createRoad(640, 0).id;
+    const int a = course.createRoad(100, 0).id;
+    EXPECT_FALSE(course.findPiece(platform)->continueGround);  // the list held one piece only
+    const int b = course.createRoad(100, 0).id;
+    EXPECT_TRUE(course.findPiece(a)->continueGround);
+    course.createHole(60, 0);
+    course.createRoad(100, 0);
+    EXPECT_FALSE(course.findPiece(platform)->continueGround);
+    EXPECT_FALSE(course.findPiece(b)->continueGround);  // followed by a hole
+}
+
+TEST_F(CourseBuilders, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
+    CourseManager course("run", world);
+    const GroundPiece platform = course.createRoad(640, 0);
+    world->group.setX(-5000);
+    const GroundPiece a = course.createRoad(100, 0);
+    EXPECT_TRUE(platform.wholeLayer.isValid());  // it was the newest piece
+    const std::size_t bodies = rt.physics().bodyCount();
+    course.createRoad(100, 0);
+    EXPECT_FALSE(platform.wholeLayer.isValid());
+    EXPECT_FALSE(rt.physics().isValid(platform.body));
+    EXPECT_TRUE(a.wholeLayer.isValid());
+    EXPECT_EQ(rt.physics().bodyCount(), bodies);  // one body in, one out
+    EXPECT_EQ(course.state().roadPieces.size(), 2u);
+    EXPECT_EQ(course.findPiece(platform.id), nullptr);
+}
+
+TEST_F(CourseBuilders, CaveCeilingRunsTwentyAboveALineTwoHundredUpWithASpike) {
+    for (const bool grown : {false, true}) {
+        SCOPED_TRACE(grown ? "grown" : "normal");
+        auto reg = CourseLinks::growStatusHook().set([grown](bool& g) { g = grown; });
+        CourseManager course("run", world);
+        course.createRoad(640, 0);
+        course.stateForTesting().isCave = true;
+        course.stateForTesting().itemEndMetre = 1000;
+        course.createRoad(100, 0);
+        ASSERT_EQ(course.state().ceilingPieces.size(), 1u);
+        const GroundPiece& c = course.state().ceilingPieces[0];
+        EXPECT_DOUBLE_EQ(c.y1, -200);
+        EXPECT_DOUBLE_EQ(c.y, grown ? -320 : -220);
+        EXPECT_DOUBLE_EQ(c.groundColor.y() + c.groundColor.height() / 2, c.y);  // bottom edge on it
+        EXPECT_DOUBLE_EQ(c.grasses.y(), grown ? -325 : -225);
+        EXPECT_EQ(countImages(c.grasses, "ground_grass2.png"), 11);
+        ASSERT_EQ(course.state().courseObjects.size(), 1u);
+        const CourseObject& spike = course.state().courseObjects[0];
+        EXPECT_TRUE(spike.isTrap);
+        EXPECT_EQ(spike.attr, Attr::Ground);
+        EXPECT_DOUBLE_EQ(spike.object.x(), 690);
+        EXPECT_DOUBLE_EQ(spike.object.y(), c.y + 13);
+        EXPECT_EQ(world->courseLayer.child(0), spike.object);  // behind everything
+        // The ceiling piece took its id before the road piece under it.
+        EXPECT_LT(c.id, course.state().roadPieces.back().id);
+    }
+}
+
+TEST_F(CourseBuilders, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch) {
+    for (const double width : {499.0, 500.0}) {
+        SCOPED_TRACE(width);
+        CourseManager course("run", world);
+        course.createRoad(640, 0);
+        course.stateForTesting().isCave = true;
+        course.stateForTesting().itemEndMetre = 1000;
+        course.createHole(50, 0);  // the stretch's first ceiling pieces would be vertical
+        EXPECT_TRUE(course.state().ceilingPieces.empty());
+        course.createRoad(100, 0);
+        course.createHole(width, 0);
+        const auto& ceiling = course.state().ceilingPieces;
+        ASSERT_EQ(ceiling.size(), 3u);
+        EXPECT_EQ(ceiling[1].attr2, Attr2::Last);
+        EXPECT_EQ(ceiling[2].attr2, Attr2::First);
+        EXPECT_DOUBLE_EQ(ceiling[1].y, (ceiling[1].y1 + ceiling[1].y2) / 2 - 10030);
+        const std::size_t spikes = course.state().courseObjects.size();
+        course.createRoad(100, 0);
+        if (width < 500) {
+            ASSERT_EQ(ceiling.size(), 5u);
+            const GroundPiece& bridge = ceiling[3];
+            EXPECT_EQ(bridge.attr, Attr::Ground);
+            EXPECT_DOUBLE_EQ(bridge.x1, ceiling[1].x2);
+            EXPECT_DOUBLE_EQ(bridge.x2 - bridge.x1, width);
+            EXPECT_DOUBLE_EQ(bridge.y1, -200);  // the ceiling line before the hole
+            EXPECT_EQ(course.state().courseObjects.size(), spikes + 2);  // the bridge has a spike too
+        } else {
+            EXPECT_EQ(ceiling.size(), 4u);
+            EXPECT_EQ(course.state().courseObjects.size(), spikes + 1);
+        }
+    }
+}
+
+TEST_F(CourseBuilders, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
+    CourseManager course("run", world);
+    course.createRoad(640, 0);
+    course.stateForTesting().isCave = true;
+    course.stateForTesting().itemEndMetre = 40;  // world x 800
+    course.createRoad(100, 0);                   // to x 740
+    EXPECT_TRUE(course.state().isCave);
+    course.createRoad(100, 0);  // to x 840: reaches the end, still built
+    EXPECT_FALSE(course.state().isCave);
+    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+    course.createRoad(100, 0);
+    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+}
+
+TEST_F(CourseBuilders, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) {
+    CourseManager course("run", world);
+    course.createRoad(640, 0);
+    course.stateForTesting().isSea = true;
+    course.stateForTesting().itemEndMetre = 40;
+    course.createRoad(100, 0);
+    ASSERT_EQ(course.state().seaPieces.size(), 1u);
+    const GroundPiece s = course.state().seaPieces[0];
+    EXPECT_DOUBLE_EQ(s.y1, -300);
+    EXPECT_DOUBLE_EQ(s.y, -600);
+    ASSERT_TRUE(s.groundColor0.isValid());
+    EXPECT_DOUBLE_EQ(s.groundColor.y() + 960, -600);
+    EXPECT_DOUBLE_EQ(s.groundColor0.y() + 960, -600);
+    EXPECT_DOUBLE_EQ(s.grasses.y(), -605);
+    EXPECT_TRUE(course.state().courseObjects.empty());  // no spikes at sea
+    EXPECT_EQ(countImages(world->courseLayer, "item_sea_end.png"), 0);
+    // The hole's far side (x 840) reaches the end metre: the stretch ends there, the far side
+    // itself (vertical) is refused and the end sign stands over it.
+    course.createHole(100, 0);
+    EXPECT_FALSE(course.state().isSea);
+    EXPECT_EQ(countImages(world->courseLayer, "item_sea_end.png"), 1);
+    ASSERT_EQ(course.state().seaPieces.size(), 2u);
+    course.createRoad(100, 0);
+    EXPECT_EQ(course.state().seaPieces.size(), 2u);
+    const GroundPiece& nearSide = course.state().seaPieces[1];
+    EXPECT_EQ(nearSide.attr, Attr::Cliff);
+    EXPECT_DOUBLE_EQ(nearSide.y, (nearSide.y1 + nearSide.y2) / 2 - 10310);
+}
+
+TEST_F(CourseBuilders, CeilingSpikesDropMoreOftenFartherOn) {
+    struct Band {
+        double metres;
+        double chance;
+    };
+    const Band bands[] = {{1000, 1.0 / 6}, {2000, 1.0 / 6}, {2001, 1.0 / 4}, {3000, 1.0 / 4}, {3001, 1.0 / 3}};
+    CourseManager course("run", world);
+    course.createRoad(640, 0);
+    course.stateForTesting().isCave = true;
+    course.stateForTesting().itemEndMetre = 1e9;
+    constexpr int DRAWS = 800;
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.metres);
+        GameData::scoreDistance = band.metres;
+        const std::size_t before = course.state().courseObjects.size();
+        for (int i = 0; i < DRAWS; ++i) {
+            course.createRoad(10, 0);
+            // Keep the cursor on screen so the builders drop what lies behind, as in a race.
+            world->group.setX(300 - course.state().cursor.x);
+        }
+        int drops = 0;
+        const auto& objects = course.state().courseObjects;
+        ASSERT_EQ(objects.size(), before + DRAWS);  // spikes are the sweep's, not the builders'
+        for (std::size_t i = before; i < objects.size(); ++i)
+            if (objects[i].attr2 == Attr2::Drop) ++drops;
+        EXPECT_NEAR(static_cast<double>(drops) / DRAWS, band.chance, 0.05);
+    }
+}
+
+// ---- gems ------------------------------------------------------------------------------------
+
+TEST_F(CourseBuilders, TitleCourseMakesNoGemsAndLeavesTheGeneratorAlone) {
+    CourseManager course("title", world);
+    course.createRoad(640, 0);
+    engine::Random before = rt.random();
+    EXPECT_FALSE(course.createGem(100, -50).has_value());
+    EXPECT_FALSE(course.createGem(100, -50, GemOptions{true, false, {}, ""}).has_value());
+    EXPECT_EQ(before.next(), rt.random().next());
+    EXPECT_TRUE(course.state().courseObjects.empty());
+}
+
+TEST_F(CourseBuilders, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
+    auto course = makeRace();
+    player->models.insert("motor");  // no grow items in the way
+    course->setPlayer(player);
+    GameData::superDropNum = GameConst::MAX_BIG_GEM;
+    EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
+    EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, ""}).has_value());
+    EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "db"}).has_value());
+    EXPECT_TRUE(course->createGem(100, -50).has_value());
+    GameData::superDropNum = 2;
+    EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
+}
+
+TEST_F(CourseBuilders, NoGrowItemWhileGrownInAModelOrInTheCave) {
+    enum class Condition { Free, Grown, InModel, InCave };
+    const Condition conditions[] = {Condition::Free, Condition::Grown, Condition::InModel, Condition::InCave};
+    for (const Condition condition : conditions) {
+        SCOPED_TRACE(static_cast<int>(condition));
+        auto reg = CourseLinks::growStatusHook().set([condition](bool& g) { g = condition == Condition::Grown; });
+        auto course = makeRace();
+        player->models.clear();
+        if (condition == Condition::InModel) player->models.insert("propeller");
+        course->setPlayer(player);
+        course->stateForTesting().isCave = condition == Condition::InCave;
+        int grow = 0;
+        constexpr int GEMS = 200;
+        for (int i = 0; i < GEMS; ++i) {
+            rt.wallClock().advanceSeconds(1);  // every gem reseeds from the wall clock
+            const auto gem = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+            ASSERT_TRUE(gem.has_value());
+            const CourseObject* o = course->findObject(gem->id());
+            ASSERT_NE(o, nullptr);
+            if (o->type == CourseObjectType::KiGrow) {
+                ++grow;
+                EXPECT_EQ(o->dropColor, 3);
+                EXPECT_EQ(o->attr2, Attr2::None);
+                EXPECT_DOUBLE_EQ(gem->y(), -60);
+            }
+        }
+        if (condition == Condition::Free) {
+            EXPECT_NEAR(static_cast<double>(grow) / GEMS, 0.25, 0.08);
+        } else {
+            EXPECT_EQ(grow, 0);
+        }
+    }
+}
+
+TEST_F(CourseBuilders, GrowBlockSparesOnlyTheNextBigGem) {
+    auto course = makeRace();
+    course->setPlayer(player);
+    // Find a wall-clock second whose draw makes a grow item.
+    for (int tries = 0; tries < 100; ++tries) {
+        const double second = rt.wallClock().nowPrecise();
+        const auto probe = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+        if (course->findObject(probe->id())->type != CourseObjectType::KiGrow) {
+            rt.wallClock().advanceSeconds(1);
+            continue;
+        }
+        rt.wallClock().set(second, rt.wallClock().utcOffsetSeconds());
+        course->stateForTesting().growBlock = true;
+        const auto blocked = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+        EXPECT_NE(course->findObject(blocked->id())->type, CourseObjectType::KiGrow);
+        EXPECT_FALSE(course->state().growBlock);
+        const auto next = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+        EXPECT_EQ(course->findObject(next->id())->type, CourseObjectType::KiGrow);  // same second
+        return;
+    }
+    FAIL() << "no grow item in 100 seconds";
+}
+
+TEST_F(CourseBuilders, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLine) {
+    auto course = makeRace();
+    const engine::display::Color orange = engine::display::Color::rgb(1, 0.4, 0);
+    const engine::display::Color brown = engine::display::Color::rgb(0.5, 0.3, 0);
+    const engine::display::Color blue = engine::display::Color::rgb(0, 0.52, 0.78);
+    std::vector<DisplayObject> line;
+    for (const auto& expected : {orange, brown, blue, orange}) {
+        const auto gem = course->createGem(100, -50);
+        ASSERT_TRUE(gem.has_value());
+        EXPECT_EQ(course->findObject(gem->id())->color, expected);
+        EXPECT_DOUBLE_EQ(gem->xScale(), 0.1);
+        line.push_back(*gem);
+    }
+    const auto last = course->createGem(200, -50, GemOptions{false, true, line, ""});
+    const CourseObject* o = course->findObject(last->id());
+    EXPECT_EQ(o->attr2, Attr2::Last);
+    EXPECT_EQ(o->color, brown);
+    EXPECT_EQ(o->scoreObjs.size(), 4u);
+    EXPECT_DOUBLE_EQ(last->xScale(), 0.2);
+    const auto* attrs = rt.physics().attributes(o->body);
+    EXPECT_EQ(attrs->attr, Attr::ItemScore);
+    EXPECT_EQ(attrs->attr2, Attr2::Last);
+}
+
+TEST_F(CourseBuilders, BigGemColoursForRiderTwoAndUnderTheKindFix) {
+    // Rider 2 at level 5: 51 % gold.
+    {
+        SaveData::setTolviCurrentNo(2);
+        SaveData::setTolviHaveNo(2, 5);
+        auto course = makeRace();
+        player->models.insert("motor");  // no grow items
+        course->setPlayer(player);
+        int gold = 0;
+        constexpr int GEMS = 400;
+        for (int i = 0; i < GEMS; ++i) {
+            rt.wallClock().advanceSeconds(1);
+            const auto gem = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+            if (course->findObject(gem->id())->dropColor == 3) ++gold;
+        }
+        EXPECT_NEAR(static_cast<double>(gold) / GEMS, 0.51, 0.07);
+    }
+    // The kind fix: two colours drawn when the course was made, whatever the rider.
+    {
+        SaveData::setSkillNo(Skill::DB_KIND_FIX);
+        auto course = makeRace();
+        course->setPlayer(player);
+        const auto fixed = course->state().kindFixColors;
+        EXPECT_NE(fixed[0], fixed[1]);
+        std::map<int, int> seen;
+        for (int i = 0; i < 60; ++i) {
+            rt.wallClock().advanceSeconds(1);
+            const auto gem = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
+            ++seen[course->findObject(gem->id())->dropColor];
+        }
+        EXPECT_EQ(seen.size(), 2u);
+        EXPECT_TRUE(seen.count(fixed[0] + 1));
+        EXPECT_TRUE(seen.count(fixed[1] + 1));
+    }
+}

@@ -1,0 +1,413 @@
+// The course object's per-frame step: the sweep, the camera (follow, dead band, floor), the zoom,
+// the milestones, building, pause and dispose, the title step, the fever flag at creation, and
+// the determinism of the piece hash.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "CourseTestSupport.hpp"
+
+using namespace course_test;
+using engine::DisplayObject;
+using engine::physics::Attr;
+using engine::physics::Attr2;
+
+namespace {
+
+class CourseLoop : public CourseTest {};
+
+}  // namespace
+
+// ---- sweep -------------------------------------------------------------------------------------
+
+TEST_F(CourseLoop, SweepRemovesGemsAndSignsAtTheLeftEdgeAndOthersTwoHundredBeyond) {
+    struct Case {
+        Attr attr;
+        Attr2 attr2;
+        double limit;  // screen x of the right edge below which the object goes
+    };
+    const Case cases[] = {
+        {Attr::ItemScore, Attr2::Normal, 0},
+        {Attr::ItemScore, Attr2::Big, 0},
+        {Attr::Item, Attr2::None, 0},
+        {Attr::JumpRamp, Attr2::None, -200},
+        {Attr::Ground, Attr2::Bird, -200},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.attr) * 100 + static_cast<int>(k.attr2));
+        world->group.setX(0);
+        auto course = makeRace();
+        course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
+        course->start();
+        // Two objects 2 px apart: after the move one right edge is 1 px left of the limit, the
+        // other 1 px right of it.
+        std::vector<DisplayObject> groups;
+        for (int i = 0; i < 2; ++i) {
+            CourseObject o;
+            o.attr = k.attr;
+            o.attr2 = k.attr2;
+            if (k.attr == Attr::Item) {
+                o.itemGroup = engine::display::newGroup(world->courseLayer);
+                o.object = engine::display::newRect(o.itemGroup, 1000 + 2 * i, -50, 20, 20);
+                groups.push_back(o.itemGroup);
+            } else {
+                o.object = engine::display::newRect(world->courseLayer, 1000 + 2 * i, -50, 20, 20);
+            }
+            course->stateForTesting().courseObjects.push_back(o);
+        }
+        const DisplayObject first = course->state().courseObjects[0].object;
+        const DisplayObject second = course->state().courseObjects[1].object;
+        world->group.setX(k.limit - 1 - first.contentBounds().xMax);
+        stepFrames(1);
+        EXPECT_FALSE(first.isValid());
+        EXPECT_TRUE(second.isValid());
+        ASSERT_EQ(course->state().courseObjects.size(), 1u);
+        EXPECT_EQ(course->state().courseObjects[0].object, second);
+        if (k.attr == Attr::Item) {
+            EXPECT_FALSE(groups[0].isValid());
+            EXPECT_TRUE(groups[1].isValid());
+        }
+    }
+}
+
+TEST_F(CourseLoop, SweepDropsEntriesRemovedElsewhereAndLetsDropSpikesFallNearTheScreen) {
+    auto course = makeStartedRace();
+    course->setCameraTarget({});  // the test places the world group itself
+    course->stateForTesting().isCave = true;
+    course->stateForTesting().itemEndMetre = 1e6;
+    course->createRoad(100, 0);
+    ASSERT_EQ(course->state().courseObjects.size(), 1u);
+    course->stateForTesting().courseObjects[0].attr2 = Attr2::Drop;
+    const DisplayObject picture = course->state().courseObjects[0].object;
+    EXPECT_EQ(rt.physics().mass(course->state().courseObjects[0].body), 0);  // static
+    // Right edge 1 px right of screen x 550: still a trap; 1 px left of it: it falls.
+    world->group.setX(551 - picture.contentBounds().xMax);
+    stepFrames(1);
+    EXPECT_TRUE(course->state().courseObjects[0].isTrap);
+    world->group.setX(world->group.x() - 2);
+    stepFrames(1);
+    ASSERT_EQ(course->state().courseObjects.size(), 1u);
+    EXPECT_FALSE(course->state().courseObjects[0].isTrap);
+    EXPECT_GT(rt.physics().mass(course->state().courseObjects[0].body), 0);  // dynamic now
+    const double y0 = picture.y();
+    stepFrames(30);
+    EXPECT_GT(picture.y(), y0);  // it falls
+
+    // An entry whose picture went with something else leaves the list.
+    picture.removeSelf();
+    stepFrames(1);
+    EXPECT_TRUE(course->state().courseObjects.empty());
+}
+
+TEST_F(CourseLoop, AGemLeftBehindBreaksTheChainButABigOrTakenOneDoesNot) {
+    struct Case {
+        bool big;
+        bool hidden;
+        double gemX;
+        int chainAfter;
+    };
+    const Case cases[] = {
+        {false, false, 279, 0},  // more than 20 px behind the player at x 300
+        {false, false, 281, 7},
+        {true, false, 100, 7},
+        {false, true, 100, 7},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.gemX);
+        auto course = makeStartedRace();
+        course->setCameraTarget({});
+        player->models = {"motor"};  // a big gem stays a big gem (no grow item)
+        player->moveTo(300, 0);
+        const auto gem = course->createGem(k.gemX, -50, GemOptions{k.big, false, {}, "slope"});
+        ASSERT_TRUE(gem.has_value());
+        if (k.hidden) gem->setVisible(false);
+        GameData::itemConnectGetNum = 7;
+        stepFrames(1);
+        EXPECT_EQ(GameData::itemConnectGetNum, k.chainAfter);
+        course->dispose();
+    }
+}
+
+// ---- camera ------------------------------------------------------------------------------------
+
+TEST_F(CourseLoop, CameraFollowsAtScreenX180WithADeadBandAndStopsBelowTheFloor) {
+    auto course = makeStartedRace();
+    const DisplayObject g = world->group;
+    struct Frame {
+        double tx, ty;
+        double groupX, groupY;
+        double floorAfter;
+    };
+    const Frame frames[] = {
+        {100, 300, 0, 100, 500},     // above screen y 400: pulled down to 400
+        {100, 450, 0, 100, 500},     // screen y 550: inside the dead band
+        {100, 700, 0, 100, 500},     // screen y 800 but below the floor 500: not followed
+        {500, 700, -320, 100, 500},  // passes screen x 180; the floor is read before the move
+        {500, 700, -320, -120, 800}, // the platform's end is left of 600 now: floor 800
+        {500, 900, -320, -120, 800}, // below the new floor: not followed
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(std::to_string(f.tx) + "," + std::to_string(f.ty));
+        player->moveTo(f.tx, f.ty);
+        stepFrames(1);
+        EXPECT_DOUBLE_EQ(g.x(), f.groupX);
+        EXPECT_DOUBLE_EQ(g.y(), f.groupY);
+        EXPECT_DOUBLE_EQ(course->getCameraLimitY(), f.floorAfter);
+    }
+    player->gameover = true;
+    player->moveTo(900, 100);
+    stepFrames(1);
+    EXPECT_DOUBLE_EQ(g.x(), -320);
+    EXPECT_DOUBLE_EQ(g.y(), -120);
+}
+
+TEST_F(CourseLoop, CameraFollowScalesTheTargetPosition) {
+    auto course = makeStartedRace();
+    world->group.setScale(2, 2);
+    world->scale = 2;
+    player->moveTo(150, 250);  // screen x 300, screen y 500 with the group at 0
+    stepFrames(1);
+    EXPECT_DOUBLE_EQ(world->group.x(), 180 - 300);
+    EXPECT_DOUBLE_EQ(world->group.y(), 0);  // 500 is inside the dead band
+}
+
+TEST_F(CourseLoop, ZoomTakesTenEqualStepsAndEndsExactlyOnTheTarget) {
+    auto course = makeStartedRace();
+    course->setCameraTarget({});
+    world->group.setScale(3, 3);
+    world->scale = 1;
+    std::vector<double> seen;
+    for (int i = 0; i < 20 && (seen.empty() || course->state().isScaling); ++i) {
+        stepFrames(1);
+        seen.push_back(world->group.xScale());
+    }
+    ASSERT_GE(seen.size(), 10u);
+    ASSERT_LE(seen.size(), 11u);
+    for (std::size_t i = 0; i + 1 < seen.size() && i < 9; ++i) EXPECT_NEAR(seen[i], 3 - 0.2 * (i + 1), 1e-9);
+    EXPECT_EQ(seen.back(), 1.0);
+    EXPECT_EQ(world->group.yScale(), 1.0);
+    EXPECT_FALSE(course->state().isScaling);
+}
+
+TEST_F(CourseLoop, ZoomIgnoresSmallDifferencesFreezesWithCameraFixAndRestartsAfterChangeScale) {
+    auto course = makeStartedRace();
+    course->setCameraTarget({});
+    world->scale = 1.05;
+    stepFrames(30);
+    EXPECT_EQ(world->group.xScale(), 1.0);
+
+    world->group.setScale(3, 3);
+    world->scale = 1;
+    stepFrames(5);
+    EXPECT_NEAR(world->group.xScale(), 2.0, 1e-9);
+    // The player changes the target and restarts the zoom from where it stands.
+    world->scale = 1.5;
+    course->changeScale(false);
+    stepFrames(1);
+    EXPECT_NEAR(world->group.xScale(), 1.95, 1e-9);
+    course->setCameraFix(true);
+    stepFrames(10);
+    EXPECT_NEAR(world->group.xScale(), 1.95, 1e-9);
+}
+
+// ---- milestones --------------------------------------------------------------------------------
+
+TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSkipsTheMetre) {
+    struct Case {
+        double before, after;
+    };
+    for (const Case& k : {Case{99, 100}, Case{99, 101}}) {
+        SCOPED_TRACE(k.after);
+        auto course = makeStartedRace();
+        GameData::scoreDistance = k.before;
+        stepFrames(1);
+        GameData::scoreDistance = k.after;
+        stepFrames(1);
+        stepMs(1950);
+        EXPECT_FALSE(course->state().bigPatternOk);
+        stepMs(100);
+        EXPECT_TRUE(course->state().bigPatternOk);
+        // Once per course: staying past 100 m does not fire it again.
+        course->stateForTesting().bigPatternOk = false;
+        GameData::scoreDistance = 150;
+        stepMs(3000);
+        EXPECT_FALSE(course->state().bigPatternOk);
+        course->dispose();
+    }
+    for (const Case& k : {Case{399, 400}, Case{399, 401}}) {
+        SCOPED_TRACE(k.after);
+        auto course = makeStartedRace();
+        course->stateForTesting().passed100 = true;
+        GameData::scoreDistance = k.before;
+        stepFrames(1);
+        GameData::scoreDistance = k.after;
+        stepFrames(1);
+        stepMs(4950);
+        EXPECT_FALSE(course->state().itemDue);
+        stepMs(100);
+        EXPECT_TRUE(course->state().itemDue);
+        course->dispose();
+    }
+}
+
+TEST_F(CourseLoop, AnItemEndJustAfterItsStartWaitsForTheGateAndClearsTheStretch) {
+    auto course = makeStartedRace();
+    auto& s = course->stateForTesting();
+    s.passed100 = s.passed400 = true;
+    s.itemCourse = ItemCourse{"motor", 480, 70};
+    s.itemStartMetre = 500;
+    s.itemEndMetre = 502;
+    s.blackout = engine::display::newRect(topLayer, 320, 480, 640, 980);
+    const DisplayObject blackout = s.blackout;
+    player->models.insert("motor");
+    GameData::scoreDistance = 503;
+    stepFrames(1);
+    EXPECT_FALSE(course->state().itemStartMetre.has_value());
+    EXPECT_TRUE(course->state().itemEndMetre.has_value());  // the gate is closed
+    EXPECT_EQ(player->deleteModelAllCalls, 0);
+    stepMs(520);
+    EXPECT_FALSE(course->state().itemEndMetre.has_value());
+    EXPECT_FALSE(course->state().itemCourse.has_value());
+    EXPECT_EQ(player->deleteModelAllCalls, 1);
+    EXPECT_TRUE(player->models.empty());
+    // The blackout fades out over 500 ms and goes.
+    EXPECT_TRUE(blackout.isValid());
+    stepMs(520);
+    EXPECT_FALSE(blackout.isValid());
+    EXPECT_FALSE(course->state().blackout.isValid());
+    // The next item falls due 5 to 10 s after the end.
+    stepMs(3900);
+    EXPECT_FALSE(course->state().itemDue);
+    stepMs(5600);
+    EXPECT_TRUE(course->state().itemDue);
+}
+
+TEST_F(CourseLoop, AForcedPotIsDueFiveSecondsAfterAnItemEnds) {
+    auto course = makeStartedRace();
+    auto& s = course->stateForTesting();
+    s.passed100 = s.passed400 = true;
+    s.itemEndMetre = 600;
+    s.dbAppearFlg = true;
+    GameData::scoreDistance = 600;
+    stepFrames(1);
+    stepMs(4950);
+    EXPECT_FALSE(course->state().itemDue);
+    stepMs(100);
+    EXPECT_TRUE(course->state().itemDue);
+}
+
+// ---- building, pause, dispose, title -------------------------------------------------------------
+
+TEST_F(CourseLoop, BuildsOneChunkPerFrameUntilTheCursorIs180PastTheScreenEdge) {
+    auto course = makeRace();
+    int calls = 0;
+    course->setChooserForTesting([&calls](CourseManager& c, const ChooserOptions& o) {
+        EXPECT_FALSE(o.limit.has_value());
+        ++calls;
+        c.createRoad(100, 0);
+    });
+    course->start();
+    stepFrames(1);
+    EXPECT_EQ(calls, 1);
+    stepFrames(10);
+    EXPECT_EQ(calls, 2);  // 640 → 740 → 840 ≥ 640 + 180
+    EXPECT_DOUBLE_EQ(course->state().cursor.x, 840);
+
+    course->pause();
+    world->group.setX(-1000);
+    stepFrames(5);
+    EXPECT_EQ(calls, 2);
+    course->resume();
+    stepFrames(1);
+    EXPECT_EQ(calls, 3);
+    course->dispose();
+    stepFrames(5);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(CourseLoop, RaceStartIsFlatForOneAndAHalfSeconds) {
+    auto course = makeStartedRace();
+    EXPECT_TRUE(course->state().flatFlg);
+    stepMs(1450);
+    EXPECT_TRUE(course->state().flatFlg);
+    stepMs(100);
+    EXPECT_FALSE(course->state().flatFlg);
+}
+
+TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
+    CourseManager course("title", world);
+    course.createRoad(640, 0);
+    int calls = 0;
+    course.setChooserForTesting([&calls](CourseManager& c, const ChooserOptions& o) {
+        EXPECT_EQ(o.limit, 20);
+        ++calls;
+        c.createRoad(100, 0);
+    });
+    course.start();
+    EXPECT_FALSE(course.state().flatFlg);
+    stepFrames(60);
+    EXPECT_DOUBLE_EQ(world->group.x(), -60 * 2.5);  // 5 / FPS_C per frame at 60 fps
+    EXPECT_GE(calls, 4);
+    EXPECT_GE(world->group.contentBounds().xMax, 1000);
+    EXPECT_EQ(course.getCameraLimitY(), 500);
+    EXPECT_TRUE(course.state().courseObjects.empty());
+}
+
+TEST_F(CourseLoop, ANewRaceCourseClearsTheFeverFlagButATitleCourseDoesNot) {
+    CourseManager::setFeverForTesting(true);
+    { CourseManager title("title", world); }
+    EXPECT_TRUE(CourseManager::getFever());
+    { CourseManager race("run", world); }
+    EXPECT_FALSE(CourseManager::getFever());
+}
+
+TEST_F(CourseLoop, TolviExpResetsAndAdds) {
+    CourseManager::updateTolviExp(1, 1);
+    CourseManager::updateTolviExp(3);
+    CourseManager::updateTolviExp(5, 0);
+    EXPECT_EQ(CourseManager::getTolviExp(), 9);
+    CourseManager::updateTolviExp(1, 1);
+    EXPECT_EQ(CourseManager::getTolviExp(), 1);
+}
+
+// ---- piece hash ----------------------------------------------------------------------------------
+
+namespace {
+
+// A headless title-mode course driven by a chooser that draws its pieces from the shared
+// generator; returns the course's piece hash after `frames` frames.
+std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
+    engine::Runtime rt(headlessConfig(seed));
+    engine::Runtime::Scope scope(rt);
+    rt.physics().start();
+    SaveData::init();
+    GameData::init();
+    auto world = std::make_shared<WorldGroup>();
+    world->group = engine::display::newGroup();
+    world->courseLayer = engine::display::newGroup(world->group);
+    world->charaLayer = engine::display::newGroup(world->group);
+    CourseManager course("title", world);
+    course.createRoad(rt.screen().contentWidth, 0);
+    course.setChooserForTesting([](CourseManager& c, const ChooserOptions&) {
+        engine::Random& r = engine::Runtime::active().random();
+        switch (r.integer(1, 3)) {
+        case 1: c.createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>(r.integer(-1, 1) * 10)); break;
+        case 2: c.createHole(static_cast<double>(r.integer(5, 7) * 10), 0); break;
+        default: c.createRoad(0, 20); break;
+        }
+    });
+    course.start();
+    for (int i = 0; i < frames; ++i) rt.step();
+    return course.pieceHash();
+}
+
+}  // namespace
+
+TEST(CoursePieceHash, IsTheSameForTwoRunsAndTellsDifferentCoursesApart) {
+    const std::uint64_t a = titleCourseHash(7, 600);
+    const std::uint64_t b = titleCourseHash(7, 600);
+    EXPECT_EQ(a, b) << std::hex << a << " vs " << b;
+    EXPECT_NE(a, titleCourseHash(8, 600));
+    EXPECT_NE(a, titleCourseHash(7, 300));
+}

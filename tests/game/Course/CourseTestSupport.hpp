@@ -1,0 +1,115 @@
+#pragma once
+// Shared fixture of the course tests: a headless runtime at 60 fps with a fixed seed and wall
+// clock, the physics world started, a fresh save and race record, a race-style world group, and
+// fakes of the player rider and the commentary.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "Script/Data/GameData.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Manager/CourseManager.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/display/Object.hpp"
+#include "engine/physics/Physics.hpp"
+
+namespace course_test {
+
+inline constexpr double WALL_CLOCK_START = 1'767'225'600;  // 2026-01-01 00:00 UTC
+
+inline engine::RuntimeConfig headlessConfig(std::uint64_t seed = 20260101) {
+    engine::RuntimeConfig c;
+    c.fps = 60;
+    c.headless = true;
+    c.seed = seed;
+    c.wallClock = engine::time::WallClock(WALL_CLOCK_START, 9 * 3600);
+    return c;
+}
+
+// The player rider as the course sees it: a display circle it can move, a crash flag and models.
+class FakePlayer : public CoursePlayer {
+public:
+    explicit FakePlayer(engine::DisplayObject parent) : m_body(engine::display::newCircle(parent, 0, 0, 10)) {}
+    [[nodiscard]] engine::DisplayObject object() const override { return m_body; }
+    [[nodiscard]] bool isGameover() const override { return gameover; }
+    [[nodiscard]] bool isModel() const override { return !models.empty(); }
+    [[nodiscard]] bool hasModel(std::string_view name) const override { return models.count(std::string(name)) > 0; }
+    [[nodiscard]] std::optional<CaveLightParts> caveLight() const override { return cave; }
+    void deleteModelAll() override {
+        models.clear();
+        ++deleteModelAllCalls;
+    }
+
+    void moveTo(double x, double y) const { m_body.setPosition(x, y); }
+
+    bool gameover = false;
+    std::set<std::string> models;
+    std::optional<CaveLightParts> cave;
+    int deleteModelAllCalls = 0;
+
+private:
+    engine::DisplayObject m_body;
+};
+
+class FakeBroadcast : public BroadcastPort {
+public:
+    [[nodiscard]] Status getStatus() const override { return status; }
+    void change(std::string_view category) override { status.category = std::string(category); }
+    Status status{"situation", true};
+};
+
+class CourseTest : public ::testing::Test {
+protected:
+    explicit CourseTest(std::uint64_t seed = 20260101) : rt(headlessConfig(seed)), scope(rt) {
+        rt.physics().start();
+        SaveData::init();
+        GameData::init();
+        GameData::tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
+        GameData::tolviSkillValue = 0;
+        CourseLinks::growStatusHook().clear();
+        world = std::make_shared<WorldGroup>();
+        world->group = engine::display::newGroup();
+        world->courseLayer = engine::display::newGroup(world->group);
+        world->charaLayer = engine::display::newGroup(world->group);
+        world->scale = 1;
+        world->defaultScale = 1;
+        player = std::make_shared<FakePlayer>(world->charaLayer);
+    }
+
+    // A race course with its start platform, not started.
+    std::unique_ptr<CourseManager> makeRace() {
+        auto course = std::make_unique<CourseManager>("run", world, CourseOptions{topLayer, broadcast});
+        course->createRoad(rt.screen().contentWidth, 0);
+        return course;
+    }
+
+    // A race course with a chooser that builds nothing, started, with the player set as camera
+    // target and player.
+    std::unique_ptr<CourseManager> makeStartedRace() {
+        auto course = makeRace();
+        course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
+        course->start();
+        course->setCameraTarget(player);
+        course->setPlayer(player);
+        return course;
+    }
+
+    void stepFrames(int n) {
+        for (int i = 0; i < n; ++i) rt.step();
+    }
+    // Runs frames until `ms` of frame time have passed.
+    void stepMs(double ms) { stepFrames(static_cast<int>(ms * rt.fps() / 1000.0 + 0.5)); }
+
+    engine::Runtime rt;
+    engine::Runtime::Scope scope;
+    std::shared_ptr<WorldGroup> world;
+    engine::DisplayObject topLayer = engine::display::newGroup();
+    std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();
+    std::shared_ptr<FakePlayer> player;
+};
+
+}  // namespace course_test
