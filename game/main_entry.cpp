@@ -1,6 +1,7 @@
 // The program's entry: parses the command line and runs the game in a window or headless
 // (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
 // instead of the game).
+#include "Testbed/CourseScenarios.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
 
@@ -12,4 +13,7 @@ void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
 
 }  // namespace
 
-int main(int argc, char** argv) { return engine::app::run(argc, argv, setup); }
+int main(int argc, char** argv) {
+    registerCourseScenarios();
+    return engine::app::run(argc, argv, setup);
+}

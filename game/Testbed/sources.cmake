@@ -1,0 +1,4 @@
+# Developer test-bed scenarios of the game (zandoru3rd --testbed NAME).
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CourseScenarios.cpp
+)

@@ -1,0 +1,178 @@
+// The course test-bed scenarios, run in-process and headless as the program runs them: each keeps
+// building ahead of the screen, moves its world, keeps only what is near the screen, and two runs
+// with the same seed and wall clock give the same display tree. The flight scenario builds its
+// hand-made sequence (hole, steps, cave, sea) and repeats it with the camera target on screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Testbed/CourseScenarios.hpp"
+#include "engine/app/Testbed.hpp"
+#include "engine/backend/headless/Dump.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics.hpp"
+
+using engine::DisplayObject;
+using engine::physics::Attr;
+
+namespace {
+
+constexpr int RUN_FRAMES = 600;
+// Frames in which each scenario is sure to build at least once (the title course scrolls 2.5 px
+// per frame and builds chunks of at most a few hundred px; the flight builds far more often).
+constexpr int BUILD_WINDOW = 120;
+// The flight's sequence is about 4000 px long; this many frames see it built twice.
+constexpr int SEQUENCE_FRAMES = 1200;
+// About twice the bodies that live at once between 600 px behind the screen and the build point
+// (30 to 40); the flight's 600 frames build more than this, so it holds only if the passed ones go.
+constexpr std::size_t MAX_LIVE_BODIES = 60;
+// Road pieces go once their right end lies 600 px left of the screen, at the next build; the
+// world moves at most one chunk's length between builds.
+constexpr double OLDEST_ROAD_SCREEN_X = -1200;
+
+engine::RuntimeConfig headlessConfig() {
+    engine::RuntimeConfig c;
+    c.fps = 60;
+    c.headless = true;
+    c.seed = 20260101;
+    c.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);  // 2026-01-01 00:00 UTC
+    return c;
+}
+
+// A runtime running one scenario, as `zandoru3rd --headless --testbed NAME` runs it.
+class ScenarioRun {
+public:
+    explicit ScenarioRun(const std::string& name) : rt(headlessConfig()), scope(rt) {
+        registerCourseScenarios();
+        registerCourseScenarios();  // a second registration changes nothing
+        EXPECT_TRUE(engine::app::runScenario(rt, name));
+    }
+
+    [[nodiscard]] CourseScenarioScene* scene() {
+        return dynamic_cast<CourseScenarioScene*>(rt.scenes().currentScene());
+    }
+
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) rt.step();
+    }
+
+    [[nodiscard]] std::string dump() { return engine::backend::dumpTree(rt.display()).dump(); }
+
+    engine::Runtime rt;
+    engine::Runtime::Scope scope;
+};
+
+struct ScenarioCase {
+    const char* name;
+    bool hasCameraTarget;
+};
+
+class CourseScenarios : public ::testing::TestWithParam<ScenarioCase> {};
+
+}  // namespace
+
+TEST_P(CourseScenarios, KeepsBuildingMovesTheWorldKeepsOnlyWhatIsNearAndRunsTheSameTwice) {
+    const ScenarioCase& k = GetParam();
+    std::string firstDump;
+    std::uint64_t firstHash = 0;
+    {
+        ScenarioRun run(k.name);
+        run.step(1);
+        CourseScenarioScene* scene = run.scene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(scene->course(), nullptr);
+        EXPECT_EQ(run.rt.scenes().currentSceneName(), std::string("Testbed.") + k.name);
+        EXPECT_EQ(static_cast<bool>(scene->cameraTarget()), k.hasCameraTarget);
+        const CourseManager& course = *scene->course();
+        const DisplayObject world = scene->world()->group;
+        const DisplayObject layer = scene->world()->courseLayer;
+        const engine::Screen& screen = run.rt.screen();
+
+        double lastX = world.x();
+        std::uint64_t lastHash = course.pieceHash();
+        for (int frame = 2; frame <= RUN_FRAMES; ++frame) {
+            run.step(1);
+            SCOPED_TRACE(frame);
+            if (frame % BUILD_WINDOW == 0) {
+                EXPECT_LT(world.x(), lastX);              // the world moves left
+                EXPECT_NE(course.pieceHash(), lastHash);  // and the course keeps building
+                lastX = world.x();
+                lastHash = course.pieceHash();
+            }
+            EXPECT_GT(layer.localToContent(course.state().cursor.x, course.state().cursor.y).x, screen.contentWidth);
+            EXPECT_LE(run.rt.physics().bodyCount(), MAX_LIVE_BODIES);
+            const auto& roads = course.state().roadPieces;
+            ASSERT_FALSE(roads.empty());
+            EXPECT_GT(layer.localToContent(roads.front().x2, roads.front().y2).x, OLDEST_ROAD_SCREEN_X);
+            if (const DisplayObject target = scene->cameraTarget()) {
+                const engine::display::Vec2 at = target.parent().localToContent(target.x(), target.y());
+                EXPECT_GE(at.x, 0);
+                EXPECT_LE(at.x, screen.contentWidth);
+                EXPECT_GE(at.y, 0);
+                EXPECT_LE(at.y, screen.contentHeight);
+            }
+            if (::testing::Test::HasFailure()) break;  // one frame's failures are enough to read
+        }
+        EXPECT_NE(course.state().roadPieces.front().id, 0);  // the start platform has gone
+        firstDump = run.dump();
+        firstHash = course.pieceHash();
+    }
+    ScenarioRun again(k.name);
+    again.step(RUN_FRAMES);
+    ASSERT_NE(again.scene(), nullptr);
+    EXPECT_EQ(again.scene()->course()->pieceHash(), firstHash);
+    EXPECT_TRUE(again.dump() == firstDump) << "the two runs' display trees differ";
+}
+
+TEST_P(CourseScenarios, LeavingTheSceneEndsTheCourseWithIt) {
+    const ScenarioCase& k = GetParam();
+    ScenarioRun run(k.name);
+    run.step(60);
+    ASSERT_NE(run.scene(), nullptr);
+    ASSERT_GT(run.rt.physics().bodyCount(), 0u);
+    run.rt.scenes().setRecycleOnSceneChange(true);
+    run.rt.scenes().registerScene("CourseScenariosTest.Empty", [] { return std::make_unique<engine::Scene>(); });
+    run.rt.scenes().gotoScene("CourseScenariosTest.Empty");
+    run.step(1);
+    EXPECT_EQ(run.rt.scenes().currentSceneName(), "CourseScenariosTest.Empty");
+    EXPECT_EQ(run.rt.scenes().findScene(std::string("Testbed.") + k.name), nullptr);
+    EXPECT_EQ(run.rt.physics().bodyCount(), 0u);
+    // Nothing of the course (its step, its timers, the flight) runs on after it.
+    const std::string after = run.dump();
+    run.step(120);
+    EXPECT_EQ(run.dump(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, CourseScenarios,
+                         ::testing::Values(ScenarioCase{"course-title", false}, ScenarioCase{"course-flight", true}),
+                         [](const ::testing::TestParamInfo<ScenarioCase>& info) {
+                             return info.param.hasCameraTarget ? std::string("Flight") : std::string("Title");
+                         });
+
+TEST(CourseFlightScenario, BuildsTheHandMadeSequenceAndRepeatsIt) {
+    ScenarioRun run("course-flight");
+    run.step(1);
+    ASSERT_NE(run.scene(), nullptr);
+    const CourseManager& course = *run.scene()->course();
+    std::set<int> holeSides, wallsUp, wallsDown, ceilings, seaSurfaces;
+    for (int frame = 1; frame < SEQUENCE_FRAMES; ++frame) {
+        run.step(1);
+        for (const GroundPiece& p : course.state().roadPieces) {
+            if (p.attr == Attr::Cliff) holeSides.insert(p.id);
+            if (p.attr == Attr::Wall) wallsUp.insert(p.id);
+            if (p.attr == Attr::WallDown) wallsDown.insert(p.id);
+        }
+        for (const GroundPiece& p : course.state().ceilingPieces) ceilings.insert(p.id);
+        for (const GroundPiece& p : course.state().seaPieces) seaSurfaces.insert(p.id);
+    }
+    // Two rounds of the sequence: two holes (two sides each), two steps of each kind.
+    EXPECT_GE(holeSides.size(), 4u);
+    EXPECT_GE(wallsUp.size(), 2u);
+    EXPECT_GE(wallsDown.size(), 2u);
+    // A 1000-px stretch of 100-px pieces: ten or so of each shadow.
+    EXPECT_GE(ceilings.size(), 9u);
+    EXPECT_GE(seaSurfaces.size(), 9u);
+}
