@@ -79,9 +79,14 @@ SoundId Audio::load(std::string_view path) {
         const auto it = m_table->find(name);
         sound.lengthMs = it != m_table->end() ? it->second : 0.0;
         std::error_code ec;
-        const char* why = std::filesystem::exists(file, ec) ? "cannot be read" : "is missing";
-        log::print("audio: sound \"" + name + "\" " + why + "; it plays silent for " + formatMs(sound.lengthMs) +
-                   " ms");
+        const bool present = std::filesystem::exists(file, ec);
+        // A missing file that the table declares is an expected placeholder (the assets ship no
+        // sounds): silent, like a placeholder picture. Anything else is worth a line.
+        if (present || it == m_table->end()) {
+            const char* why = present ? "cannot be read" : "is missing";
+            log::print("audio: sound \"" + name + "\" " + why + "; it plays silent for " + formatMs(sound.lengthMs) +
+                       " ms");
+        }
     }
     m_sounds.push_back(std::move(sound));
     m_byPath.emplace(key, static_cast<std::uint32_t>(index));

@@ -201,7 +201,9 @@ TEST(AudioNull, LengthComesFromTheFileThenTheTableThenZero) {
             if (l.find(what) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(logged("\"audios/missing.mp3\" is missing"));
+    // A missing file the table declares is an expected placeholder: no line; an undeclared one is.
+    EXPECT_FALSE(logged("\"audios/missing.mp3\""));
+    EXPECT_TRUE(logged("\"audios/unlisted.mp3\" is missing"));
     EXPECT_TRUE(logged("\"audios/garbage.mp3\" cannot be read"));
     EXPECT_TRUE(logged("\"audios/bad_entry.mp3\" is not a length"));
     EXPECT_FALSE(logged("real.wav"));
