@@ -1,9 +1,10 @@
-// Toasts: layout, the 1800 ms lifetime, and overlapping toasts.
+// Toasts: layout, easings, the 1800 ms lifetime, and overlapping toasts.
 #include <gtest/gtest.h>
 
 #include "Script/Util/Toast.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
+#include "engine/tween/Easing.hpp"
 
 namespace {
 engine::RuntimeConfig at30fps() {
@@ -52,6 +53,24 @@ TEST_F(ToastTest, AToastSpringsOpenHoldsAndLeavesUpwardsAfter1800ms) {
     stepTo(54);  // 1800 ms
     EXPECT_FALSE(toast.isValid());
     EXPECT_EQ(layer().numChildren(), 0u);
+}
+
+TEST_F(ToastTest, ItOpensWithAnElasticEaseOutAndLeavesWithAnExponentialOne) {
+    Toast::show("easing");
+    const engine::DisplayObject toast = layer().child(0);
+    // Opening: scale 0.1 to 1 over 1000 ms from show (frame 0).
+    for (long long frame : {3, 6, 12}) {
+        stepTo(frame);
+        const double expected = engine::easing::outElastic(static_cast<double>(frame) * 1000 / 30, 1000, 0.1, 0.9);
+        EXPECT_NEAR(toast.xScale(), expected, 1e-9) << "frame " << frame;
+        EXPECT_NEAR(toast.yScale(), expected, 1e-9) << "frame " << frame;
+    }
+    // Leaving: y 200 to -50 over 500 ms from 1300 ms (frame 39).
+    for (long long frame : {42, 48}) {
+        stepTo(frame);
+        const double expected = engine::easing::outExpo(static_cast<double>(frame - 39) * 1000 / 30, 500, 200, -250);
+        EXPECT_NEAR(toast.y(), expected, 1e-9) << "frame " << frame;
+    }
 }
 
 TEST_F(ToastTest, TheFrameGrowsWithTheLinesAndTheTextIsRed) {
