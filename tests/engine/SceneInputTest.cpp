@@ -11,9 +11,10 @@ using namespace engine;
 
 namespace {
 struct SceneInputTest : ::testing::Test {
+    // Declared first so it outlives the runtime, whose destructor destroys the scenes that log.
+    std::vector<std::string> log;
     Runtime rt{RuntimeConfig{}};
     Runtime::Scope scope{rt};
-    std::vector<std::string> log;
 
     void touch(TouchPhase phase, double x, double y) {
         rt.post(QueuedTouch{phase, x, y, 1});
