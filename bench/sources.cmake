@@ -1,6 +1,6 @@
 set(_B ${CMAKE_CURRENT_LIST_DIR})
 target_sources(zandoru3rd_bench PRIVATE
-  ${_B}/bench_placeholder.cpp
+  ${_B}/EngineBench.cpp
 )
 foreach(_area timing render app physics audio save)
   include(${_B}/${_area}.cmake)

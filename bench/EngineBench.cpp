@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.hpp"
 
-// An idle frame of an empty runtime: the fixed cost of the loop.
+// An idle frame of an empty runtime without rendering: the fixed cost of the loop itself.
 static void BM_IdleFrame(benchmark::State& state) {
     engine::Runtime rt(engine::RuntimeConfig{});
     for (auto _ : state) rt.step();

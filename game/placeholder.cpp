@@ -1,2 +1,0 @@
-// The game library starts empty; its modules land beside this file.
-namespace game { void placeholderLinkAnchor() {} }
