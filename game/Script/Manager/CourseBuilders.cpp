@@ -221,7 +221,9 @@ struct CourseManager::BuildersImpl {
             builtLast = false;
             return std::nullopt;
         }
-        builtLast = true;
+        // The piece that ends the stretch leaves the memory clear, so that the next stretch of
+        // this kind, however much later, starts like the first one: not with a vertical piece.
+        builtLast = stretch;
 
         const bool grown = ceiling && CourseLinks::getGrowStatus();
         GroundPiece p;
@@ -241,11 +243,14 @@ struct CourseManager::BuildersImpl {
         if (m.attr == Attr::Cliff) p.y = seg.midY() - (ceiling ? (grown ? 10130 : 10030) : 10310);
 
         // A hole narrower than 500 px gets a level piece across it at the height of the line
-        // before the hole; over a wider hole the shadow stays open.
+        // before the hole; over a wider hole the shadow stays open. A bridge needs a width:
+        // where two holes follow each other, the second one's near side counts as a far side
+        // (the piece before it is not ground), and a bridge of length 0 would get no body and
+        // make the next bridge start from its own end, 10010 px above the line.
         if (!options.isNest && list.size() > 2 && list.back().attr == Attr::Cliff && list.back().attr2 == Attr2::First) {
             const GroundPiece& nearSide = list[list.size() - 2];
             const double width = list.back().x2 - nearSide.x2;
-            if (width < 500) {
+            if (width > 0 && width < 500) {
                 ShadowOptions nest;
                 nest.x = nearSide.x2;
                 nest.y = nearSide.y2 - 10010;

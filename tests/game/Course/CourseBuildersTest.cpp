@@ -197,6 +197,36 @@ TEST_F(CourseBuilders, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch
     }
 }
 
+TEST_F(CourseBuilders, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
+    for (const PieceList kind : {PieceList::Ceiling, PieceList::Sea}) {
+        const bool cave = kind == PieceList::Ceiling;
+        SCOPED_TRACE(cave ? "ceiling" : "sea surface");
+        CourseManager course("run", world);
+        course.createRoad(640, 0);
+        (cave ? course.stateForTesting().isCave : course.stateForTesting().isSea) = true;
+        course.stateForTesting().itemEndMetre = 1000;
+        course.createRoad(100, 0);  // to x 740
+        course.createHole(50, 10);  // 740 .. 790, far edge 10 lower
+        course.createHole(24, 0);   // 790 .. 814, right after it
+        course.createRoad(120, 0);
+        const auto& list = cave ? course.state().ceilingPieces : course.state().seaPieces;
+        const double line = cave ? -200 : -300;
+        std::vector<const GroundPiece*> bridges;
+        for (const GroundPiece& p : list) {
+            EXPECT_GT(p.length, 0) << "piece " << p.id;
+            EXPECT_TRUE(rt.physics().isValid(p.body)) << "piece " << p.id;
+            if (p.attr == Attr::Ground && p.x1 >= 740 && p.x2 <= 814) bridges.push_back(&p);
+        }
+        ASSERT_EQ(bridges.size(), 2u);
+        EXPECT_DOUBLE_EQ(bridges[0]->x1, 740);
+        EXPECT_DOUBLE_EQ(bridges[0]->x2, 790);
+        EXPECT_DOUBLE_EQ(bridges[0]->y1, line);  // the line before the first hole
+        EXPECT_DOUBLE_EQ(bridges[1]->x1, 790);
+        EXPECT_DOUBLE_EQ(bridges[1]->x2, 814);
+        EXPECT_DOUBLE_EQ(bridges[1]->y1, line + 10);  // the line between the holes
+    }
+}
+
 TEST_F(CourseBuilders, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
     CourseManager course("run", world);
     course.createRoad(640, 0);
@@ -209,6 +239,18 @@ TEST_F(CourseBuilders, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
     EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
     course.createRoad(100, 0);
     EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+
+    // A later cave stretch starts as the first one did: its hole sides come only after a level
+    // ceiling piece.
+    course.stateForTesting().isCave = true;
+    course.stateForTesting().itemEndMetre = 1000;
+    course.createHole(50, 0);
+    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+    course.createRoad(100, 0);
+    course.createHole(50, 0);
+    ASSERT_EQ(course.state().ceilingPieces.size(), 5u);
+    EXPECT_EQ(course.state().ceilingPieces[2].attr, Attr::Ground);
+    EXPECT_EQ(course.state().ceilingPieces[3].attr, Attr::Cliff);
 }
 
 TEST_F(CourseBuilders, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) {
@@ -238,6 +280,38 @@ TEST_F(CourseBuilders, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) 
     const GroundPiece& nearSide = course.state().seaPieces[1];
     EXPECT_EQ(nearSide.attr, Attr::Cliff);
     EXPECT_DOUBLE_EQ(nearSide.y, (nearSide.y1 + nearSide.y2) / 2 - 10310);
+}
+
+TEST_F(CourseBuilders, SeaRoadsGrowSeaweedAboutOnceInFifteenGrassSlotsAndOtherRoadsNone) {
+    CourseManager course("run", world);
+    course.createRoad(640, 0);
+    EXPECT_EQ(course.state().roadPieces[0].grasses.numChildren(), 65u);  // grass only
+    course.stateForTesting().isSea = true;
+    course.stateForTesting().itemEndMetre = 100000;
+    int weeds = 0;
+    for (int i = 0; i < 20; ++i) {
+        const GroundPiece p = course.createRoad(1000, 0);
+        const DisplayObject grass = p.grasses;
+        for (std::size_t k = 0; k < grass.numChildren(); ++k) {
+            const DisplayObject o = grass.child(k);
+            const std::string name = o.node()->imageName;
+            if (name == "images/ground_grass.png") continue;
+            ++weeds;
+            EXPECT_TRUE(name == "images/sea_wakame1.png" || name == "images/sea_wakame2.png" ||
+                        name == "images/sea_wakame3.png")
+                << name;
+            EXPECT_DOUBLE_EQ(o.y(), -50);
+            EXPECT_DOUBLE_EQ(o.alpha(), 0.7);
+            EXPECT_DOUBLE_EQ(o.xScale(), 0.4);
+            // A seaweed comes right before the grass picture of its slot.
+            ASSERT_LT(k + 1, grass.numChildren());
+            EXPECT_DOUBLE_EQ(grass.child(k + 1).x(), o.x());
+        }
+        EXPECT_EQ(countImages(grass, "ground_grass.png"), 101);
+    }
+    // 20 × 101 = 2020 slots at 1 in 15: about 135 (four standard deviations either side).
+    EXPECT_GT(weeds, 90);
+    EXPECT_LT(weeds, 180);
 }
 
 TEST_F(CourseBuilders, CeilingSpikesDropMoreOftenFartherOn) {

@@ -1,9 +1,10 @@
 // The course object's per-frame step: the sweep, the camera (follow, dead band, floor), the zoom,
-// the milestones, building, pause and dispose, the title step, the fever flag at creation, and
-// the determinism of the piece hash.
+// the milestones with the cave darkness, the cave light, building, pause and dispose, the title
+// step, the fever flag at creation, and the determinism of the piece hash.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "CourseTestSupport.hpp"
@@ -247,6 +248,7 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
         EXPECT_FALSE(course->state().itemDue);
         stepMs(100);
         EXPECT_TRUE(course->state().itemDue);
+        EXPECT_TRUE(course->state().isBigDB);  // the first item may be a big pot
         course->dispose();
     }
 }
@@ -295,6 +297,66 @@ TEST_F(CourseLoop, AForcedPotIsDueFiveSecondsAfterAnItemEnds) {
     EXPECT_FALSE(course->state().itemDue);
     stepMs(100);
     EXPECT_TRUE(course->state().itemDue);
+}
+
+TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLightsUp) {
+    struct Case {
+        const char* item;
+        bool modelHeld;
+        bool darkens;
+    };
+    for (const Case& k : {Case{"cave", false, true}, Case{"cave", true, false}, Case{"motor", false, false}}) {
+        SCOPED_TRACE(std::string(k.item) + (k.modelHeld ? " held" : ""));
+        auto course = makeStartedRace();
+        auto& s = course->stateForTesting();
+        s.passed100 = s.passed400 = true;
+        s.itemCourse = ItemCourse{k.item, 480, 250};
+        s.itemStartMetre = 500;
+        s.itemEndMetre = 750;
+        GameData::scoreDistance = 500;
+        stepFrames(1);
+        EXPECT_FALSE(course->state().itemStartMetre.has_value());
+        // The model is looked at when the two seconds are over, not at the sign.
+        if (k.modelHeld) player->models.insert("motor");
+        stepMs(1950);
+        EXPECT_FALSE(course->state().blackout.isValid());
+        stepMs(100);
+        EXPECT_EQ(course->state().blackout.isValid(), k.darkens);
+        EXPECT_EQ(topLayer.numChildren(), k.darkens ? 1u : 0u);
+        GameData::scoreDistance = 750;
+        stepFrames(1);
+        stepMs(520);
+        EXPECT_FALSE(course->state().blackout.isValid());
+        EXPECT_EQ(topLayer.numChildren(), 0u);
+        course->dispose();
+    }
+}
+
+TEST_F(CourseLoop, CaveLightPartsFollowThePlayerOnScreenWhileTheCaveModelIsHeld) {
+    auto course = makeStartedRace();
+    course->setCameraTarget({});  // the world stays where the test puts it
+    const CaveLightParts parts{engine::display::newRect(topLayer, 0, 0, 10, 10),
+                               engine::display::newRect(topLayer, 0, 0, 10, 10),
+                               engine::display::newRect(topLayer, 0, 0, 10, 10),
+                               engine::display::newRect(topLayer, 0, 0, 10, 10)};
+    player->cave = parts;
+    world->scale = 2;
+    world->group.setScale(2, 2);
+    world->group.setPosition(-100, 30);
+    player->moveTo(400, 300);
+    stepFrames(1);
+    EXPECT_EQ(parts.effCave.x(), 0) << "no cave model: the parts stay";
+    player->models.insert("cave");
+    stepFrames(1);
+    // World point (650, 250) lies at screen (-100 + 2 * 650, 30 + 2 * 250).
+    EXPECT_DOUBLE_EQ(parts.effCave.x(), 1200);
+    EXPECT_DOUBLE_EQ(parts.effCave.y(), 530);
+    EXPECT_DOUBLE_EQ(parts.effCaveUp.x(), 320);
+    EXPECT_DOUBLE_EQ(parts.effCaveUp.y(), 530 - 600);
+    EXPECT_DOUBLE_EQ(parts.effCaveDown.x(), 320);
+    EXPECT_DOUBLE_EQ(parts.effCaveDown.y(), 530 + 600);
+    EXPECT_DOUBLE_EQ(parts.effCaveLeft.x(), 1200 - 600);
+    EXPECT_DOUBLE_EQ(parts.effCaveLeft.y(), 480);
 }
 
 // ---- building, pause, dispose, title -------------------------------------------------------------

@@ -260,6 +260,20 @@ TEST_F(Meters, CreateBGLaysSkySunAndTheParkedSeaBackdrop) {
     EXPECT_LT(sun.rotation(), 360);
 }
 
+TEST_F(Meters, OutSeaLowersTheBackdropOnItsOwnClockWhateverTheCourseDoes) {
+    auto course = makeCourse();
+    course->createBG(bgGroup);
+    const DisplayObject sea = bgGroup.child(1);
+    sea.setY(0);  // raised by the sea item
+    CourseManager::outSea();
+    course->pause();  // neither the course's pause nor its dispose holds the backdrop
+    stepMs(10 + 750);
+    EXPECT_NEAR(sea.y(), 750, 20);  // linear: half way after half the time
+    course->dispose();
+    stepMs(800);
+    EXPECT_DOUBLE_EQ(sea.y(), 1500);
+}
+
 TEST_F(Meters, FeverOverlayComesOnGoesOffAndComesBackWhereTheStarsStand) {
     auto course = makeCourse();
     course->createFeverBG(bgGroup);
