@@ -2,14 +2,12 @@
 // The seven collision filters. Each pairs a category bit set with a mask bit set (the layout
 // of a physics body's filter). Two bodies touch only when the category of each shares a bit
 // with the mask of the other. Constant for the whole run.
-#include <cstdint>
+#include "engine/physics/BodyDef.hpp"
 
 namespace PhysicsConst {
 
-struct CollisionFilter {
-    std::uint16_t categoryBits;
-    std::uint16_t maskBits;
-};
+// The engine's body filter itself, so a constant is passed to a fixture as it stands.
+using CollisionFilter = engine::physics::Filter;
 
 // Riders' kinematic picture bodies; item models thrown off as falling sensors: touches nothing.
 inline constexpr CollisionFilter NONE_FILTER{1, 0};

@@ -35,7 +35,6 @@ constexpr double GEM_COLORS[3][3] = {{0, 0.52, 0.78}, {1, 0.4, 0}, {0.5, 0.3, 0}
 constexpr double BIG_GEM_COLORS[3][3] = {{0, 0.52, 0.78}, {1, 0.4, 0}, {0.9, 0.7, 0.1}};
 constexpr int GROW_ITEM_CHANCE = 25;
 
-engine::physics::Filter filterOf(PhysicsConst::CollisionFilter f) { return {f.categoryBits, f.maskBits}; }
 
 bool skillArmed(int id) { return static_cast<int>(SaveData::getSkillNo()) == id; }
 
@@ -128,7 +127,7 @@ struct CourseManager::BuildersImpl {
         BodyDef def;
         def.type = BodyType::Static;
         def.fixtures.push_back(FixtureDef::box(seg.length, 5).with(0.5, m.friction, m.bounce,
-                                                                  filterOf(PhysicsConst::NORMAL_FILTER)));
+                                                                  PhysicsConst::NORMAL_FILTER));
         def.attributes.attr = p.attr;
         def.attributes.attr2 = p.attr2;
         def.attributes.id = p.id;
@@ -290,7 +289,7 @@ struct CourseManager::BuildersImpl {
             spike.isTrap = true;
             BodyDef def;
             def.type = BodyType::Static;
-            def.fixtures.push_back(FixtureDef::box(20, 30).with(0.5, 1, 0, filterOf(PhysicsConst::NORMAL_FILTER)));
+            def.fixtures.push_back(FixtureDef::box(20, 30).with(0.5, 1, 0, PhysicsConst::NORMAL_FILTER));
             def.attributes.attr = spike.attr;
             def.attributes.attr2 = spike.attr2;
             spike.body = engine::Runtime::active().physics().addBody(spike.object.id(), def);
@@ -307,7 +306,7 @@ struct CourseManager::BuildersImpl {
     static void addGemBody(CourseObject& gem) {
         BodyDef def;
         def.type = BodyType::Static;
-        def.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, filterOf(PhysicsConst::SCORE_ITEM_FILTER)));
+        def.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER));
         def.attributes.attr = gem.attr;
         def.attributes.attr2 = gem.attr2;
         def.attributes.dropColor = gem.dropColor;

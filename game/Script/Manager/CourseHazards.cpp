@@ -55,10 +55,6 @@ constexpr double BLACKOUT_ALPHA_BIGGER_LIGHT = 0.65;
 
 std::string imagePath(const char* name) { return std::string(GameConst::IMAGE_DIR) + name; }
 
-engine::physics::Filter filterOf(const PhysicsConst::CollisionFilter& f) {
-    return engine::physics::Filter{f.categoryBits, f.maskBits};
-}
-
 double sinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 double cosDeg(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
 
@@ -88,7 +84,7 @@ struct CourseManager::HazardsImpl {
                                            int dropColor = 0) {
         BodyDef def;
         def.type = type;
-        def.fixtures.push_back(fixture.with(density, friction, bounce, filterOf(filter)));
+        def.fixtures.push_back(fixture.with(density, friction, bounce, filter));
         def.attributes.attr = attr;
         def.attributes.attr2 = attr2;
         def.attributes.dropColor = dropColor;

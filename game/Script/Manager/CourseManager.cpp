@@ -290,8 +290,7 @@ struct CourseManager::LoopImpl {
                         def.type = engine::physics::BodyType::Dynamic;
                         def.fixtures.push_back(engine::physics::FixtureDef::box(20, 30).with(
                             0.5, 1, 0,
-                            engine::physics::Filter{PhysicsConst::NORMAL_FILTER.categoryBits,
-                                                    PhysicsConst::NORMAL_FILTER.maskBits}));
+                            PhysicsConst::NORMAL_FILTER));
                         o.body = engine::Runtime::active().physics().replaceBody(o.body, def);
                     }
                 } else if (o.attr == Attr::ItemScore) {

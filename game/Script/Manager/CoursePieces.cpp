@@ -35,10 +35,6 @@ namespace {
 constexpr double PLANK_WIDTH = 140;
 constexpr double PLANK_HEIGHT = 24;
 
-engine::physics::Filter normalFilter() {
-    return {PhysicsConst::NORMAL_FILTER.categoryBits, PhysicsConst::NORMAL_FILTER.maskBits};
-}
-
 bool skillArmed(int id) { return static_cast<int>(SaveData::getSkillNo()) == id; }
 
 DisplayObject picture(DisplayObject parent, const std::string& name, double x, double y, double scale) {
@@ -51,7 +47,7 @@ engine::physics::BodyId staticBox(DisplayObject object, double w, double h, doub
                                   bool isSensor = false) {
     BodyDef def;
     def.type = BodyType::Static;
-    FixtureDef fixture = FixtureDef::box(w, h).with(density, friction, bounce, normalFilter());
+    FixtureDef fixture = FixtureDef::box(w, h).with(density, friction, bounce, PhysicsConst::NORMAL_FILTER);
     fixture.isSensor = isSensor;
     def.fixtures.push_back(std::move(fixture));
     def.attributes = attributes;
@@ -257,7 +253,7 @@ struct CourseManager::PiecesImpl {
             object.setRotation(plank.rotation);
             BodyDef def;
             def.type = BodyType::Dynamic;
-            def.fixtures.push_back(FixtureDef::box(PLANK_WIDTH, PLANK_HEIGHT).with(1, 1, 0.2, normalFilter()));
+            def.fixtures.push_back(FixtureDef::box(PLANK_WIDTH, PLANK_HEIGHT).with(1, 1, 0.2, PhysicsConst::NORMAL_FILTER));
             def.attributes.attr = Attr::Ground;
             def.attributes.attr2 = breakable ? Attr2::BridgeBom : Attr2::Bridge;
             const engine::physics::BodyId body = physics.addBody(object.id(), def);
