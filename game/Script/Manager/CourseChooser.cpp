@@ -40,25 +40,12 @@ bool allColours(const CourseState& s, int colour) {
 struct CourseManager::ChooserImpl {
     using List = std::vector<CoursePiece>;
 
-    static ParabolaRequest parabola(double x, double y, double angle, double v, double length, const char* kind,
-                                    double sdiff = 0) {
-        ParabolaRequest r;
-        r.x = x;
-        r.y = y;
-        r.angle = angle;
-        r.v = v;
-        r.length = length;
-        r.sdiff = sdiff;
-        r.kind = kind;
-        return r;
-    }
-
     // A: mountain, B: steep slope — 50-px slopes along the stretch's direction, now and then a hole.
     static void stretch(CourseManager& c, List& list, const StretchRecord& record, const char* kind) {
         list.push_back(slope(50, static_cast<double>(c.draw(5, 10) * record.d), kind));
         if (c.draw(1, record.holeRate) == 1) {
             const double w = static_cast<double>(c.draw(20, 100));
-            if (w >= 80) c.addGemParabola(list, parabola(-50, -10, -45, 9.3, w + 50, "motor"));
+            if (w >= 80) c.addGemParabola(list, parabolaRequest(-50, -10, -45, 9.3, w + 50, "motor"));
             list.push_back(hole(w, 10, kind));
         }
     }
@@ -79,10 +66,10 @@ struct CourseManager::ChooserImpl {
         const double gap = (s.cursor.x + 500 < e && c.draw(1, 2) == 1) ? 500 : 250;
         engine::display::Vec2 end;
         if (gap == 250) {
-            end = c.addGemParabola(list, parabola(-50, -10, -30, 14, 300, "motor"));
+            end = c.addGemParabola(list, parabolaRequest(-50, -10, -30, 14, 300, "motor"));
         } else {
-            const engine::display::Vec2 first = c.addGemParabola(list, parabola(-50, -10, -30, 14, 200, "motor"));
-            end = c.addGemParabola(list, parabola(first.x, first.y, -30, 14, 300, "motor"));
+            const engine::display::Vec2 first = c.addGemParabola(list, parabolaRequest(-50, -10, -30, 14, 200, "motor"));
+            end = c.addGemParabola(list, parabolaRequest(first.x, first.y, -30, 14, 300, "motor"));
         }
         if (c.draw(1, 3) == 1) list.push_back(bigGem(end.x, end.y, "motor"));
         list.push_back(hole(gap, 50, "motor"));
@@ -95,7 +82,7 @@ struct CourseManager::ChooserImpl {
     // The cannon shot that ends a pot stretch: its parabola spans the gap the shot crosses.
     static void potFinale(CourseManager& c, List& list, bool withCannon, double lastDx) {
         if (withCannon) list.push_back(cannon(150, 0, "db"));
-        c.addGemParabola(list, parabola(20, -90, -48, 22.2, 1000, "db"));
+        c.addGemParabola(list, parabolaRequest(20, -90, -48, 22.2, 1000, "db"));
         list.push_back(hole(1000, 0, "db"));
         list.push_back(slope(lastDx, -10, "db"));
     }
@@ -272,7 +259,7 @@ struct CourseManager::ChooserImpl {
                 dy = h;
             }
             if (GameData::scoreDistance <= 500 && dy < 0)
-                c.addGemParabola(list, parabola(-50, -20, -45, 9, 80, "motor"));
+                c.addGemParabola(list, parabolaRequest(-50, -20, -45, 9, 80, "motor"));
             list.push_back(step(0, dy, "step"));
             return "step";
         }
@@ -287,10 +274,10 @@ struct CourseManager::ChooserImpl {
             w = static_cast<double>(c.draw(10, 30));
         if (w >= 80) {
             // Two arcs whose trail ends at the far edge, like the single arc of a narrower hole.
-            const engine::display::Vec2 end = c.addGemParabola(list, parabola(-50, -10, -45, 9, 0.6 * w, "motor", 30));
-            c.addGemParabola(list, parabola(end.x, end.y, -45, 9, 0.4 * w + 50, "motor"));
+            const engine::display::Vec2 end = c.addGemParabola(list, parabolaRequest(-50, -10, -45, 9, 0.6 * w, "motor", 30));
+            c.addGemParabola(list, parabolaRequest(end.x, end.y, -45, 9, 0.4 * w + 50, "motor"));
         } else if (w >= 30) {
-            c.addGemParabola(list, parabola(-50, -10, -45, 9, w + 50, "motor"));
+            c.addGemParabola(list, parabolaRequest(-50, -10, -45, 9, w + 50, "motor"));
         }
         list.push_back(hole(w, 0, "hole"));
         list.push_back(slope(120, -3, "slope"));

@@ -177,6 +177,13 @@ struct ParabolaRequest {
     std::string kind;
 };
 
+// The request of a gem arc from its start point, launch angle and speed, length, gem kind and
+// the offset of its first gem (the form every caller writes).
+inline ParabolaRequest parabolaRequest(double x, double y, double angle, double v, double length, std::string kind,
+                                       double sdiff = 0) {
+    return ParabolaRequest{x, y, angle, v, length, sdiff, 0, std::move(kind)};
+}
+
 // Request of addGemEllipse: centre offset, radii, first and last angle, step, rotation.
 struct EllipseRequest {
     double x = 0, y = 0;

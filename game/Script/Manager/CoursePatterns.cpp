@@ -190,19 +190,6 @@ struct CourseManager::PatternsImpl {
         return 3;
     }
 
-    static ParabolaRequest parabola(double x, double y, double angle, double v, double length, const std::string& kind,
-                                    double sdiff = 0) {
-        ParabolaRequest r;
-        r.x = x;
-        r.y = y;
-        r.angle = angle;
-        r.v = v;
-        r.length = length;
-        r.sdiff = sdiff;
-        r.kind = kind;
-        return r;
-    }
-
     static EllipseRequest ellipse(double x, double y, double xr, double yr, double sdeg, double edeg, double diff,
                                   double theta, const std::string& kind) {
         EllipseRequest r;
@@ -293,7 +280,7 @@ struct CourseManager::PatternsImpl {
                 list.push_back(slope(w, 0, kind));
                 const double r = static_cast<double>(c.draw(1, 72) - 36);
                 const double width = r > 0 ? 120 + r : 120;
-                c.addGemParabola(list, parabola(-5, -10, -45, 9.3, width + 30, kind));
+                c.addGemParabola(list, parabolaRequest(-5, -10, -45, 9.3, width + 30, kind));
                 list.push_back(hole(width, r, kind));
             }
             list.push_back(slope(50, 0, kind));
@@ -302,7 +289,7 @@ struct CourseManager::PatternsImpl {
         case GimmickType::Step: {
             const double w = static_cast<double>(c.draw(150, 200));
             const double d = static_cast<double>(c.draw(100, 280));
-            if (!s.isCave) c.addGemParabola(list, parabola(-20, -10, -45, 9, w + 50, kind));
+            if (!s.isCave) c.addGemParabola(list, parabolaRequest(-20, -10, -45, 9, w + 50, kind));
             list.push_back(hole(w, d, kind));
             list.push_back(slope(150, 10, kind));
             break;
@@ -311,7 +298,7 @@ struct CourseManager::PatternsImpl {
             list.push_back(slope(100, 0, kind));
             const auto n = c.draw(2, 3);
             for (std::int64_t i = 0; i < n; ++i) {
-                c.addGemParabola(list, parabola(-70, -10, -45, 9, 100, kind, 20));
+                c.addGemParabola(list, parabolaRequest(-70, -10, -45, 9, 100, kind, 20));
                 list.push_back(step(0, -30, kind));
                 const double dx = 149 + static_cast<double>(c.draw(1, 171));
                 const double dy = -static_cast<double>(c.draw(1, 3));
@@ -403,7 +390,7 @@ struct CourseManager::PatternsImpl {
             case Op::Corn90: list.push_back(corn90(e.x, y, kind)); break;
             case Op::Ramp: list.push_back(jumpRamp(kind)); break;
             case Op::BigGem: list.push_back(bigGem(e.x, y, kind)); break;
-            case Op::Parabola: c.addGemParabola(list, parabola(e.x, y, e.angle, e.v, e.length, kind)); break;
+            case Op::Parabola: c.addGemParabola(list, parabolaRequest(e.x, y, e.angle, e.v, e.length, kind)); break;
             case Op::BridgeLeft: list.push_back(scoreBridgeLeft(kind)); break;
             case Op::BridgeRight: list.push_back(scoreBridgeRight(kind)); break;
             case Op::OneInThree:

@@ -38,15 +38,7 @@ protected:
     std::vector<CoursePiece>& arc(std::vector<CoursePiece>& list, double x, double y, double angle, double v,
                                   double length, double sdiff = 0, engine::display::Vec2* end = nullptr,
                                   const char* kind = "motor") {
-        ParabolaRequest r;
-        r.x = x;
-        r.y = y;
-        r.angle = angle;
-        r.v = v;
-        r.length = length;
-        r.sdiff = sdiff;
-        r.kind = kind;
-        const engine::display::Vec2 e = course().addGemParabola(list, r);
+        const engine::display::Vec2 e = course().addGemParabola(list, parabolaRequest(x, y, angle, v, length, kind, sdiff));
         if (end) *end = e;
         return list;
     }

@@ -238,15 +238,8 @@ TEST_F(PatternsTest, AParabolaLaysEveryThirdPathPointOfItsWindow) {
         std::pair<double, double> end;
     };
     const auto req = [](double x, double y, double angle, double v, double length, double sdiff, double ediff) {
-        ParabolaRequest r;
-        r.x = x;
-        r.y = y;
-        r.angle = angle;
-        r.v = v;
-        r.length = length;
-        r.sdiff = sdiff;
+        ParabolaRequest r = parabolaRequest(x, y, angle, v, length, "motor", sdiff);
         r.ediff = ediff;
-        r.kind = "motor";
         return r;
     };
     const std::vector<Case> cases = {
