@@ -730,6 +730,7 @@ std::uint64_t titleHashWithTheRealChooser(std::uint64_t seed, int frames) {
 TEST(ChooserGoldenHash, ATitleCourseBuiltByTheChooserIsPinned) {
     // The whole title course of 3000 frames (seed 7): every road piece, hole side and plank. A
     // change of this value means the course a player sees has changed.
+    // Last changed: the real chooser now builds the title course (it replaced the stand-in chooser).
     constexpr std::uint64_t EXPECTED_HASH = 0xad5af6618fb82c43ull;
     const std::uint64_t hash = titleHashWithTheRealChooser(7, 3000);
     EXPECT_EQ(hash, titleHashWithTheRealChooser(7, 3000));
