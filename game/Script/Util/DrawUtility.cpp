@@ -68,13 +68,23 @@ void Button::release(int touchId) {
     group.setScale(group.xScale() + PRESS_SCALE_STEP, group.yScale() + PRESS_SCALE_STEP);
 }
 
+void Button::setEnabled(bool enabled) {
+    if (!enabled && isFocus) m_pressVoid = true;
+    m_enabled = enabled;
+}
+
 bool Button::onTouch(const engine::TouchEvent& e) {
     const bool ending = e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled;
-    if (!isEnabled) {
-        // Disabled during a press: the press ends without acting, but the button gets its scale back.
-        if (isFocus && ending && e.id == m_touchId) release(e.id);
-        return false;
+    if (m_pressVoid && e.id == m_touchId) {
+        // Disabled during this press: the rest of the touch does nothing, but its end gives the
+        // button its scale back.
+        if (ending) {
+            release(e.id);
+            m_pressVoid = false;
+        }
+        return m_enabled;
     }
+    if (!m_enabled) return false;
     switch (e.phase) {
         case engine::TouchPhase::Began:
             if (isFocus) break;  // a press by another touch is in progress

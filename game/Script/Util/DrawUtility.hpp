@@ -58,7 +58,8 @@ struct TextLineOptions {
 // factors, holding the button image centred at (0, 0) and, for the variants, an icon or a label.
 //
 // Touch handling (the group's touch area is its image, icon and label):
-//   - while `isEnabled` is false the button does not handle touches; they pass to what lies below;
+//   - while disabled (setEnabled(false)) the button does not handle touches; they pass to what
+//     lies below;
 //   - a touch that begins on it takes the touch's focus, sets `isFocus` and subtracts 0.05 from
 //     both scale factors (a mirrored button with x scale −0.86 goes to −0.91);
 //   - a move outside the button's current bounds on the screen (the edge counts as inside)
@@ -67,8 +68,9 @@ struct TextLineOptions {
 //   - the end of the touch, or the system cancelling it, while `isFocus` is set: `isFocus`
 //     cleared, focus released, 0.05 added back, then the action is called with the button.
 // One touch at a time: other touches are swallowed while a press is in progress. A button
-// disabled during a press ignores the rest of that touch (its action does not run); the touch's
-// end still puts its scale back and clears `isFocus`.
+// disabled during a press ignores the rest of that touch (its action does not run, even when it
+// is enabled again before the touch ends); the touch's end still puts its scale back and clears
+// `isFocus`.
 //
 // Lifetime: the group's touch handler shares ownership of the Button, so a caller may keep or
 // drop its pointer freely; once the group is removed every operation on it does nothing.
@@ -77,9 +79,13 @@ public:
     using Action = std::function<void(Button&)>;
 
     engine::DisplayObject group;
-    bool isEnabled = true;           // false: ignores touches and lets them through
     bool isFocus = false;            // true while a press is in progress
     engine::DisplayObject text;      // text buttons only: the label's text object
+
+    // Enabled at creation. Disabling ignores touches and lets them through; disabling during a
+    // press voids that press.
+    void setEnabled(bool enabled);
+    [[nodiscard]] bool isEnabled() const { return m_enabled; }
 
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;
@@ -92,6 +98,8 @@ private:
 
     Action m_action;
     int m_touchId = 0;
+    bool m_enabled = true;
+    bool m_pressVoid = false;  // the press in progress was disabled: it ends without acting
 };
 using ButtonPtr = std::shared_ptr<Button>;
 

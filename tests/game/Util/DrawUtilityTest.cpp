@@ -104,13 +104,13 @@ TEST_F(DrawUtilityTest, ADisabledButtonLetsTheTapFallThrough) {
         return true;
     });
     auto b = button();
-    b->isEnabled = false;
+    b->setEnabled(false);
     tap(320, 500);
     EXPECT_EQ(belowGot, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
     EXPECT_EQ(actions, 0);
     EXPECT_DOUBLE_EQ(b->group.xScale(), 1);
 
-    b->isEnabled = true;
+    b->setEnabled(true);
     belowGot.clear();
     tap(320, 500);
     EXPECT_TRUE(belowGot.empty());
@@ -120,14 +120,25 @@ TEST_F(DrawUtilityTest, ADisabledButtonLetsTheTapFallThrough) {
 TEST_F(DrawUtilityTest, AButtonDisabledDuringAPressDoesNotActAndGetsItsScaleBack) {
     auto b = button();
     touch(TouchPhase::Began, 320, 500);
-    b->isEnabled = false;
+    b->setEnabled(false);
     touch(TouchPhase::Ended, 320, 500);
     EXPECT_EQ(actions, 0);
     EXPECT_FALSE(b->isFocus);
     EXPECT_DOUBLE_EQ(b->group.xScale(), 1);
-    b->isEnabled = true;
+    b->setEnabled(true);
     tap(320, 500);
     EXPECT_EQ(actions, 1);
+
+    // Enabled again before the touch ends: that press stays void.
+    touch(TouchPhase::Began, 320, 500);
+    b->setEnabled(false);
+    b->setEnabled(true);
+    touch(TouchPhase::Ended, 320, 500);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FALSE(b->isFocus);
+    EXPECT_DOUBLE_EQ(b->group.xScale(), 1);
+    tap(320, 500);
+    EXPECT_EQ(actions, 2);
 }
 
 TEST_F(DrawUtilityTest, AMirroredButtonWidensWhilePressed) {
