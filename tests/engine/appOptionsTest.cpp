@@ -6,27 +6,16 @@
 
 #include "engine/app/Options.hpp"
 
+#include "../support/TempDir.hpp"
+
 namespace engine::app {
 namespace {
 
 // A fresh directory under the system's temporary directory, removed with the object.
-class TempDir {
+// The test's own temporary directory.
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("zandoru_app_options_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    TempDir() : test_support::TempDir("zandoru_app_options") {}
 };
 
 void writeFile(const std::filesystem::path& p, const std::string& content) {

@@ -17,30 +17,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/TempDir.hpp"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
+// The test's own temporary directory.
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        m_path = fs::temp_directory_path() /
-                 ("zandoru_app_run_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    const fs::path& path() const { return m_path; }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    fs::path m_path;
+    TempDir() : test_support::TempDir("zandoru_app_run") {}
 };
 
 std::string readAll(const fs::path& p) {

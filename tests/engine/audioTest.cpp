@@ -16,6 +16,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
+#include "../support/TempDir.hpp"
+
 using namespace engine;
 using namespace engine::audio;
 namespace fs = std::filesystem;
@@ -23,23 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // A resource directory of its own for each test, removed afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        static int counter = 0;
-        path = fs::temp_directory_path() /
-               ("zandoru_audio_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void write(const std::string& name, const std::string& bytes) const {
-        fs::create_directories((path / name).parent_path());
-        std::ofstream(path / name, std::ios::binary) << bytes;
-    }
+// The test's own temporary directory.
+class TempDir : public test_support::TempDir {
+public:
+    TempDir() : test_support::TempDir("zandoru_audio") {}
 };
 
 std::string le(std::uint32_t v, int bytes) {
@@ -87,7 +76,7 @@ struct AudioRun {
         dir.write("sounds.json", table);
         RuntimeConfig c;
         c.fps = fps;
-        c.resourceDir = dir.path;
+        c.resourceDir = dir.path();
         rt = std::make_unique<Runtime>(c);
     }
     Audio& audio() { return rt->audio(); }
@@ -187,13 +176,13 @@ TEST(AudioNull, LengthComesFromTheFileThenTheTableThenZero) {
         {"audios/truncated.wav", 0},
         {"audios/unlisted.mp3", 0},
         {"audios/bad_entry.mp3", 0},
-        {(run.dir.path / "audios/missing.mp3").string(), 1200},  // absolute: named relative to the resources
+        {(run.dir.path() / "audios/missing.mp3").string(), 1200},  // absolute: named relative to the resources
     };
     for (const Case& c : cases) EXPECT_NEAR(a.durationMs(a.load(c.path)), c.ms, 1e-9) << c.path;
 
     // Cached by path: the same sound for the same file however it is named.
     EXPECT_EQ(a.load("audios/real.wav"), a.load("audios/./real.wav"));
-    EXPECT_EQ(a.load("audios/real.wav"), a.load((run.dir.path / "audios/real.wav").string()));
+    EXPECT_EQ(a.load("audios/real.wav"), a.load((run.dir.path() / "audios/real.wav").string()));
     EXPECT_NE(a.load("audios/real.wav"), a.load("audios/stereo.wav"));
 
     auto logged = [&](const std::string& what) {
@@ -400,7 +389,7 @@ TEST(AudioSdl, DecodesPausesAndStopsOnTheMixerAndTimesSilentSounds) {
     dir.write("sounds.json", R"({"audios/missing.mp3": 100})");
     RuntimeConfig c;
     c.fps = 30;
-    c.resourceDir = dir.path;
+    c.resourceDir = dir.path();
     Runtime rt(c);
     auto a = std::make_unique<Audio>(rt, Device::Sdl);
     if (a->device() != Device::Sdl)

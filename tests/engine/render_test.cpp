@@ -17,6 +17,8 @@
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Runtime.hpp"
 
+#include "../support/TempDir.hpp"
+
 using namespace engine;
 using engine::backend::Renderer;
 using engine::display::BaseDir;
@@ -27,24 +29,10 @@ using engine::display::Node;
 
 namespace {
 
-class TempDir {
+// The test's own temporary directory.
+class TempDir : public test_support::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("zandoru-render-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(m_path / "images");
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    TempDir() : test_support::TempDir("zandoru_render", {"images"}) {}
 };
 
 struct Rgb {
