@@ -89,12 +89,7 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     SaveData::init();
     SaveData::setChallengeNo(40);  // the nine-pattern list
     GameData::init();
-    auto world = std::make_shared<WorldGroup>();
-    world->group = engine::display::newGroup();
-    world->courseLayer = engine::display::newGroup(world->group);
-    world->charaLayer = engine::display::newGroup(world->group);
-    world->scale = 1;
-    world->defaultScale = 1;
+    auto world = WorldGroup::make(WorldGroup::Mode::Race);
     CourseManager course("run", world);
     course.createRoad(rt.screen().contentWidth, 0);
     // The real chooser, split into its two halves so that each is timed.

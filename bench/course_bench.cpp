@@ -88,12 +88,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         rt.physics().start();
         SaveData::init();
         GameData::init();
-        auto world = std::make_shared<WorldGroup>();
-        world->group = engine::display::newGroup();
-        world->courseLayer = engine::display::newGroup(world->group);
-        world->charaLayer = engine::display::newGroup(world->group);
-        world->scale = 1;
-        world->defaultScale = 1;
+        auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseManager course("run", world);
         course.createRoad(rt.screen().contentWidth, 0);
         course.setChooserForTesting(benchChooser);

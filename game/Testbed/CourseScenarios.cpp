@@ -59,14 +59,7 @@ void freshGameState() {
 std::shared_ptr<WorldGroup> makeWorld(DisplayObject view, DisplayObject& background) {
     background = engine::display::newGroup(view);
     background.setName("background");
-    auto world = std::make_shared<WorldGroup>();
-    world->group = engine::display::newGroup(view);
-    world->group.setName("world");
-    world->courseLayer = engine::display::newGroup(world->group);
-    world->courseLayer.setName("courseLayer");
-    world->charaLayer = engine::display::newGroup(world->group);
-    world->charaLayer.setName("charaLayer");
-    return world;
+    return WorldGroup::make(WorldGroup::Mode::Title, view);
 }
 
 void startPhysics(double gravityY) {

@@ -26,6 +26,24 @@ struct WorldGroup {
     engine::DisplayObject charaLayer;
     std::optional<double> scale;         // zoom target (race only)
     std::optional<double> defaultScale;  // race only
+
+    enum class Mode { Title, Race };
+    // A world group in `parent` (the root when empty) with its two layers, course below riders;
+    // a race's world starts with zoom target and default scale 1.
+    static std::shared_ptr<WorldGroup> make(Mode mode, engine::DisplayObject parent = {}) {
+        auto w = std::make_shared<WorldGroup>();
+        w->group = engine::display::newGroup(parent);
+        w->group.setName("world");
+        w->courseLayer = engine::display::newGroup(w->group);
+        w->courseLayer.setName("courseLayer");
+        w->charaLayer = engine::display::newGroup(w->group);
+        w->charaLayer.setName("charaLayer");
+        if (mode == Mode::Race) {
+            w->scale = 1;
+            w->defaultScale = 1;
+        }
+        return w;
+    }
 };
 
 // The display object the camera follows, with its crash flag.

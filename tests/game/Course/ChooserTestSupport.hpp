@@ -91,14 +91,7 @@ public:
         SaveData::init();
         GameData::init();
         m_rt.physics().start();
-        world = std::make_shared<WorldGroup>();
-        world->group = engine::display::newGroup();
-        world->courseLayer = engine::display::newGroup(world->group);
-        world->charaLayer = engine::display::newGroup(world->group);
-        if (mode != "title") {
-            world->scale = 1;
-            world->defaultScale = 1;
-        }
+        world = WorldGroup::make(mode == "title" ? WorldGroup::Mode::Title : WorldGroup::Mode::Race);
         m_mode = std::move(mode);
     }
     ~CourseRig() {

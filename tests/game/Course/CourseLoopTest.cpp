@@ -445,10 +445,7 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
     rt.physics().start();
     SaveData::init();
     GameData::init();
-    auto world = std::make_shared<WorldGroup>();
-    world->group = engine::display::newGroup();
-    world->courseLayer = engine::display::newGroup(world->group);
-    world->charaLayer = engine::display::newGroup(world->group);
+    auto world = WorldGroup::make(WorldGroup::Mode::Title);
     CourseManager course("title", world);
     course.createRoad(rt.screen().contentWidth, 0);
     course.setChooserForTesting([](CourseManager& c, const ChooserOptions&) {

@@ -71,12 +71,7 @@ protected:
         GameData::tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
         GameData::tolviSkillValue = 0;
         CourseLinks::growStatusHook().clear();
-        world = std::make_shared<WorldGroup>();
-        world->group = engine::display::newGroup();
-        world->courseLayer = engine::display::newGroup(world->group);
-        world->charaLayer = engine::display::newGroup(world->group);
-        world->scale = 1;
-        world->defaultScale = 1;
+        world = WorldGroup::make(WorldGroup::Mode::Race);
         player = std::make_shared<FakePlayer>(world->charaLayer);
     }
 
