@@ -25,6 +25,17 @@ RuntimeConfig withFps(int fps) {
     return c;
 }
 
+// A started world at a frame rate and gravity (m/s²), active for the helper's lifetime.
+struct World {
+    World(int fps, double gx, double gy) : rt(withFps(fps)), scope(rt), ph(rt.physics()) {
+        ph.setGravity(gx, gy);
+        ph.start();
+    }
+    Runtime rt;
+    Runtime::Scope scope;
+    Physics& ph;
+};
+
 FixtureDef circleFixture(double radius, double density = 1, double friction = 0.3, double bounce = 0,
                          Filter filter = {}) {
     return FixtureDef::circle(radius).with(density, friction, bounce, filter);
@@ -81,11 +92,9 @@ TEST(PhysicsFilters, TheGamesSevenFiltersTouchAsTheTableSays) {
         /*fall*/ {false, true, true, false, false, false, false},
     };
 
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 0);
-    ph.start();
+    World w(60, 0, 0);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     // Every ordered pair: a static box with filter i overlapped by a dynamic circle with filter j,
     // far from every other pair.
     std::vector<std::vector<int>> began(7, std::vector<int>(7, 0));
@@ -111,11 +120,9 @@ TEST(PhysicsFilters, TheGamesSevenFiltersTouchAsTheTableSays) {
 // ---- contact events ------------------------------------------------------------------------------
 
 TEST(PhysicsContacts, SensorsReportBeganAndEndedAndLetBodiesThrough) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     DisplayObject gemObject = display::newCircle({}, 0, 100, 20);
     BodyDef gemDef = bodyDef(BodyType::Static, circleFixture(20, 0, 0, 0));
     gemDef.fixtures[0].isSensor = true;
@@ -145,11 +152,9 @@ TEST(PhysicsContacts, SensorsReportBeganAndEndedAndLetBodiesThrough) {
 }
 
 TEST(PhysicsContacts, ABodySwitchedToASensorFallsThroughAndItsContactEnds) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId floor = ground(ph, 0, 100);
     const BodyId b = ball(ph, 0, 80, 10);
     std::vector<ContactPhase> phases;
@@ -169,11 +174,9 @@ TEST(PhysicsContacts, ABodySwitchedToASensorFallsThroughAndItsContactEnds) {
 
 TEST(PhysicsContacts, AContactDisabledInPreCollisionLetsTheBodyFallThrough) {
     for (bool disable : {false, true}) {
-        Runtime rt(withFps(60));
-        Runtime::Scope s(rt);
-        Physics& ph = rt.physics();
-        ph.setGravity(0, 50);
-        ph.start();
+        World w(60, 0, 50);
+        Runtime& rt = w.rt;
+        Physics& ph = w.ph;
         const BodyId floor = ground(ph, 0, 100);
         const BodyId b = ball(ph, 0, 50, 10);
         // Every pre-collision call with the flag as it came in and as the listener left it.
@@ -204,11 +207,9 @@ TEST(PhysicsContacts, AContactDisabledInPreCollisionLetsTheBodyFallThrough) {
 
 // The gem pickup: inside pre-collision the contact is switched off and the gem made a sensor.
 TEST(PhysicsContacts, ABodyMadeASensorInsidePreCollisionStopsRaisingIt) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId gem = ball(ph, 0, 100, 20, BodyType::Static, 0);
     const BodyId b = ball(ph, 0, 0, 10);
     int preCalls = 0;
@@ -225,11 +226,9 @@ TEST(PhysicsContacts, ABodyMadeASensorInsidePreCollisionStopsRaisingIt) {
 }
 
 TEST(PhysicsContacts, PostCollisionForceOfALandingExceedsThatOfResting) {
-    Runtime rt(withFps(30));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(30, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     ground(ph, 0, 100);
     const BodyId b = ball(ph, 0, -200, 10, BodyType::Dynamic, 0.5);
     ph.setSleepingAllowed(b, false);  // a sleeping body reports nothing
@@ -251,11 +250,9 @@ TEST(PhysicsContacts, PostCollisionForceOfALandingExceedsThatOfResting) {
 }
 
 TEST(PhysicsContacts, RemovingADisplayObjectDestroysItsBodyAndEndsItsContactsOnce) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId floor = ground(ph, 0, 100);
     const BodyId b = ball(ph, 0, 80, 10);
     DisplayObject object = ph.objectOf(b);
@@ -293,11 +290,9 @@ TEST(PhysicsContacts, RemovingADisplayObjectDestroysItsBodyAndEndsItsContactsOnc
 // ---- bodies --------------------------------------------------------------------------------------
 
 TEST(PhysicsBodies, TheObjectFollowsItsBodyAndSettingXTeleportsTheBody) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 0);
-    ph.start();
+    World w(60, 0, 0);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId b = ball(ph, 0, 0, 10);
     DisplayObject object = ph.objectOf(b);
     ph.setLinearVelocity(b, 60, 0);
@@ -317,11 +312,9 @@ TEST(PhysicsBodies, TheObjectFollowsItsBodyAndSettingXTeleportsTheBody) {
 }
 
 TEST(PhysicsBodies, ReplacementKeepsTheObjectListenersAndAttributes) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId floor = ground(ph, 0, 100);
     const BodyId old = ball(ph, 0, 80, 10, BodyType::Dynamic, 0.5);
     DisplayObject object = ph.objectOf(old);
@@ -447,11 +440,9 @@ TEST(PhysicsBodies, NoPolygonThatBox2DCannotHullGetsThrough) {
 // ---- joints --------------------------------------------------------------------------------------
 
 TEST(PhysicsJoints, APivotHoldsAPlankUntilRemovedAndItsHandleTurnsStaleWithItsBody) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     const BodyId left = ground(ph, 0, 100, 100, 10);
     const BodyId right = ground(ph, 300, 100, 100, 10);
     DisplayObject plankObject = display::newRect({}, 150, 100, 150, 10);
@@ -517,11 +508,9 @@ TEST(PhysicsWorld, PauseHoldsBodiesAndStopDestroysThem) {
 namespace {
 // Drops a ball on a floor and runs `action` inside the ball's first Began event.
 void insideCollision(const std::function<void(Physics&, const CollisionEvent&)>& action) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     ground(ph, 0, 100);
     const BodyId b = ball(ph, 0, 50, 10);
     ph.setCollisionListener(b, [&](const CollisionEvent& e) { action(ph, e); });
@@ -560,11 +549,9 @@ TEST(PhysicsDeathTest, ChangingTheWorldInsideAnEventAsserts) {
 TEST(PhysicsDeathTest, RemovingAJointInsideAnEventAsserts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto run = [] {
-        Runtime rt(withFps(60));
-        Runtime::Scope s(rt);
-        Physics& ph = rt.physics();
-        ph.setGravity(0, 50);
-        ph.start();
+        World w(60, 0, 50);
+        Runtime& rt = w.rt;
+        Physics& ph = w.ph;
         const BodyId floor = ground(ph, 0, 100);
         const BodyId anchor = ball(ph, 300, 0, 5, BodyType::Static);
         const JointId j = ph.addPivotJoint(floor, anchor, 150, 50);
@@ -616,11 +603,9 @@ namespace {
 // A small busy world: balls and boxes tumbling down a slope into a pit, pushed now and then, one
 // teleported back to the top every 600 frames. Returns the final positions and rotations.
 std::vector<double> runBusyWorld(int frames) {
-    Runtime rt(withFps(60));
-    Runtime::Scope s(rt);
-    Physics& ph = rt.physics();
-    ph.setGravity(0, 50);
-    ph.start();
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
     DisplayObject slope = display::newRect({}, 0, 300, 800, 20);
     slope.setRotation(15);
     (void)ph.addBody(slope.id(), bodyDef(BodyType::Static, FixtureDef::box(800, 20).with(1, 0.6, 0.1)));
