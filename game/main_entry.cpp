@@ -1,6 +1,7 @@
 // The program's entry: parses the command line and runs the game in a window or headless
 // (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
 // instead of the game).
+#include "Script/Data/GameConst.hpp"
 #include "Testbed/CourseScenarios.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
@@ -15,5 +16,5 @@ void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
 
 int main(int argc, char** argv) {
     registerCourseScenarios();
-    return engine::app::run(argc, argv, setup);
+    return engine::app::run(argc, argv, setup, GameConst::VERSION);
 }

@@ -1,16 +1,14 @@
 #pragma once
-// The program's command line:
+// The program's command line, parsed with CLI11 (the adapter is Options.cpp; no CLI11 type leaves
+// it). `zandoru3rd --help` prints every option with its meaning, the test-bed scenarios and the
+// exit codes; every option with a value takes it as the next argument or after "=" (--frames 60,
+// --frames=60). A repeated option keeps its last value, except --screenshot and --dump, which
+// add up. --headless needs --frames; FRAME of a screenshot or dump counts from 1 (the first step)
+// and must not lie past --frames. --log-events prints one line per input or system event the
+// program hands to the runtime to standard output ("event FRAME touch began X Y id=1").
 //
-//   zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
-//              [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]
-//              [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
-//              [--testbed NAME] [--window WxH] [--log-events] [--help]
-//
-// Every option takes its value as the next argument. A repeated option keeps its last value,
-// except --screenshot and --dump, which add up. --headless needs --frames; FRAME of a screenshot
-// or dump counts from 1 (the first step) and must not lie past --frames.
-// --log-events prints one line per input or system event the program hands to the runtime to
-// standard output ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
+// Adding an option: a field in Options, one entry in CommandLine's constructor (Options.cpp)
+// with its help text, and its check in parseOptions(); --help lists it from there.
 //
 // What is not on the command line:
 // - The frame rate: the configuration step reads "fps.txt" in the documents directory. Exactly
@@ -19,7 +17,7 @@
 //   decides from the phone screen's pixel width (--pixel-width, default 750).
 // - The documents directory without --data-dir: $XDG_DATA_HOME/zandoru3rd, else
 //   $HOME/.local/share/zandoru3rd; it is created when missing.
-// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition).
+// - The resource directory: found from the program's own location (ResourceDir.hpp).
 //
 // Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
 // 2026-12-26T12:00:00+09:00; in a window the seed comes from the OS entropy source and the wall
@@ -61,7 +59,8 @@ struct Options {
     int windowWidth = 405;
     int windowHeight = 720;
     bool logEvents = false;
-    bool help = false;                // --help: print usageText() and stop
+    bool help = false;                // --help / -h: print helpText() and stop
+    bool version = false;             // --version: print the version line and stop
 
     // The runtime's configuration for these options (screen metrics included).
     [[nodiscard]] RuntimeConfig runtimeConfig() const;
@@ -72,6 +71,9 @@ struct Options {
 struct OptionEnvironment {
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
+    std::filesystem::path resourceDir;  // copied into Options::resourceDir
+    // XDG_DATA_HOME and HOME of this process, and the resource directory found from the
+    // program's location (empty when none was found; run() reports that).
     static OptionEnvironment fromProcess();
 };
 
@@ -81,7 +83,8 @@ struct OptionsResult {
 };
 
 // Parses the arguments after the program name. Resolves and creates the documents directory and
-// reads "fps.txt" from it (the only effects on the file system).
+// reads "fps.txt" from it (the only effects on the file system). With --help or --version the
+// rest of the line is not checked and nothing is created.
 [[nodiscard]] OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
 [[nodiscard]] OptionsResult parseOptions(int argc, char** argv);
 
@@ -97,7 +100,10 @@ struct OptionsResult {
 // content scaled uniformly to fit the screen and centred, so the origin is zero or negative).
 [[nodiscard]] Screen screenForPixelWidth(int pixelWidth);
 
-// The usage text printed for --help and after a command-line error.
-[[nodiscard]] const char* usageText();
+// The text printed for --help: usage, every option, the registered test-bed scenarios (with
+// their descriptions) and the exit codes. `version` is the program's version text.
+[[nodiscard]] std::string helpText();
+// The one-line hint printed after a command-line error.
+[[nodiscard]] const char* usageHint();
 
 }  // namespace engine::app

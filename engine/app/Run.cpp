@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "engine/app/ResourceDir.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
+#include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/Fonts.hpp"
 #include "engine/backend/Metrics.hpp"
 #include "engine/backend/headless/Dump.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
@@ -114,14 +119,19 @@ public:
     }
 
     // Reports the outputs of frames after the last one run (the run ended early by an exit).
-    void reportMissed(long long lastFrame) const {
+    // False when there was any: a requested file that is not there is a failed run.
+    [[nodiscard]] bool reportMissed(long long lastFrame) const {
+        bool ok = true;
         for (const auto* list : {&m_screenshots, &m_dumps}) {
             for (const auto& [frame, file] : *list) {
-                if (frame > lastFrame)
-                    log::print("'" + file.string() + "' (frame " + std::to_string(frame) +
+                if (frame > lastFrame) {
+                    printError("'" + file.string() + "' (frame " + std::to_string(frame) +
                                ") not written: the run ended at frame " + std::to_string(lastFrame));
+                    ok = false;
+                }
             }
         }
+        return ok;
     }
 
 private:
@@ -157,7 +167,7 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
         rt.step();
         ok = outputs.write(rt, renderer.get(), frame) && ok;
     }
-    outputs.reportMissed(frame);
+    ok = outputs.reportMissed(frame) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -346,21 +356,58 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
             nextFrame = nowMs();
         }
     }
-    outputs.reportMissed(frames);
+    ok = outputs.reportMissed(frames) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-int runProgram(int argc, char** argv, const SetupFn& setup) {
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a display SDL would fall back to its offscreen driver and run an invisible window for
+// ever; a window run needs DISPLAY or WAYLAND_DISPLAY, unless SDL_VIDEODRIVER names a driver.
+std::optional<std::string> windowRefusal() {
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return std::nullopt;
+    return std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                       "run with --headless --frames N, or set SDL_VIDEODRIVER to choose a video driver");
+}
+
+int runProgram(int argc, char** argv, const SetupFn& setup, std::string_view version) {
+    // The scenarios are known before parsing: --help lists them.
+    registerEngineScenarios();
     const OptionsResult parsed = parseOptions(argc, argv);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageText(), stderr);
+        std::fputs(usageHint(), stderr);
         return EXIT_USAGE;
     }
     const Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(helpText().c_str(), stdout);
         return EXIT_OK;
+    }
+    if (o.version) {
+        std::fprintf(stdout, "zandoru3rd %.*s\n", static_cast<int>(version.size()), version.data());
+        return EXIT_OK;
+    }
+    if (o.resourceDir.empty()) {
+        std::string looked;
+        for (const auto& c : resourceDirCandidates(programDirectory()))
+            looked += (looked.empty() ? "" : ", ") + c.string();
+        printError("cannot find the game's assets (a folder with sizes.json); looked in: " +
+                   (looked.empty() ? std::string("nowhere (the program's location is unknown)") : looked));
+        return EXIT_FAILED;
+    }
+    if (!o.headless) {
+        if (const auto refusal = windowRefusal()) {
+            printError(*refusal);
+            return EXIT_FAILED;
+        }
+    }
+    if (backend::fontFileFor("").empty()) {
+        printError(backend::missingFontAdvice());
+        return EXIT_FAILED;
     }
 
     Script script;
@@ -375,7 +422,6 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
             log::print("script: the events after frame " + std::to_string(*o.frames) + " are not used");
     }
 
-    registerEngineScenarios();
     if (!o.testbed.empty() && !hasScenario(o.testbed)) {
         std::string names;
         for (const auto& n : scenarioNames()) names += (names.empty() ? "" : ", ") + n;
@@ -397,8 +443,8 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
 
 }  // namespace
 
-int run(int argc, char** argv, const SetupFn& setup) {
-    const int code = runProgram(argc, argv, setup);
+int run(int argc, char** argv, const SetupFn& setup, std::string_view version) {
+    const int code = runProgram(argc, argv, setup, version);
     // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime: the
     // run ends SDL as a whole, its helper services (D-Bus and the like) included.
     SDL_Quit();

@@ -14,8 +14,13 @@
 namespace engine::app {
 namespace {
 
-std::map<std::string, ScenarioFn>& registry() {
-    static std::map<std::string, ScenarioFn> scenarios;
+struct Entry {
+    ScenarioFn fn;
+    std::string description;
+};
+
+std::map<std::string, Entry>& registry() {
+    static std::map<std::string, Entry> scenarios;
     return scenarios;
 }
 
@@ -277,19 +282,24 @@ void buildImages(Runtime& rt, DisplayObject view) {
 
 }  // namespace
 
-void registerScenario(const std::string& name, ScenarioFn fn) {
+void registerScenario(const std::string& name, ScenarioFn fn, std::string description) {
     ENGINE_ASSERT(!name.empty(), "a scenario needs a name");
     ENGINE_ASSERT(fn != nullptr, "a scenario needs a function");
     ENGINE_ASSERT(registry().count(name) == 0, "a scenario of this name is registered already");
-    registry().emplace(name, std::move(fn));
+    registry().emplace(name, Entry{std::move(fn), std::move(description)});
 }
 
 bool hasScenario(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
-    for (const auto& [name, fn] : registry()) names.push_back(name);
+    for (const auto& [name, entry] : registry()) names.push_back(name);
     return names;  // std::map keeps them sorted
+}
+
+std::string scenarioDescription(const std::string& name) {
+    const auto it = registry().find(name);
+    return it == registry().end() ? std::string() : it->second.description;
 }
 
 bool runScenario(Runtime& rt, const std::string& name) {
@@ -299,26 +309,30 @@ bool runScenario(Runtime& rt, const std::string& name) {
         return false;
     }
     Runtime::Scope scope(rt);
-    it->second(rt);
+    it->second.fn(rt);
     return true;
 }
 
-void registerSceneScenario(const std::string& name, SceneBuilder build) {
+void registerSceneScenario(const std::string& name, SceneBuilder build, std::string description) {
     ENGINE_ASSERT(build != nullptr, "a scene scenario needs a builder");
-    registerScenario(name, [name, build = std::move(build)](Runtime& rt) {
-        const std::string sceneName = "Testbed." + name;
-        if (!rt.scenes().isRegistered(sceneName))
-            rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
-        rt.scenes().gotoScene(sceneName);
-    });
+    registerScenario(
+        name,
+        [name, build = std::move(build)](Runtime& rt) {
+            const std::string sceneName = "Testbed." + name;
+            if (!rt.scenes().isRegistered(sceneName))
+                rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
+            rt.scenes().gotoScene(sceneName);
+        },
+        std::move(description));
 }
 
 void registerEngineScenarios() {
     if (hasScenario("tweens")) return;
-    registerSceneScenario("tweens", buildTweens);
-    registerSceneScenario("touch", buildTouch);
-    registerSceneScenario("text", buildText);
-    registerSceneScenario("images", buildImages);
+    registerSceneScenario("tweens", buildTweens, "every easing, each a labelled box moving across and back");
+    registerSceneScenario("touch", buildTouch, "hit testing, pass-through and touch focus");
+    registerSceneScenario("text", buildText, "Japanese text in both font names: one line, several lines, wrapped");
+    registerSceneScenario("images", buildImages,
+                          "placeholders of pictures without files: sized, rotated, mirrored and sheet frames");
 }
 
 }  // namespace engine::app

@@ -4,26 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::backend {
 namespace {
 
-// Preferred first. A fixed list: these are the packages the project installs.
-const char* const FONT_CANDIDATES[] = {
-    "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
-};
-
 const std::filesystem::path& installedFont() {
     static const std::filesystem::path found = [] {
-        for (const char* candidate : FONT_CANDIDATES) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(candidate, ec)) return std::filesystem::path(candidate);
-        }
-        log::print("no Japanese font installed (fonts-motoya-l-maruberi or fonts-ipafont-gothic); texts are not drawn");
-        return std::filesystem::path();
+        const std::optional<FontChoice> choice = findJapaneseFont();
+        return choice ? choice->file : std::filesystem::path();
     }();
     return found;
 }

@@ -246,19 +246,23 @@ private:
 
 // Registers a scenario that shows scene S as "Testbed.<name>".
 template <class S>
-void registerCourseScene(const std::string& name) {
-    engine::app::registerScenario(name, [name](engine::Runtime& rt) {
-        const std::string sceneName = "Testbed." + name;
-        if (!rt.scenes().isRegistered(sceneName))
-            rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
-        rt.scenes().gotoScene(sceneName);
-    });
+void registerCourseScene(const std::string& name, std::string description) {
+    engine::app::registerScenario(
+        name,
+        [name](engine::Runtime& rt) {
+            const std::string sceneName = "Testbed." + name;
+            if (!rt.scenes().isRegistered(sceneName))
+                rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
+            rt.scenes().gotoScene(sceneName);
+        },
+        std::move(description));
 }
 
 }  // namespace
 
 void registerCourseScenarios() {
     if (engine::app::hasScenario(TITLE_SCENARIO)) return;
-    registerCourseScene<CourseTitleScene>(TITLE_SCENARIO);
-    registerCourseScene<CourseFlightScene>(FLIGHT_SCENARIO);
+    registerCourseScene<CourseTitleScene>(TITLE_SCENARIO, "the title screen's course scrolling by itself");
+    registerCourseScene<CourseFlightScene>(
+        FLIGHT_SCENARIO, "a camera target flying over a hand-made course: hole, steps, cave and sea");
 }
