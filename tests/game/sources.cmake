@@ -6,6 +6,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/DataTablesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/MultiLanguageTest.cpp
 )
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Script/Model/ContactKindsTest.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/Core/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)

@@ -21,8 +21,6 @@
 
 using engine::DisplayObject;
 using engine::display::Prop;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 // ---- module state ------------------------------------------------------------------------------
 

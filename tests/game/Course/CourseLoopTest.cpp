@@ -11,8 +11,6 @@
 
 using namespace course_test;
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 namespace {
 

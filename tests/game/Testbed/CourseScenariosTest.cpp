@@ -16,7 +16,6 @@
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::Attr;
 
 namespace {
 
