@@ -205,7 +205,7 @@ struct CourseManager::BuildersImpl {
         if (s.itemEndMetre && *s.itemEndMetre * 20 <= x2) {
             // This piece reaches the end of the stretch.
             stretch = false;
-            if (!ceiling) newPicture(layer, "item_sea_end.png", (x1 + x2) / 2, s.cursor.y - 49, 1);
+            if (!ceiling) s.scenery.push_back(newPicture(layer, "item_sea_end.png", (x1 + x2) / 2, s.cursor.y - 49, 1));
         }
         const double y1 = options.y.value_or(s.cursor.y - (ceiling ? 200 : 300));
         const Segment seg = segmentFrom(x1, y1, dx, dy);

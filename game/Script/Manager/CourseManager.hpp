@@ -240,6 +240,7 @@ struct CourseState {
     std::vector<GroundPiece> ceilingPieces;
     std::vector<GroundPiece> seaPieces;
     std::vector<CourseObject> courseObjects;   // what the sweep watches
+    std::vector<engine::DisplayObject> scenery;  // bodiless pictures the sweep removes (sea sign, sea end)
     bool ceilingBuiltLast = false;             // the ceiling builder's vertical gate memory
     bool seaBuiltLast = false;                 // the sea-surface builder's vertical gate memory
     bool growBlock = false;                    // the next big gem never becomes a grow item

@@ -168,7 +168,8 @@ struct CourseManager::PiecesImpl {
         s.itemEndMetre = *s.itemStartMetre + s.itemCourse->length;
 
         if (item == "sea") {
-            picture(layer, "item_sea_sign.png", signX, labelY, 1);
+            // In the course layer itself, so it does not go with the sign: the sweep removes it.
+            s.scenery.push_back(picture(layer, "item_sea_sign.png", signX, labelY, 1));
         } else {
             const std::string text = MultiLanguage::get("item_" + item).value_or(std::string());
             DrawUtility::newTextWithShadow(group, text, signX, labelY, 30).setFillColor(0, 0, 0);
