@@ -17,7 +17,7 @@
 #include "Script/Manager/CoursePiece.hpp"
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/DrawUtility.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"

@@ -1,4 +1,4 @@
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 
 #include <map>
 
@@ -8,8 +8,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/backend/Fonts.hpp"
-#include "engine/backend/ImageFiles.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
+#include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::backend {

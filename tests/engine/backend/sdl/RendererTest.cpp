@@ -11,13 +11,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/backend/ImageFiles.hpp"
-#include "engine/backend/MediaLibraries.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/MediaLibraries.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Runtime.hpp"
 
-#include "../support/TempDir.hpp"
+#include "../../../support/TempDir.hpp"
 
 using namespace engine;
 using engine::backend::Renderer;

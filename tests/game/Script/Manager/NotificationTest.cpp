@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreTestSupport.hpp"
+#include "../../CoreTestSupport.hpp"
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "engine/core/Log.hpp"

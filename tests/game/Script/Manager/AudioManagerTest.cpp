@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreTestSupport.hpp"
+#include "../../CoreTestSupport.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"

@@ -6,7 +6,7 @@
 
 #include "engine/app/Options.hpp"
 
-#include "../support/TempDir.hpp"
+#include "../../support/TempDir.hpp"
 
 namespace engine::app {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioDevice.hpp"
+#include "engine/backend/sdl/SdlAudioDevice.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.hpp"
-#include "engine/audio/NullAudioDevice.hpp"
+#include "engine/backend/headless/NullAudioDevice.hpp"
 
 struct Mix_Chunk;
 

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../support/TempDir.hpp"
+#include "../../support/TempDir.hpp"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "engine/backend/ImageFiles.hpp"
+#include "engine/backend/sdl/ImageFiles.hpp"
 
 #include <array>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backend/MediaLibraries.hpp"
+#include "engine/backend/sdl/MediaLibraries.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 

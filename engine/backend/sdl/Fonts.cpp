@@ -1,4 +1,4 @@
-#include "engine/backend/Fonts.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/NullAudioDevice.hpp"
+#include "engine/backend/headless/NullAudioDevice.hpp"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreTestSupport.hpp"
+#include "../../CoreTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Backup.hpp"
 #include "Script/Manager/FPSManager.hpp"

@@ -1,4 +1,4 @@
-#include "engine/backend/MediaLibraries.hpp"
+#include "engine/backend/sdl/MediaLibraries.hpp"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

@@ -16,7 +16,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
-#include "../support/TempDir.hpp"
+#include "../../support/TempDir.hpp"
 
 using namespace engine;
 using namespace engine::audio;

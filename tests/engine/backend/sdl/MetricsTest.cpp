@@ -9,15 +9,15 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/backend/Fonts.hpp"
-#include "engine/backend/ImageFiles.hpp"
-#include "engine/backend/MediaLibraries.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
+#include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/MediaLibraries.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/headless/Dump.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 
-#include "../support/TempDir.hpp"
+#include "../../../support/TempDir.hpp"
 
 using namespace engine;
 using engine::display::BaseDir;
