@@ -1,0 +1,4 @@
+# The race's and the progression's data models.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Skill.cpp
+)
