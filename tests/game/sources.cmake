@@ -15,3 +15,4 @@ target_sources(zandoru3rd_tests PRIVATE
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/tests.cmake)
