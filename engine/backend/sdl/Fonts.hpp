@@ -60,8 +60,10 @@ struct TextLayout {
 [[nodiscard]] int layoutPixelSize(double fontSize);
 
 // Breaks `text` at "\n" and, when wrapWidth > 0, wraps each paragraph to wrapWidth content
-// units: by character (Japanese has no spaces), but a run of ASCII letters breaks at its last
-// space when it has one. A line always keeps at least one character.
+// units at the Unicode line-break opportunities (engine/text/LineBreaks.hpp): Japanese between
+// characters but never before 。、」ー or a small kana, words at their spaces (which the break
+// drops). A word wider than the line is cut at its last character that fits; a line always keeps
+// at least one character.
 [[nodiscard]] TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::string& text,
                                     double fontSize, double wrapWidth);
 
