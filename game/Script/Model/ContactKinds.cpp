@@ -1,6 +1,9 @@
-#include "engine/physics/ContactAttributes.hpp"
+#include "Script/Model/ContactKinds.hpp"
 
-namespace engine::physics {
+#include <utility>
+
+#include "engine/physics/Physics.hpp"
+
 namespace {
 
 struct AttrName {
@@ -64,4 +67,15 @@ std::optional<Attr2> attr2FromString(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace engine::physics
+engine::physics::BodyPayload contactPayload(ContactAttributes attributes) {
+    return engine::physics::BodyPayload::make<ContactAttributes>(std::move(attributes));
+}
+
+ContactAttributes* contactAttributes(const engine::physics::BodyPayload& payload) {
+    return payload.get<ContactAttributes>();
+}
+
+ContactAttributes* contactAttributes(const engine::physics::Physics& physics, engine::physics::BodyId body) {
+    // The body's record shares the value, so the pointer outlives the copy made here.
+    return physics.payload(body).get<ContactAttributes>();
+}

@@ -19,6 +19,15 @@ using namespace engine::physics;
 
 namespace {
 
+// What the tests' bodies carry: a payload type of the test's own (the engine knows none).
+struct Tag {
+    int kind = 0;
+    int id = 0;
+    std::string name;
+};
+
+Tag* tagOf(const BodyPayload& payload) { return payload.get<Tag>(); }
+
 RuntimeConfig withFps(int fps) {
     RuntimeConfig c;
     c.fps = fps;
@@ -126,9 +135,7 @@ TEST(PhysicsContacts, SensorsReportBeganAndEndedAndLetBodiesThrough) {
     DisplayObject gemObject = display::newCircle({}, 0, 100, 20);
     BodyDef gemDef = bodyDef(BodyType::Static, circleFixture(20, 0, 0, 0));
     gemDef.fixtures[0].isSensor = true;
-    gemDef.attributes.attr = Attr::ItemScore;
-    gemDef.attributes.attr2 = Attr2::Big;
-    gemDef.attributes.dropColor = 3;
+    gemDef.payload = BodyPayload::make<Tag>(Tag{4, 3, "big"});
     const BodyId gem = ph.addBody(gemObject.id(), gemDef);
     const BodyId b = ball(ph, 0, 0, 10);
     DisplayObject ballObject = ph.objectOf(b);
@@ -144,9 +151,11 @@ TEST(PhysicsContacts, SensorsReportBeganAndEndedAndLetBodiesThrough) {
         EXPECT_EQ(e.self, ballObject);
         EXPECT_EQ(e.other, gemObject);
         EXPECT_EQ(e.otherBody, gem);
-        EXPECT_EQ(e.otherAttributes.attr, Attr::ItemScore);
-        EXPECT_EQ(e.otherAttributes.attr2, Attr2::Big);
-        EXPECT_EQ(e.otherAttributes.dropColor, 3);
+        ASSERT_NE(tagOf(e.otherPayload), nullptr);
+        EXPECT_EQ(tagOf(e.otherPayload)->kind, 4);
+        EXPECT_EQ(tagOf(e.otherPayload)->name, "big");
+        EXPECT_EQ(tagOf(e.otherPayload)->id, 3);
+        EXPECT_TRUE(e.selfPayload.isEmpty()) << "a body built without a payload carries none";
     }
     EXPECT_GT(ballObject.y(), 200) << "the sensor must not stop the ball";
 }
@@ -284,7 +293,8 @@ TEST(PhysicsContacts, RemovingADisplayObjectDestroysItsBodyAndEndsItsContactsOnc
     ph.applyForce(b, 1, 1);
     EXPECT_EQ(ph.mass(b), 0.0);
     EXPECT_FALSE(ph.removeBody(b));
-    EXPECT_EQ(ph.attributes(b), nullptr);
+    EXPECT_TRUE(ph.payload(b).isEmpty());
+    EXPECT_FALSE(ph.setPayload(b, BodyPayload::make<Tag>()));
 }
 
 // ---- bodies --------------------------------------------------------------------------------------
@@ -311,15 +321,14 @@ TEST(PhysicsBodies, TheObjectFollowsItsBodyAndSettingXTeleportsTheBody) {
     EXPECT_EQ(ph.bodyOf(object.id()), b);
 }
 
-TEST(PhysicsBodies, ReplacementKeepsTheObjectListenersAndAttributes) {
+TEST(PhysicsBodies, ReplacementKeepsTheObjectListenersAndPayload) {
     World w(60, 0, 50);
     Runtime& rt = w.rt;
     Physics& ph = w.ph;
     const BodyId floor = ground(ph, 0, 100);
     const BodyId old = ball(ph, 0, 80, 10, BodyType::Dynamic, 0.5);
     DisplayObject object = ph.objectOf(old);
-    ph.attributes(old)->attr = Attr::Ground;
-    ph.attributes(old)->id = 7;
+    ASSERT_TRUE(ph.setPayload(old, BodyPayload::make<Tag>(Tag{1, 7, {}})));
     std::vector<CollisionEvent> events;
     ph.setCollisionListener(old, [&](const CollisionEvent& e) { events.push_back(e); });
     const BodyId anchor = ball(ph, 100, 0, 5, BodyType::Static);
@@ -335,8 +344,9 @@ TEST(PhysicsBodies, ReplacementKeepsTheObjectListenersAndAttributes) {
     EXPECT_EQ(ph.jointCount(), 0u);
     EXPECT_EQ(ph.objectOf(big), object);
     EXPECT_EQ(ph.bodyOf(object.id()), big);
-    EXPECT_EQ(ph.attributes(big)->attr, Attr::Ground);
-    EXPECT_EQ(ph.attributes(big)->id, 7);
+    ASSERT_NE(tagOf(ph.payload(big)), nullptr);
+    EXPECT_EQ(tagOf(ph.payload(big))->kind, 1);
+    EXPECT_EQ(tagOf(ph.payload(big))->id, 7);
     EXPECT_NEAR(ph.mass(big), 0.032 * std::numbers::pi * (40.0 / 30) * (40.0 / 30), 1e-4);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].phase, ContactPhase::Ended);
@@ -348,7 +358,7 @@ TEST(PhysicsBodies, ReplacementKeepsTheObjectListenersAndAttributes) {
     EXPECT_EQ(events[2].self, object);
     EXPECT_EQ(events[2].selfBody, big);
     EXPECT_EQ(events[2].otherBody, floor);
-    EXPECT_EQ(events[2].selfAttributes.id, 7);
+    EXPECT_EQ(tagOf(events[2].selfPayload)->id, 7);
     EXPECT_NEAR(object.y(), 50, 1.0) << "the bigger body rests higher";
 }
 
@@ -649,28 +659,41 @@ TEST(PhysicsDeterminism, TwoIdenticalWorldsAgreeBitForBitAfterTenThousandSteps) 
     EXPECT_NE(early, a) << "the world must have moved";
 }
 
-// ---- attributes ----------------------------------------------------------------------------------
+// ---- payloads ------------------------------------------------------------------------------------
 
-TEST(PhysicsAttributes, TextFormsAreTheGamesWords) {
-    const std::pair<Attr, const char*> attrs[] = {
-        {Attr::Ground, "ground"}, {Attr::Cliff, "cliff"},   {Attr::Wall, "wall"},
-        {Attr::WallDown, "walldown"}, {Attr::ItemScore, "item_score"}, {Attr::Item, "item"},
-        {Attr::JumpRamp, "jumpramp"}, {Attr::Cannon, "cannon"}, {Attr::None, "none"},
+TEST(PhysicsPayload, ReadsAreTypedAndEmptyPayloadsGiveNothing) {
+    struct Other {
+        int kind = 0;
     };
-    for (const auto& [value, text] : attrs) {
-        EXPECT_STREQ(toString(value), text);
-        EXPECT_EQ(attrFromString(text), value) << text;
-    }
-    const std::pair<Attr2, const char*> attr2s[] = {
-        {Attr2::Normal, "normal"}, {Attr2::First, "first"},         {Attr2::Last, "last"},
-        {Attr2::Big, "big"},       {Attr2::Bridge, "bridge"},       {Attr2::BridgeBom, "bridgebom"},
-        {Attr2::Bird, "bird"},     {Attr2::Fish, "fish"},           {Attr2::KillFish, "killfish"},
-        {Attr2::Drop, "drop"},     {Attr2::Rockfall, "rockfall"},   {Attr2::None, "none"},
-    };
-    for (const auto& [value, text] : attr2s) {
-        EXPECT_STREQ(toString(value), text);
-        EXPECT_EQ(attr2FromString(text), value) << text;
-    }
-    EXPECT_EQ(attrFromString("Ground"), std::nullopt);
-    EXPECT_EQ(attr2FromString(""), std::nullopt);
+    const BodyPayload tag = BodyPayload::make<Tag>(Tag{2, 5, "x"});
+    ASSERT_NE(tag.get<Tag>(), nullptr);
+    EXPECT_EQ(tag.get<Tag>()->id, 5);
+    EXPECT_EQ(tag.get<const Tag>()->name, "x");
+    EXPECT_EQ(tag.get<Other>(), nullptr) << "a read by another type gives nothing, even of the same layout";
+    const BodyPayload empty;
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(empty.get<Tag>(), nullptr);
+}
+
+// Events share the body's value (no copy per event): a change the owner makes shows in a kept
+// record, and a kept record keeps the value alive after its body has gone.
+TEST(PhysicsPayload, EventsShareTheBodysValueAndKeepItAlive) {
+    World w(60, 0, 50);
+    Runtime& rt = w.rt;
+    Physics& ph = w.ph;
+    const BodyId floor = ground(ph, 0, 100);
+    ASSERT_TRUE(ph.setPayload(floor, BodyPayload::make<Tag>(Tag{1, 9, "floor"})));
+    const BodyId b = ball(ph, 0, 80, 10);
+    std::vector<CollisionEvent> events;
+    ph.setCollisionListener(b, [&](const CollisionEvent& e) { events.push_back(e); });
+    for (int i = 0; i < 30 && events.empty(); ++i) rt.step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].otherPayload.sharesValueWith(ph.payload(floor)));
+
+    tagOf(ph.payload(floor))->id = 10;
+    EXPECT_EQ(tagOf(events[0].otherPayload)->id, 10);
+
+    ASSERT_TRUE(ph.removeBody(floor));
+    ASSERT_NE(tagOf(events[0].otherPayload), nullptr);
+    EXPECT_EQ(tagOf(events[0].otherPayload)->name, "floor");
 }

@@ -1,8 +1,9 @@
 #pragma once
-// ContactAttributes: the typed record a body carries for the objects it touches to read. The
-// course fills it when it builds an object; riders read the other body's record from every
-// contact event. It holds no pointers: joints are named by generational handles that turn stale
-// when the joint goes.
+// ContactKinds: the game's record of what a body is, for the bodies it touches to read. The
+// course fills one when it builds an object and puts it on the body as its payload
+// (engine::physics::BodyPayload); riders read the other body's record from every contact event
+// (contactAttributes(event.otherPayload)). It holds no pointers: joints are named by the physics
+// world's generational handles, which turn stale when the joint goes.
 //
 // The value sets of `attr` and `attr2` are closed, so they are enum classes; their text forms
 // (the words the course data and the logs use) are byte-exact.
@@ -11,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Handle.hpp"
+#include "engine/physics/BodyPayload.hpp"
+#include "engine/physics/PhysicsIds.hpp"
 
 namespace engine::physics {
-
-struct JointTag;
-using JointId = Id<JointTag>;  // a joint of the physics world (see Physics::addPivotJoint)
+class Physics;
+}
 
 // The kind of a course object.
 enum class Attr {
@@ -60,9 +61,17 @@ struct ContactAttributes {
     std::string item;    // the item name on an item sign ("propeller", "motor", "db2", …)
     int dropColor = 0;   // 0 none, 1 blue, 2 orange, 3 gold (big gems and grow items)
     // joint1 … joint4 of a breakable bridge plank (null handles where the plank has none).
-    std::array<JointId, 4> joints{};
+    std::array<engine::physics::JointId, 4> joints{};
 
     friend bool operator==(const ContactAttributes&, const ContactAttributes&) = default;
 };
 
-}  // namespace engine::physics
+// A body payload holding `attributes`.
+[[nodiscard]] engine::physics::BodyPayload contactPayload(ContactAttributes attributes);
+// The record a payload holds; nullptr when it holds none (a body the course did not build).
+// The record lives as long as any copy of the payload (the body's own included).
+[[nodiscard]] ContactAttributes* contactAttributes(const engine::physics::BodyPayload& payload);
+// The record on `body`, changeable in place; nullptr for a stale id or a body without one.
+// Valid while the body lives.
+[[nodiscard]] ContactAttributes* contactAttributes(const engine::physics::Physics& physics,
+                                                   engine::physics::BodyId body);
