@@ -254,29 +254,78 @@ void buildText(Runtime& rt, DisplayObject view) {
 
 // ---- images ------------------------------------------------------------------------------
 
+// Four rows of placeholders, each labelled: sized (the natural 64 × 64 of an unknown name, and
+// two boxes given their own sizes), rotated (0°, 30°, 90°), mirrored (x, y, both) and sheet frames
+// (frames 1 to 3 of one sprite sheet).
 void buildImages(Runtime& rt, DisplayObject view) {
     background(view, rt);
     title(view, "images without files");
-    static const char* const NAMES[] = {
-        "images/testbed/missing_bike.png",  "images/testbed/missing_gem.png",
-        "images/testbed/missing_cloud.png", "images/testbed/missing_sun.png",
-        "images/testbed/missing_pot.png",   "images/testbed/missing_flag.png",
-        "images/testbed/missing_tree.png",  "images/testbed/missing_rock.png",
-        "images/testbed/missing_coin.png",  "images/testbed/missing_star.png",
-        "images/testbed/missing_heart.png", "images/testbed/missing_goal.png",
-    };
-    constexpr int COLUMNS = 3;
     const double rowHeight = (rt.screen().contentHeight - 120) / 4;
-    int i = 0;
-    for (const char* name : NAMES) {
-        const double x = 120 + (i % COLUMNS) * 200;
-        const double y = 120 + (i / COLUMNS) * rowHeight + rowHeight / 2 - 20;
-        auto image = display::newImage(view, name);
-        image.setPosition(x, y);
-        auto label = display::newText(view, std::string(name).substr(std::string("images/testbed/").size()), x,
-                                      y + image.height() / 2 + 22, FONT, 18);
-        label.setName(std::string("label ") + name);
-        ++i;
+    auto rowY = [&](int row) { return 100 + row * rowHeight + rowHeight / 2 - 10; };
+    auto rowTitle = [&](int row, const std::string& text) {
+        auto label = display::newText(view, text, 20, rowY(row) - rowHeight / 2 + 14, FONT, 18);
+        label.setAnchor(0, 0.5);
+        label.setName("row " + text);
+    };
+    auto caption = [&](double x, int row, const std::string& text) {
+        auto label = display::newText(view, text, x, rowY(row) + rowHeight / 2 - 22, FONT, 16);
+        label.setName("label " + text);
+    };
+    const double columns[3] = {130, 320, 510};
+
+    rowTitle(0, "sized");
+    const struct {
+        const char* name;
+        double w, h;
+    } sized[] = {{"images/testbed/missing_bike.png", 0, 0}, {"images/testbed/missing_flag.png", 160, 60},
+                 {"images/testbed/missing_tree.png", 80, 130}};
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, sized[i].name);
+        if (sized[i].w > 0) {
+            image.setWidth(sized[i].w);
+            image.setHeight(sized[i].h);
+        }
+        image.setPosition(columns[i], rowY(0));
+        caption(columns[i], 0, std::to_string(static_cast<int>(image.width())) + " x " +
+                                   std::to_string(static_cast<int>(image.height())));
+    }
+
+    rowTitle(1, "rotated");
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, "images/testbed/missing_rock.png");
+        image.setWidth(120);
+        image.setHeight(70);
+        image.setRotation(i * (i == 2 ? 45 : 30));
+        image.setPosition(columns[i], rowY(1));
+        caption(columns[i], 1, std::to_string(static_cast<int>(image.rotation())) + " degrees");
+    }
+
+    rowTitle(2, "mirrored");
+    const struct {
+        double sx, sy;
+        const char* what;
+    } mirrors[] = {{-1, 1, "x mirrored"}, {1, -1, "y mirrored"}, {-1, -1, "both"}};
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, "images/testbed/missing_coin.png");
+        image.setWidth(120);
+        image.setHeight(70);
+        image.setScale(mirrors[i].sx, mirrors[i].sy);
+        image.setPosition(columns[i], rowY(2));
+        caption(columns[i], 2, mirrors[i].what);
+    }
+
+    rowTitle(3, "sheet frames");
+    display::SpriteSequence sequence;
+    sequence.frameWidth = 90;
+    sequence.frameHeight = 90;
+    sequence.sheetWidth = 270;
+    sequence.sheetHeight = 90;
+    sequence.count = 3;
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = display::newSprite(view, "images/testbed/missing_sheet.png", sequence);
+        sprite.setFrame(i + 1);
+        sprite.setPosition(columns[i], rowY(3));
+        caption(columns[i], 3, "frame " + std::to_string(i + 1));
     }
 }
 

@@ -12,7 +12,8 @@
 //             returns false) lying over a consuming one; a status line names the last event;
 //   "text"    Japanese text in both font names ("HuiFontP", "HuiFontP109"): a single line,
 //             several lines split by "\n", and a paragraph wrapped to a width;
-//   "images"  a grid of image names that have no files, drawn as placeholders.
+//   "images"  placeholders of pictures that have no files, in labelled rows: sized (natural and
+//             given sizes), rotated, mirrored, and frames of a sprite sheet.
 // Each of them is a scene named "Testbed.<name>" on the runtime's SceneManager.
 //
 // Registration is for start-up: register before run() (or from setup code that runs before the
