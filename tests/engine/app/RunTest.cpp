@@ -15,7 +15,14 @@
 #include <iterator>
 #include <thread>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/backend/sdl/Renderer.hpp"
 
 #include "../../support/TempDir.hpp"
 
@@ -303,6 +310,46 @@ TEST(AppRun, FirstRunFailuresAreClear) {
     offscreen.back().second = "offscreen";
     const Result r = runProgram(dir, {"--frames", "3", "--testbed", "touch", "--data-dir", docs}, offscreen);
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// In a window wider than the content, the margins are the striped letterbox colour: the
+// content's edge shows whatever the content holds (here the course's black ground fill and pale
+// sky).
+TEST(AppRun, TheLetterboxIsStripedAndApartFromTheContent) {
+    TempDir dir;
+    const Result r = runProgram(dir,
+                                {"--frames", "30", "--testbed", "course-title", "--window", "600x720", "--seed", "1",
+                                 "--data-dir", (dir / "docs").string(), "--screenshot", "30:" + (dir / "w.png").string()},
+                                {{"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_EQ(r.code, 0) << r.err;
+    SDL_Surface* loaded = IMG_Load((dir / "w.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->w, 600);
+    auto at = [&](int x, int y) {
+        Uint32 v;
+        std::memcpy(&v, static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4, 4);
+        return std::array<int, 3>{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+    };
+    const std::array<int, 3> base{engine::backend::LETTERBOX.r, engine::backend::LETTERBOX.g, engine::backend::LETTERBOX.b};
+    const std::array<int, 3> stripe{engine::backend::LETTERBOX_STRIPE.r, engine::backend::LETTERBOX_STRIPE.g,
+                                    engine::backend::LETTERBOX_STRIPE.b};
+    int bases = 0, stripes = 0;
+    for (int x = 0; x < 90; ++x) {
+        const auto p = at(x, 360);
+        bases += p == base;
+        stripes += p == stripe;
+        EXPECT_TRUE(p == base || p == stripe) << "margin pixel " << x;
+    }
+    EXPECT_GT(bases, 20);
+    EXPECT_GT(stripes, 20);
+    for (int y : {100, 600}) {
+        const auto p = at(300, y);
+        EXPECT_TRUE(p != base && p != stripe) << "content pixel at y " << y;
+    }
+    SDL_FreeSurface(shot);
 }
 
 TEST(AppRun, HelpAndVersionPrintAndSucceed) {
