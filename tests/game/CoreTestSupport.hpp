@@ -2,6 +2,7 @@
 // A headless runtime for the application-core tests: its own empty documents directory, a fixed
 // wall clock (local time at +09:00) and a chosen platform. The directory is removed afterwards.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,7 @@ struct Options {
     std::optional<std::filesystem::path> dir;         // reuse a documents directory
     std::optional<engine::Screen> screen;
     bool audioMixingSupported = true;
+    std::uint64_t seed = 0;                           // the run's seed (--seed)
 };
 
 // Owns the directory (unless it was given) and the runtime, which is active while this lives.
@@ -96,6 +98,7 @@ private:
         c.wallClock = clockAt(o.clock);
         if (o.screen) c.screen = *o.screen;
         c.audioMixingSupported = o.audioMixingSupported;
+        c.seed = o.seed;
         return c;
     }
 

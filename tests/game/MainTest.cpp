@@ -111,6 +111,27 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_EQ(root.child(4).node()->kind, engine::display::Kind::Rect);
 }
 
+TEST_F(CoreMainTest, TheStartReseedsFromTheClockMixedWithTheRunsSeed) {
+    // Seed 0 reseeds with the start time alone; any other seed changes what the clock gives.
+    std::vector<std::uint64_t> firstDraws;
+    for (const std::uint64_t seed : {0ull, 7ull, 8ull}) {
+        Options o;
+        o.seed = seed;
+        auto c = boot(o);
+        engine::Random expected(seed);
+        expected.reseed(static_cast<std::uint64_t>(c->now()));
+        const std::uint64_t first = c->rt().random().next();
+        EXPECT_EQ(first, expected.next()) << seed;
+        if (seed == 0) {
+            EXPECT_EQ(first, engine::Random(static_cast<std::uint64_t>(c->now())).next());
+        }
+        firstDraws.push_back(first);
+    }
+    EXPECT_NE(firstDraws[1], firstDraws[0]);
+    EXPECT_NE(firstDraws[2], firstDraws[0]);
+    EXPECT_NE(firstDraws[2], firstDraws[1]);
+}
+
 TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
     const auto dir = core_test::makeTempDir();
     {
