@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/Dump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/NullAudioDevice.cpp
 )

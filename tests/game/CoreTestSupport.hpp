@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.hpp"
+#include "engine/services/DesktopAnalytics.hpp"
+#include "engine/services/DesktopNotifications.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace core_test {
@@ -30,6 +33,12 @@ inline engine::time::WallClock clockAt(const std::string& iso) {
     if (!parsed) throw std::invalid_argument("bad test clock " + iso);
     return engine::time::WallClock(static_cast<double>(parsed->first), parsed->second);
 }
+
+// The active runtime's platform services, as the game reaches them.
+inline engine::services::Notifications& notifications() {
+    return engine::Runtime::active().services().notifications();
+}
+inline engine::services::Analytics& analytics() { return engine::Runtime::active().services().analytics(); }
 
 inline std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

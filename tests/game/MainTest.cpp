@@ -42,8 +42,8 @@ protected:
         return c;
     }
 
-    static std::optional<Notification::Pending> pendingWithText(const std::string& t) {
-        for (const auto& p : Notification::pending())
+    static std::optional<engine::services::PendingNotification> pendingWithText(const std::string& t) {
+        for (const auto& p : core_test::notifications().pending())
             if (p.text == t) return p;
         return std::nullopt;
     }
@@ -94,7 +94,7 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     engine::Random expected(static_cast<std::uint64_t>(c->now()));
     EXPECT_EQ(rt.random().next(), expected.next());
     EXPECT_TRUE(rt.scenes().recycleOnSceneChange());
-    EXPECT_EQ(core_test::readFile(c->dir() / Notification::PENDING_FILE_NAME), "[]");
+    EXPECT_EQ(core_test::readFile(c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME), "[]");
 
     // Stack: scenes, toast layer, notice layer, then the two bars over the margins only.
     engine::DisplayObject root(rt.display().root());
@@ -201,7 +201,7 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
         SaveData::setPlayingDayCount(row.playingDays);
         c->system(SystemEventType::ApplicationSuspend);
 
-        const auto pending = Notification::pending();
+        const auto pending = core_test::notifications().pending();
         ASSERT_GE(pending.size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const std::string key = "notification_message_" + std::to_string(row.texts[k]);
@@ -281,7 +281,7 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     int menuBack = 0;
     SystemUtility::backKeyListener() = [&] { ++menuBack; };
     c->system(SystemEventType::ApplicationSuspend);
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(core_test::readFile(c->dir() / SaveData::MAIN_FILE), before);
 
     // The notice that the resume opens takes the slot; on "closed" the remembered handler returns.
@@ -307,7 +307,7 @@ TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeR
     const double gems = SaveData::getLotGemNum();
     const double tickets = SaveData::getGachaTicketNum();
     c->system(SystemEventType::ApplicationSuspend);
-    ASSERT_FALSE(Notification::pending().empty());
+    ASSERT_FALSE(core_test::notifications().pending().empty());
 
     std::vector<std::string> order;
     engine::DisplayObject parent;
@@ -324,7 +324,7 @@ TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeR
     EXPECT_EQ(order, (std::vector<std::string>{"boost", "notice", "pause"}));
     EXPECT_TRUE(amount == 10 || amount == 20 || amount == 30 || amount == 40 || amount == 50) << amount;
     EXPECT_EQ(parent, rootChild(c->rt(), 2));  // the notice layer, above every scene and the toasts
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     ASSERT_TRUE(SaveData::load());  // granted and saved
     EXPECT_EQ(SaveData::isFQLoginBonus(), 26);
     EXPECT_EQ(SaveData::getLotGemNum(), gems + amount);
@@ -366,7 +366,7 @@ TEST_F(CoreMainTest, ResumeWithoutMenuOrNoticeModulesStillCancelsAndRunsTheRouti
     SystemUtility::resumeEventListener() = [&] { ++routines; };
     c->system(SystemEventType::ApplicationResume);  // no hooks set: the bonus is granted, no notice
     EXPECT_EQ(routines, 1);
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(SaveData::getGachaTicketNum(), 1);
 }
 

@@ -27,7 +27,7 @@ Options on(engine::Platform p) {
 
 std::vector<nlohmann::json> analyticsRecords(const std::filesystem::path& dir) {
     std::vector<nlohmann::json> out;
-    std::istringstream in(core_test::readFile(dir / GoogleAnalytics::RECORD_FILE_NAME).value_or(""));
+    std::istringstream in(core_test::readFile(dir / engine::services::DesktopAnalytics::RECORD_FILE_NAME).value_or(""));
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
     return out;
 }
@@ -119,11 +119,11 @@ TEST(CoreAnalyticsTest, AFailingGoogleServiceIsLoggedAndNeverReachesTheCaller) {
     CoreRuntime c(on(engine::Platform::IOS));
     std::vector<std::string> lines;
     engine::log::SinkScope sink([&](std::string_view l) { lines.emplace_back(l); });
-    GoogleAnalytics::setLegacyServiceFailing(true);
+    core_test::analytics().setGoogleFailing(true);
     GoogleAnalytics::load();
     GoogleAnalytics::sendEvent("GAME RESULT", "a", "b", 1.5);
     GoogleAnalytics::sendScreen("Title");
-    GoogleAnalytics::setLegacyServiceFailing(false);
+    core_test::analytics().setGoogleFailing(false);
 
     const auto r = analyticsRecords(c.dir());
     ASSERT_EQ(r.size(), 2u);  // Firebase only
