@@ -1,5 +1,5 @@
 # game tests
-include(${CMAKE_CURRENT_LIST_DIR}/Util/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/tests.cmake)
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataCrashTest.cpp
