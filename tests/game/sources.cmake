@@ -11,9 +11,10 @@ target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Script/Model/C
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainEntryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IncludeBoundaryTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/tests.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
