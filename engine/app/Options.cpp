@@ -68,6 +68,7 @@ OptionEnvironment OptionEnvironment::fromProcess() {
     OptionEnvironment env;
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = v;
     if (const char* v = std::getenv("HOME")) env.home = v;
+    if (const char* v = std::getenv("ZANDORU_RESOURCE_DIR")) env.resourceDir = v;
     return env;
 }
 
@@ -223,7 +224,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     std::filesystem::create_directories(o.documentsDir, ec);
     if (ec || !std::filesystem::is_directory(o.documentsDir, ec))
         return fail("cannot create the documents directory '" + o.documentsDir.string() + "'");
-    o.resourceDir = std::filesystem::path(ZANDORU_ASSET_DIR);
+    o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
+                                                                 : std::filesystem::path(ZANDORU_ASSET_DIR);
     o.fps = readFpsSetting(o.documentsDir);
 
     if (seed) {

@@ -19,7 +19,9 @@
 //   decides from the phone screen's pixel width (--pixel-width, default 750).
 // - The documents directory without --data-dir: $XDG_DATA_HOME/zandoru3rd, else
 //   $HOME/.local/share/zandoru3rd; it is created when missing.
-// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition).
+// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition),
+//   or the directory that the environment variable ZANDORU_RESOURCE_DIR names when it is set and
+//   not empty (an installed copy of assets/, or a test's altered copy).
 //
 // Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
 // 2026-12-26T12:00:00+09:00; in a window the seed comes from the OS entropy source and the wall
@@ -72,6 +74,7 @@ struct Options {
 struct OptionEnvironment {
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
+    std::optional<std::string> resourceDir;  // ZANDORU_RESOURCE_DIR
     static OptionEnvironment fromProcess();
 };
 

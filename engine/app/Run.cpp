@@ -388,8 +388,8 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
     backend::installMetrics(rt);
     if (!o.testbed.empty()) {
         runScenario(rt, o.testbed);
-    } else if (setup) {
-        setup(rt, o);
+    } else if (setup && !setup(rt, o)) {
+        return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
     return o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);

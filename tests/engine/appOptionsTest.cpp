@@ -134,15 +134,29 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
     }
 }
 
+TEST(AppOptions, ResourceDirectoryIsTheAssetsUnlessTheEnvironmentNamesOne) {
+    TempDir dir;
+    const std::string home = (dir.path() / "home").string();
+    auto r = parseOptions({}, OptionEnvironment{std::nullopt, home, std::nullopt});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, std::string()});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, (dir.path() / "assets").string()});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, dir.path() / "assets");
+}
+
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
-    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string()};
+    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), std::nullopt};
     auto r = parseOptions({}, xdg);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "xdg" / "zandoru3rd");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "xdg" / "zandoru3rd"));
 
-    OptionEnvironment home{std::nullopt, (dir.path() / "home").string()};
+    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), std::nullopt};
     r = parseOptions({}, home);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "home" / ".local" / "share" / "zandoru3rd");
