@@ -169,7 +169,7 @@ Result readBroadcast(const std::filesystem::path& file, std::vector<BroadcastEnt
     const auto* table = tableOf(read, error);
     if (!table) return error;
     std::vector<BroadcastEntry> entries;
-    std::vector<int> lines;  // first line of each entry
+    std::vector<std::vector<int>> lines;  // the line of each variant of each entry
     std::set<std::string> seen;
     for (const auto& row : table->rows) {
         if (row.fields.size() != 2) return table->errorAt(row, "a row is an entry name and a text, separated by one tab");
@@ -184,12 +184,13 @@ Result readBroadcast(const std::filesystem::path& file, std::vector<BroadcastEnt
         if (const auto bad = ContentRules::checkCommentaryText(row.fields[1])) return table->errorAt(row, *bad);
         if (!entries.empty() && entries.back().name == name) {
             entries.back().variants.push_back(row.fields[1]);
+            lines.back().push_back(row.line);
             continue;
         }
         if (!seen.insert(name).second)
             return table->errorAt(row, "the variants of " + name + " stand on consecutive lines");
         entries.push_back({name, {row.fields[1]}});
-        lines.push_back(row.line);
+        lines.push_back({row.line});
     }
 
     std::map<std::string, std::size_t> byName;
@@ -202,26 +203,26 @@ Result readBroadcast(const std::filesystem::path& file, std::vector<BroadcastEnt
             if (it == byName.end()) return table->error("the entry " + name + " is missing");
             const auto& entry = entries[it->second];
             const EntryShape& want = shape.entries[k];
-            const ContentFile::Row at{lines[it->second], {}};
+            const auto& variantLines = lines[it->second];
+            const auto at = [&](std::size_t variant) { return ContentFile::Row{variantLines[variant], {}}; };
             if (static_cast<int>(entry.variants.size()) != want.variants)
-                return table->errorAt(at, name + " has " + std::to_string(want.variants) + " variants, not " +
-                                              std::to_string(entry.variants.size()));
+                return table->errorAt(at(0), name + " has " + std::to_string(want.variants) + " variants, not " +
+                                                 std::to_string(entry.variants.size()));
+            const std::string p = "@" + std::to_string(want.placeholder);
             int holding = 0;
-            for (const auto& v : entry.variants) {
-                if (holdsOnly(v, want.placeholder)) {
-                    ++holding;
-                } else if (!ContentRules::placeholders(v).empty()) {
-                    return table->errorAt(at, name + " has a placeholder where none belongs");
-                }
+            for (std::size_t v = 0; v < entry.variants.size(); ++v) {
+                const bool holds = holdsOnly(entry.variants[v], want.placeholder);
+                if (!holds && !ContentRules::placeholders(entry.variants[v]).empty())
+                    return table->errorAt(at(v), name + " has a placeholder where none belongs");
+                if (holds && want.holds == Holds::None)
+                    return table->errorAt(at(v), name + " has a placeholder where none belongs");
+                if (!holds && want.holds == Holds::Every)
+                    return table->errorAt(at(v), name + " holds \"" + p + "\" in every variant");
+                if (holds && ++holding > 1 && want.holds == Holds::OneVariant)
+                    return table->errorAt(at(v), name + " holds \"" + p + "\" in exactly one variant");
             }
-            const int wanted = want.holds == Holds::None ? 0 : want.holds == Holds::OneVariant ? 1 : want.variants;
-            if (holding != wanted) {
-                const std::string p = "@" + std::to_string(want.placeholder);
-                return table->errorAt(at, want.holds == Holds::None ? name + " holds no placeholder"
-                                          : want.holds == Holds::OneVariant
-                                              ? name + " holds \"" + p + "\" in exactly one variant"
-                                              : name + " holds \"" + p + "\" in every variant");
-            }
+            if (want.holds == Holds::OneVariant && holding == 0)
+                return table->errorAt(at(0), name + " holds \"" + p + "\" in exactly one variant");
         }
     }
     out = std::move(entries);
