@@ -6,6 +6,7 @@ target_sources(game PRIVATE
   ${_G}/Script/Data/MultiLanguage.cpp
   ${_G}/Script/Data/PhysicsConst.cpp
   ${_G}/Script/Data/SaveData.cpp
+  ${_G}/Script/Model/ContactKinds.cpp
 )
 
 # The game server's base address: a build setting (scheme and host, no path, no trailing "/").
