@@ -182,7 +182,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
 
 int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
     const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
-    OptionsResult parsed = parseOptions(argc, argv, settings.name);
+    OptionsResult parsed = parseOptions(argc, argv, settings.name, settings.resourceDirVariable);
     if (!parsed.options) {
         printError(parsed.error);
         std::fputs(usageText(printError.programName()).c_str(), stderr);
@@ -221,8 +221,8 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     backend::installMetrics(rt);
     if (!o.testbed.empty()) {
         runScenario(rt, o.testbed);
-    } else if (setup) {
-        setup(rt, o);
+    } else if (setup && !setup(rt, o)) {
+        return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
     return o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
