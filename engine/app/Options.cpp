@@ -13,7 +13,6 @@
 #include "engine/app/ResourceDir.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/io/Files.hpp"
 
 namespace engine::app {
 namespace {
@@ -72,10 +71,11 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
 }
 
 std::filesystem::path defaultDocumentsDir(const OptionEnvironment& env) {
+    if (env.dataFolderName.empty()) return {};
     if (env.xdgDataHome && !env.xdgDataHome->empty())
-        return std::filesystem::path(*env.xdgDataHome) / "zandoru3rd";
+        return std::filesystem::path(*env.xdgDataHome) / env.dataFolderName;
     if (env.home && !env.home->empty())
-        return std::filesystem::path(*env.home) / ".local" / "share" / "zandoru3rd";
+        return std::filesystem::path(*env.home) / ".local" / "share" / env.dataFolderName;
     return {};
 }
 
@@ -94,7 +94,9 @@ struct RawArgs {
 
 class CommandLine {
 public:
-    CommandLine() : m_app("An endless side-scrolling bicycle race: in a window, or headless for tests.", "zandoru3rd") {
+    explicit CommandLine(const std::string& programName)
+        : m_app("Runs " + programName + " in a window, or headless (no window, a fixed number of frames) for tests.",
+                programName) {
         m_app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         m_app.set_help_flag("-h,--help", "print this help and stop");
         m_app.add_flag("--version", m_version, "print the program's version and stop");
@@ -105,7 +107,8 @@ public:
              "where the wall clock starts, like 2026-12-26T12:30:00+09:00 (headless default "
              "2026-12-26T12:00:00+09:00; in a window: the system time)");
         text("--data-dir", m_raw.dataDir, "DIR",
-             "the documents directory (default $XDG_DATA_HOME/zandoru3rd or ~/.local/share/zandoru3rd)");
+             "the documents directory (default $XDG_DATA_HOME/" + programName + " or ~/.local/share/" +
+                 programName + ")");
         text("--platform", m_raw.platform, "NAME",
              "the platform the game believes it runs on: android (default), ios or simulator");
         text("--pixel-width", m_raw.pixelWidth, "W",
@@ -173,8 +176,8 @@ private:
         out +=
             "\nExit codes:\n"
             "  0  the run ended normally (its frames ran, or the game or window asked to exit)\n"
-            "  1  the run failed: no display, no usable font, no assets, or a screenshot or dump\n"
-            "     that could not be written or was never reached\n"
+            "  1  the run failed: no display, no usable font, no assets, the program refused to\n"
+            "     start, or a screenshot or dump could not be written or was never reached\n"
             "  2  a bad command line, an unreadable or bad script, or an unknown scenario\n";
         return out;
     }
@@ -187,31 +190,19 @@ private:
 
 }  // namespace
 
-OptionEnvironment OptionEnvironment::fromProcess() {
+OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName, const std::string& resourceDirVariable) {
     OptionEnvironment env;
+    env.dataFolderName = std::move(dataFolderName);
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = v;
     if (const char* v = std::getenv("HOME")) env.home = v;
-    env.resourceDir = findResourceDir(programDirectory()).value_or(std::filesystem::path());
+    if (!resourceDirVariable.empty())
+        if (const char* v = std::getenv(resourceDirVariable.c_str())) env.resourceDir = v;
+    env.foundResourceDir =
+        findResourceDir(programDirectory(), env.dataFolderName).value_or(std::filesystem::path());
     return env;
 }
 
-int fpsFromFileContent(const std::optional<std::string>& content) {
-    if (content && *content == "30") return 30;
-    return 60;  // "60", a missing file and anything else
-}
-
-int readFpsSetting(const std::filesystem::path& documentsDir) {
-    const auto path = documentsDir / "fps.txt";
-    if (!io::exists(path)) return fpsFromFileContent(std::nullopt);
-    const auto content = io::readFile(path, 64);
-    if (!content) {
-        log::print("fps.txt: cannot read " + path.string() + ", using 60 frames per second");
-        return fpsFromFileContent(std::nullopt);
-    }
-    return fpsFromFileContent(content);
-}
-
-Screen screenForPixelWidth(int pixelWidth) {
+Screen screenForPixelWidth(int pixelWidth, double contentHeight) {
     Screen s;
     s.pixelWidth = pixelWidth;
     switch (pixelWidth) {
@@ -226,7 +217,7 @@ Screen screenForPixelWidth(int pixelWidth) {
         default: s.pixelHeight = static_cast<int>(std::ceil(pixelWidth * 16.0 / 9.0)); break;
     }
     s.contentWidth = 640;
-    s.contentHeight = contentHeightForPixelWidth(pixelWidth);
+    s.contentHeight = contentHeight;
     const double scale = std::min(s.pixelWidth / s.contentWidth, s.pixelHeight / s.contentHeight);
     s.actualContentWidth = s.pixelWidth / scale;
     s.actualContentHeight = s.pixelHeight / scale;
@@ -240,7 +231,7 @@ RuntimeConfig Options::runtimeConfig() const {
     c.fps = fps;
     c.platform = platform;
     c.headless = headless;
-    c.screen = screenForPixelWidth(pixelWidth);
+    c.screen = screenForPixelWidth(pixelWidth, contentHeight);
     c.documentsDir = documentsDir;
     c.resourceDir = resourceDir;
     c.seed = seed;
@@ -248,13 +239,13 @@ RuntimeConfig Options::runtimeConfig() const {
     return c;
 }
 
-std::string helpText() { return CommandLine().helpText(); }
+std::string helpText(const std::string& programName) { return CommandLine(programName).helpText(); }
 
-const char* usageHint() { return "(zandoru3rd --help lists every option)\n"; }
+std::string usageHint(const std::string& programName) { return "(" + programName + " --help lists every option)\n"; }
 
 OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env) {
     auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
-    CommandLine line;
+    CommandLine line(env.dataFolderName.empty() ? std::string("program") : env.dataFolderName);
     if (std::string error = line.parse(args); !error.empty()) return fail(error);
     Options o;
     if (line.help() || line.version()) {
@@ -332,10 +323,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         return fail("no documents directory: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)");
     std::error_code ec;
     std::filesystem::create_directories(o.documentsDir, ec);
-    if (ec || !std::filesystem::is_directory(o.documentsDir, ec))
-        return fail("cannot create the documents directory '" + o.documentsDir.string() + "'");
-    o.resourceDir = env.resourceDir;
-    o.fps = readFpsSetting(o.documentsDir);
+    if (ec) return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " + ec.message());
+    if (!std::filesystem::is_directory(o.documentsDir, ec))
+        return fail("cannot create the documents directory '" + o.documentsDir.string() +
+                    "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
+    o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
+                                                                 : env.foundResourceDir;
 
     if (seed) {
         o.seed = *seed;
@@ -353,10 +346,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     return OptionsResult{std::move(o), {}};
 }
 
-OptionsResult parseOptions(int argc, char** argv) {
+OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName,
+                           const std::string& resourceDirVariable) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return parseOptions(args, OptionEnvironment::fromProcess());
+    return parseOptions(args, OptionEnvironment::fromProcess(dataFolderName, resourceDirVariable));
 }
 
 }  // namespace engine::app

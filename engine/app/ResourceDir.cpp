@@ -31,16 +31,20 @@ std::filesystem::path programDirectory() {
     return exe.parent_path();
 }
 
-std::vector<std::filesystem::path> resourceDirCandidates(const std::filesystem::path& programDir) {
+std::string assetPointerFile(const std::string& programName) { return programName + ".assets"; }
+
+std::vector<std::filesystem::path> resourceDirCandidates(const std::filesystem::path& programDir,
+                                                         const std::string& programName) {
     std::vector<std::filesystem::path> out;
-    if (programDir.empty()) return out;
-    out.push_back((programDir / ".." / "share" / "zandoru3rd").lexically_normal());
-    if (auto pointed = readPointer(programDir / ASSET_POINTER_FILE)) out.push_back(*pointed);
+    if (programDir.empty() || programName.empty()) return out;
+    out.push_back((programDir / ".." / "share" / programName).lexically_normal());
+    if (auto pointed = readPointer(programDir / assetPointerFile(programName))) out.push_back(*pointed);
     return out;
 }
 
-std::optional<std::filesystem::path> findResourceDir(const std::filesystem::path& programDir) {
-    for (const auto& candidate : resourceDirCandidates(programDir))
+std::optional<std::filesystem::path> findResourceDir(const std::filesystem::path& programDir,
+                                                     const std::string& programName) {
+    for (const auto& candidate : resourceDirCandidates(programDir, programName))
         if (holdsAssets(candidate)) return candidate;
     return std::nullopt;
 }

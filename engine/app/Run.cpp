@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <cstdio>
-#include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 
@@ -16,7 +14,7 @@
 #include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/backend/headless/FrameOutputs.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/backend/sdl/Window.hpp"
 #include "engine/core/Log.hpp"
@@ -28,7 +26,18 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-void printError(const std::string& message) { std::fprintf(stderr, "zandoru3rd: %s\n", message.c_str()); }
+// Prints one error line on standard error, starting with the program's name.
+class ErrorPrinter {
+public:
+    explicit ErrorPrinter(std::string programName) : m_name(std::move(programName)) {}
+    void operator()(const std::string& message) const {
+        std::fprintf(stderr, "%s: %s\n", m_name.c_str(), message.c_str());
+    }
+    [[nodiscard]] const std::string& programName() const { return m_name; }
+
+private:
+    std::string m_name;
+};
 
 const char* systemName(SystemEventType t) {
     switch (t) {
@@ -92,67 +101,10 @@ private:
     bool m_log;
 };
 
-// Screenshots and dumps, by frame.
-class Outputs {
-public:
-    explicit Outputs(const Options& o) {
-        for (const auto& f : o.screenshots) m_screenshots.emplace(f.frame, f.file);
-        for (const auto& f : o.dumps) m_dumps.emplace(f.frame, f.file);
-    }
-    [[nodiscard]] bool wantsScreenshots() const { return !m_screenshots.empty(); }
-
-    // Writes what is due after `frame`. False when any of it failed (each failure is logged).
-    bool write(Runtime& rt, backend::Renderer* renderer, long long frame) {
-        bool ok = true;
-        auto [d0, d1] = m_dumps.equal_range(frame);
-        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second) && ok;
-        auto [s0, s1] = m_screenshots.equal_range(frame);
-        if (s0 != s1 && renderer) renderer->render();
-        for (auto it = s0; it != s1; ++it) {
-            if (!renderer || !renderer->savePng(it->second)) {
-                printError("cannot write the screenshot '" + it->second.string() + "'");
-                ok = false;
-            }
-        }
-        return ok;
-    }
-
-    // Reports the outputs of frames after the last one run (the run ended early by an exit).
-    // False when there was any: a requested file that is not there is a failed run.
-    [[nodiscard]] bool reportMissed(long long lastFrame) const {
-        bool ok = true;
-        for (const auto* list : {&m_screenshots, &m_dumps}) {
-            for (const auto& [frame, file] : *list) {
-                if (frame > lastFrame) {
-                    printError("'" + file.string() + "' (frame " + std::to_string(frame) +
-                               ") not written: the run ended at frame " + std::to_string(lastFrame));
-                    ok = false;
-                }
-            }
-        }
-        return ok;
-    }
-
-private:
-    static bool writeDump(Runtime& rt, const std::filesystem::path& file) {
-        const std::string text = backend::dumpTree(rt.display()).dump(2) + "\n";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            printError("cannot write the dump '" + file.string() + "'");
-            return false;
-        }
-        return true;
-    }
-
-    std::multimap<long long, std::filesystem::path> m_screenshots;
-    std::multimap<long long, std::filesystem::path> m_dumps;
-};
-
-int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+                const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
         renderer = backend::Renderer::createOffscreen(rt);
@@ -170,9 +122,10 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+              const ErrorPrinter& printError) {
     std::string error;
-    auto window = backend::Window::open(rt, "zandoru3rd", o.windowWidth, o.windowHeight, error);
+    auto window = backend::Window::open(rt, printError.programName(), o.windowWidth, o.windowHeight, error);
     if (!window) {
         printError(error);
         return EXIT_FAILED;
@@ -180,7 +133,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
     using Steady = std::chrono::steady_clock;
@@ -245,29 +198,30 @@ std::optional<std::string> windowRefusal() {
                        "run with --headless --frames N, or set SDL_VIDEODRIVER to choose a video driver");
 }
 
-int runProgram(int argc, char** argv, const SetupFn& setup, std::string_view version) {
+int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
     // The scenarios are known before parsing: --help lists them.
     registerEngineScenarios();
-    const OptionsResult parsed = parseOptions(argc, argv);
+    OptionsResult parsed = parseOptions(argc, argv, settings.name, settings.resourceDirVariable);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageHint(), stderr);
+        std::fputs(usageHint(printError.programName()).c_str(), stderr);
         return EXIT_USAGE;
     }
-    const Options& o = *parsed.options;
+    Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(helpText().c_str(), stdout);
+        std::fputs(helpText(printError.programName()).c_str(), stdout);
         return EXIT_OK;
     }
     if (o.version) {
-        std::fprintf(stdout, "zandoru3rd %.*s\n", static_cast<int>(version.size()), version.data());
+        std::fprintf(stdout, "%s %s\n", printError.programName().c_str(), settings.version.c_str());
         return EXIT_OK;
     }
     if (o.resourceDir.empty()) {
         std::string looked;
-        for (const auto& c : resourceDirCandidates(programDirectory()))
+        for (const auto& c : resourceDirCandidates(programDirectory(), settings.name))
             looked += (looked.empty() ? "" : ", ") + c.string();
-        printError("cannot find the game's assets (a folder with sizes.json); looked in: " +
+        printError("cannot find the program's assets (a folder with sizes.json); looked in: " +
                    (looked.empty() ? std::string("nowhere (the program's location is unknown)") : looked));
         return EXIT_FAILED;
     }
@@ -281,6 +235,8 @@ int runProgram(int argc, char** argv, const SetupFn& setup, std::string_view ver
         printError(backend::missingFontAdvice());
         return EXIT_FAILED;
     }
+    if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
+    if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
 
     Script script;
     if (o.script) {
@@ -306,17 +262,17 @@ int runProgram(int argc, char** argv, const SetupFn& setup, std::string_view ver
     backend::installMetrics(rt);
     if (!o.testbed.empty()) {
         runScenario(rt, o.testbed);
-    } else if (setup) {
-        setup(rt, o);
+    } else if (setup && !setup(rt, o)) {
+        return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
-    return o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
+    return o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
 }
 
 }  // namespace
 
-int run(int argc, char** argv, const SetupFn& setup, std::string_view version) {
-    const int code = runProgram(argc, argv, setup, version);
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const int code = runProgram(argc, argv, settings, setup);
     // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime.
     backend::shutDownSdl();
     return code;

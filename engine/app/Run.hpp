@@ -31,12 +31,13 @@
 //
 // Exit codes: 0 for a normal run; 1 when the display, the font, the assets or an output file
 // (screenshot, dump) failed — an output whose frame was never reached because the run ended
-// first counts as failed; 2 for a bad command line, an unreadable or bad script or an unknown
-// scenario. Each failure prints one line saying why on standard error.
+// first counts as failed —, or when `setup` refused to start (it prints why); 2 for a bad
+// command line, an unreadable or bad script or an unknown scenario. Each failure prints one line
+// saying why on standard error.
 #include <functional>
-#include <string_view>
 
 #include "engine/app/Options.hpp"
+#include "engine/app/ProgramSettings.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace engine::app {
@@ -44,11 +45,14 @@ namespace engine::app {
 // The longest frame step a window run passes to the runtime, in milliseconds.
 inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
 
-using SetupFn = std::function<void(Runtime&, const Options&)>;
+// Returns false when the program cannot start (what it needs is missing); it prints one line
+// saying why on standard error, and the run then ends with exit code 1 before the first frame.
+using SetupFn = std::function<bool(Runtime&, const Options&)>;
 
-// Runs the program; returns the process exit code. `setup` is called once, with the runtime
-// active, before the first frame; it is not called when --testbed names a scenario or for --help.
-// `version` is the text --version prints after the program's name.
-int run(int argc, char** argv, const SetupFn& setup, std::string_view version = {});
+// Runs the program; returns the process exit code. `settings` name the program and decide its
+// frame rate and content size (read once, after the command line). `setup` is called once, with
+// the runtime active, before the first frame; it is not called when --testbed names a scenario
+// or for --help.
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup);
 
 }  // namespace engine::app

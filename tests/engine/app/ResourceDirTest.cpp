@@ -38,14 +38,15 @@ TEST(AppResourceDir, InstallFirstThenTheBuildPointerElseNothing) {
         {root / "both/bin", root / "both/share/zandoru3rd"},
         {std::filesystem::path(), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(findResourceDir(c.programDir), c.found) << c.programDir;
-    EXPECT_EQ(resourceDirCandidates(root / "stale"),
+    EXPECT_EQ(findResourceDir(root / "prefix/bin", "other"), std::nullopt);  // share/NAME is the program's
+    for (const Case& c : cases) EXPECT_EQ(findResourceDir(c.programDir, "zandoru3rd"), c.found) << c.programDir;
+    EXPECT_EQ(resourceDirCandidates(root / "stale", "zandoru3rd"),
               (std::vector<std::filesystem::path>{root / "share/zandoru3rd", root / "gone"}));
 }
 
 // The test binary sits in the build folder beside the program: the pointer file is there.
 TEST(AppResourceDir, TheBuildFolderPointsAtTheSourceAssets) {
-    const auto found = findResourceDir(std::filesystem::path(ZANDORU_BINARY).parent_path());
+    const auto found = findResourceDir(std::filesystem::path(ZANDORU_BINARY).parent_path(), "zandoru3rd");
     ASSERT_TRUE(found);
     EXPECT_TRUE(std::filesystem::equivalent(*found, ZANDORU_ASSET_DIR));
     EXPECT_FALSE(programDirectory().empty());
