@@ -8,8 +8,6 @@
 
 namespace SystemUtility {
 namespace {
-std::function<void()> s_backKeyListener;
-std::function<void()> s_resumeEventListener;
 
 // The length in bytes of the UTF-8 character that starts at `i`; 1 for a byte that does not
 // start a valid sequence.
@@ -85,7 +83,14 @@ double reScore(int tries) {
 
 double reScore(int tries, double score) { return score - score * reScore(tries) / 100; }
 
-std::function<void()>& backKeyListener() { return s_backKeyListener; }
-std::function<void()>& resumeEventListener() { return s_resumeEventListener; }
+Handlers& backKeyListener() {
+    static Handlers stack;
+    return stack;
+}
+
+Handlers& resumeEventListener() {
+    static Handlers stack;
+    return stack;
+}
 
 }  // namespace SystemUtility
