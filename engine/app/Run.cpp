@@ -11,7 +11,7 @@
 
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/headless/Dump.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Log.hpp"

@@ -636,7 +636,7 @@ public:
         const double x = m_object.x() + dx;
         double y = m_object.y();
         for (const GroundPiece& p : s.roadPieces)
-            if (p.attr == engine::physics::Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
+            if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 20;
         m_object.setPosition(x, y);
         GameData::scoreDistance = std::ceil(x / 20);

@@ -4,6 +4,7 @@
 // hand-made sequence (hole, steps, cave, sea) and repeats it with the camera target on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -16,7 +17,6 @@
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::Attr;
 
 namespace {
 
@@ -175,4 +175,39 @@ TEST(CourseFlightScenario, BuildsTheHandMadeSequenceAndRepeatsIt) {
     // A 1000-px stretch of 100-px pieces: ten or so of each shadow.
     EXPECT_GE(ceilings.size(), 9u);
     EXPECT_GE(seaSurfaces.size(), 9u);
+}
+
+namespace {
+
+// The pictures named `image` directly in `group`.
+int countPictures(DisplayObject group, const std::string& image) {
+    int n = 0;
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+        if (auto* node = group.child(i).node(); node && node->imageName == "images/" + image) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Every sea stretch ends with its end picture; the camera passes it like any other object, so a
+// long flight holds only the pictures near the screen, however many stretches it has flown.
+TEST(CourseFlightScenario, TheSeaEndPicturesOfPassedStretchesAreSwept) {
+    constexpr int FRAMES = 30000;  // about 60 rounds of the sequence
+    ScenarioRun run("course-flight");
+    run.step(1);
+    ASSERT_NE(run.scene(), nullptr);
+    const DisplayObject layer = run.scene()->world()->courseLayer;
+    int most = 0;
+    int stretchesSeen = 0;
+    int previous = 0;
+    for (int frame = 1; frame < FRAMES; ++frame) {
+        run.step(1);
+        const int now = countPictures(layer, "item_sea_end.png");
+        if (now > previous) stretchesSeen += now - previous;
+        previous = now;
+        most = std::max(most, now);
+    }
+    EXPECT_GE(stretchesSeen, 40) << "the run must have flown past many sea stretches";
+    EXPECT_LE(most, 2);
+    EXPECT_LE(previous, 2);
 }
