@@ -104,7 +104,7 @@ void ComputerRider::create(double x, double y, int rivalNumber) {
 
 void ComputerRider::onFeelerTouch(const engine::physics::CollisionEvent& e) {
     if (m_isGameover || e.phase != engine::physics::ContactPhase::Began) return;
-    const ContactAttributes& a = e.otherAttributes;
+    const ContactAttributes& a = kindsOf(e.otherPayload);
     if (a.attr != Attr::Wall && a.attr != Attr::Cliff) return;
     if (a.id != m_lastWallId && !m_jumpRequest) {
         m_lastWallId = a.id;
@@ -228,7 +228,7 @@ void ComputerRider::chase() {
 void ComputerRider::collision(const ContactRecord& record) {
     if (record.phase != engine::physics::ContactPhase::Began) return;
     if (!physics().isValid(record.otherBody)) return;
-    const ContactAttributes& a = record.attributes;
+    const ContactAttributes& a = record.attributes();
     m_lastType = a.attr;
     m_lastType2 = a.attr2;
     switch (a.attr) {
@@ -239,7 +239,7 @@ void ComputerRider::collision(const ContactRecord& record) {
         m_jumpCount = 0;
         if (a.attr2 == Attr2::BridgeBom) {
             for (engine::physics::JointId joint : a.joints) physics().removeJoint(joint);
-            if (ContactAttributes* live = physics().attributes(record.otherBody)) live->joints = {};
+            if (ContactAttributes* live = contactAttributes(physics(), record.otherBody)) live->joints = {};
         }
         if (m_cannonFlight) {
             m_speedClamp = true;
@@ -308,7 +308,7 @@ void ComputerRider::cannonLaunch(const ContactRecord& record) {
 
 void ComputerRider::postCollision(const ContactRecord& record) {
     if (m_isGameover) return;
-    if (record.attributes.attr == Attr::Ground && record.force >= 1)
+    if (record.attributes().attr == Attr::Ground && record.force >= 1)
         RiderEffects::smoke(m_world->charaLayer, m_transitions, x(), y() + 15);
     std::shared_ptr<Rider> other = riderOf(record.otherBody);
     if (!other || other.get() == this) return;

@@ -8,6 +8,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Model/RiderNumber.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
@@ -42,12 +43,7 @@ constexpr double BIG_TIME_EXTRA_MS = 6000;
 constexpr int HIGHEST_RIDER_8_LEVEL = 10;
 
 // The rider in use, range-checked: an own rider 1-15 or a won rival 1001-1288, else rider 1.
-int currentRider() {
-    const double n = SaveData::getTolviCurrentNo();
-    const int rider = std::isfinite(n) ? static_cast<int>(n) : 1;
-    if ((rider >= 1 && rider <= 15) || (rider >= 1001 && rider <= 1288)) return rider;
-    return 1;
-}
+int currentRider() { return RiderNumber::of(SaveData::getTolviCurrentNo()); }
 
 DisplayObject part(DisplayObject parent, const std::string& name) {
     return engine::display::newImage(parent, std::string(GameConst::IMAGE_DIR) + name);

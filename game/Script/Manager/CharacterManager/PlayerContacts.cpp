@@ -53,7 +53,7 @@ const char* bigGemCounter(int colour) {
 // ---- pre-collision: gems ------------------------------------------------------------------------
 
 void PlayerContacts::preCollision(engine::physics::PreCollisionEvent& event) {
-    if (event.otherAttributes.attr != Attr::ItemScore || m_p.m_isGameover) return;
+    if (kindsOf(event.otherPayload).attr != Attr::ItemScore || m_p.m_isGameover) return;
     event.isEnabled = false;
     takeGem(event);
 }
@@ -62,7 +62,7 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
     const engine::DisplayObject gem = event.other;
     if (!gem.isVisible()) return;  // taken already: the response stays off, nothing more
     PlayerState& s = m_p.m_s;
-    const ContactAttributes& a = event.otherAttributes;
+    const ContactAttributes& a = kindsOf(event.otherPayload);
     physics().setSensor(event.otherBody, true);
     gem.setVisible(false);
     s.takenGems.insert(gem.id());
@@ -124,7 +124,7 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
         CourseManager::updateTolviExp(3);
         ++GameData::superDropCnt;
     }
-    if (a.attr2 != Attr2::None) e.type = engine::physics::toString(a.attr2);
+    if (a.attr2 != Attr2::None) e.type = toString(a.attr2);
     if (record && record->color && a.attr2 != Attr2::None) e.color = record->color;
     m_p.emit(e);
 }
@@ -133,7 +133,7 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
 
 void PlayerContacts::collision(const ContactRecord& record) {
     PlayerState& s = m_p.m_s;
-    const ContactAttributes& a = record.attributes;
+    const ContactAttributes& a = record.attributes();
     if (record.phase == engine::physics::ContactPhase::Ended) {
         if (a.attr != Attr::Ground || a.id != s.landingGroundId) return;
         std::shared_ptr<CourseManager> course = m_p.course();
@@ -185,7 +185,7 @@ void PlayerContacts::collision(const ContactRecord& record) {
 
 void PlayerContacts::landing(const ContactRecord& record) {
     PlayerState& s = m_p.m_s;
-    const ContactAttributes& a = record.attributes;
+    const ContactAttributes& a = record.attributes();
     if (a.attr2 == Attr2::Bird && m_p.holds("propeller")) m_p.deleteModelAll();
     if (a.attr2 == Attr2::KillFish) m_p.gameover();  // the landing's other steps still run
     if (m_p.m_disposed) return;
@@ -196,7 +196,7 @@ void PlayerContacts::landing(const ContactRecord& record) {
     if (m_p.holds("propeller")) m_p.m_models.stopWing();
     if (a.attr2 == Attr2::BridgeBom) {
         for (engine::physics::JointId joint : a.joints) physics().removeJoint(joint);
-        if (ContactAttributes* live = physics().attributes(record.otherBody)) live->joints = {};
+        if (ContactAttributes* live = contactAttributes(physics(), record.otherBody)) live->joints = {};
     }
     if (s.cannonFlight) {
         s.speedClamp = true;
@@ -272,7 +272,7 @@ void PlayerContacts::cannonLaunch(const ContactRecord& record) {
 
 void PlayerContacts::postCollision(const ContactRecord& record) {
     if (m_p.m_isGameover) return;
-    if (record.attributes.attr == Attr::Ground && record.force >= 1) smoke();
+    if (record.attributes().attr == Attr::Ground && record.force >= 1) smoke();
     std::shared_ptr<Rider> other = m_p.riderOf(record.otherBody);
     if (!other || other.get() == &m_p) return;
     if (other->type() == "dokuro") {

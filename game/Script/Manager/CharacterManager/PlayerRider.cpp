@@ -151,7 +151,7 @@ void PlayerRider::replaceBody(double radius, double density) {
     // A crashed rider falls through everything, whatever body it wears.
     if (m_isGameover) def.fixtures.front().isSensor = true;
     const engine::physics::BodyId replaced = physics().replaceBody(m_bodyId, def);
-    if (replaced) m_bodyId = replaced;
+    if (!replaced.isNull()) m_bodyId = replaced;
 }
 
 void PlayerRider::zoomTo(double scale) {

@@ -115,6 +115,10 @@ public:
     [[nodiscard]] bool isInPot() const override { return m_s.playerModel == "db" || m_s.playerModel == "db2"; }
     [[nodiscard]] int landingCount() const { return m_s.landingCount; }
     [[nodiscard]] bool isSparkling() const { return m_jumps.isSparkling(); }
+    // TEST HOOK: writable state, for tests that set up a jump count or a chain directly.
+    [[nodiscard]] PlayerState& stateForTesting() { return m_s; }
+    // TEST HOOK: starts an item model as an item pickup would.
+    void startModelForTesting(const std::string& item) { m_models.startModel(item); }
 
     // ---- CoursePlayer / CameraTarget --------------------------------------------------------
     [[nodiscard]] engine::DisplayObject object() const override { return body(); }

@@ -40,12 +40,17 @@ const char* toString(RiderAction action) {
     return "getDrop";
 }
 
+const ContactAttributes& noAttributes() {
+    static const ContactAttributes none;
+    return none;
+}
+
 ContactRecord recordOf(const engine::physics::CollisionEvent& event) {
     ContactRecord r;
     r.phase = event.phase;
     r.other = event.other;
     r.otherBody = event.otherBody;
-    r.attributes = event.otherAttributes;
+    r.otherPayload = event.otherPayload;
     return r;
 }
 
@@ -53,7 +58,7 @@ ContactRecord recordOf(const engine::physics::PostCollisionEvent& event) {
     ContactRecord r;
     r.other = event.other;
     r.otherBody = event.otherBody;
-    r.attributes = event.otherAttributes;
+    r.otherPayload = event.otherPayload;
     r.force = event.force;
     return r;
 }
@@ -204,7 +209,7 @@ double Rider::forceScale() const {
 
 std::shared_ptr<Rider> Rider::riderOf(engine::physics::BodyId body) const {
     std::shared_ptr<RiderShared> s = m_shared.lock();
-    if (!s || !body) return nullptr;
+    if (!s || body.isNull()) return nullptr;
     for (const std::shared_ptr<Rider>& r : s->riders)
         if (r->m_bodyId == body && !r->m_disposed) return r;
     return nullptr;

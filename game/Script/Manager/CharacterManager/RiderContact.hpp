@@ -3,25 +3,32 @@
 // per-frame step, and the reading of the other party's contact kinds.
 //
 // A record holds the other party by handles (its display object and its generational body id)
-// and a copy of its contact attributes: a record that outlives its object does nothing, since
-// every call on a stale handle does nothing.
+// and a shared copy of its payload: a record that outlives its object does nothing, since every
+// call on a stale handle does nothing.
 #include <vector>
 
+#include "Script/Model/ContactKinds.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/ContactEvents.hpp"
 
 namespace Riders {
 
-using engine::physics::Attr;
-using engine::physics::Attr2;
-using engine::physics::ContactAttributes;
+// The contact kinds of a body the course did not build (a rider): no attr, no attr2.
+[[nodiscard]] const ContactAttributes& noAttributes();
+// The contact kinds a payload carries, or noAttributes().
+[[nodiscard]] inline const ContactAttributes& kindsOf(const engine::physics::BodyPayload& payload) {
+    const ContactAttributes* a = contactAttributes(payload);
+    return a ? *a : noAttributes();
+}
 
 struct ContactRecord {
     engine::physics::ContactPhase phase = engine::physics::ContactPhase::Began;
     engine::DisplayObject other;
     engine::physics::BodyId otherBody;
-    ContactAttributes attributes;  // the other party's, as they were at the event
-    double force = 0;              // post-collision records: the contact's impulse
+    engine::physics::BodyPayload otherPayload;  // shared with the body: later changes show
+    double force = 0;                           // post-collision records: the contact's impulse
+
+    [[nodiscard]] const ContactAttributes& attributes() const { return kindsOf(otherPayload); }
 };
 
 [[nodiscard]] ContactRecord recordOf(const engine::physics::CollisionEvent& event);

@@ -1,17 +1,15 @@
-// The riders' seam to the race's models: rider pictures, grow times by level, stage-term
-// counters.
+// The riders' seam to the race's models.
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 
-#include "Script/Data/GameConst.hpp"
+#include "Script/Model/CharacterImage.hpp"
+#include "Script/Model/CharacterLevel.hpp"
 
 namespace RiderLinks {
 
 engine::DisplayObject createCurrentRider(engine::DisplayObject parent) {
-    return engine::display::newImage(parent, std::string(GameConst::IMAGE_DIR) + "rider.png");
+    return CharacterImage::CreateCurrentRider(parent);
 }
 
-double characterBigTime(int) { return 4000; }
-
-void addTermsCount(std::string_view) {}
+double characterBigTime(int rider) { return CharacterLevel::getCharacterBigTime(rider); }
 
 }  // namespace RiderLinks
