@@ -5,3 +5,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsAndServicesTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)

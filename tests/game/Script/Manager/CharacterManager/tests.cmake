@@ -1,0 +1,4 @@
+# Tests of the rider manager and its riders.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerJumpsTest.cpp
+)
