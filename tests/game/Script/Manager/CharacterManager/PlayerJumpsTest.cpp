@@ -191,7 +191,8 @@ TEST_F(PlayerJumpsTest, CrashedRiderCannotJump) {
 }
 
 // The jump apex against the physics: a push of 60 × FPS_C × forceScale for one step gives the
-// body Δv = 60 / 30 × forceScale / m (m/s), whatever the frame rate; the rise is Δv² / 2g.
+// body Δv = 60 / 30 × forceScale / m (m/s), whatever the frame rate; a world stepped at dt with
+// semi-implicit Euler rises Δv² / 2g − Δv·dt / 2 (about 37 px at 60 fps, 34 px at 30 fps).
 class JumpApexTest : public ::testing::TestWithParam<int>, public RiderFixture {
 public:
     JumpApexTest() : RiderFixture(GetParam()) {}
@@ -208,8 +209,8 @@ TEST_P(JumpApexTest, ApexMatchesTheImpulse) {
         top = std::min(top, player->y());
     }
     const double dv = pushToVelocity(60) * riders->forceScale();
-    const double rise = dv * dv / (2 * GRAVITY_PX);  // about 40 px
-    EXPECT_NEAR(y0 - top, rise, rise * 0.12) << "fps " << GetParam();
+    const double rise = dv * dv / (2 * GRAVITY_PX) - dv / rt.fps() / 2;
+    EXPECT_NEAR(y0 - top, rise, rise * 0.05) << "fps " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, JumpApexTest, ::testing::Values(30, 60));
