@@ -1,4 +1,5 @@
 # Tests of the rider manager and its riders.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayerJumpsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerMotionTest.cpp
 )
