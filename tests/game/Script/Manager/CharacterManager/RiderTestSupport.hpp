@@ -120,6 +120,13 @@ public:
         for (const auto& e : events) n += e.action == action;
         return n;
     }
+    // The "getDrop" records sent so far.
+    [[nodiscard]] std::vector<Riders::RiderEvent> drops() const {
+        std::vector<Riders::RiderEvent> out;
+        for (const auto& e : events)
+            if (e.action == Riders::RiderAction::GetDrop) out.push_back(e);
+        return out;
+    }
     [[nodiscard]] int counted_(std::string_view name) const {
         int n = 0;
         for (const auto& c : counted) n += c == name;
