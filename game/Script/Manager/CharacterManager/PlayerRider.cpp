@@ -45,6 +45,9 @@ PlayerRider::PlayerRider(Key, std::weak_ptr<RiderShared> shared, std::shared_ptr
 
 void PlayerRider::create() {
     flags().inSea = false;
+    // A race left while a clay pot was held (the scene destroyed before its crash) must not
+    // carry the pot into the next race's growth rules.
+    flags().inPot = false;
     makeBody(0, START_Y, PhysicsConst::PLAYER_FILTER);
     engine::DisplayObject picture = RiderLinks::createCurrentRider(m_world->charaLayer);
     makeSpriteGroup(picture);

@@ -119,6 +119,8 @@ public:
     [[nodiscard]] PlayerState& stateForTesting() { return m_s; }
     // TEST HOOK: starts an item model as an item pickup would.
     void startModelForTesting(const std::string& item) { m_models.startModel(item); }
+    // TEST HOOK: grows as a grow item would.
+    void growForTesting() { m_models.grow(); }
 
     // ---- CoursePlayer / CameraTarget --------------------------------------------------------
     [[nodiscard]] engine::DisplayObject object() const override { return body(); }

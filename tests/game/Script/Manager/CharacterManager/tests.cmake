@@ -3,4 +3,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayerJumpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerMotionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerContactsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemModelsTest.cpp
 )
