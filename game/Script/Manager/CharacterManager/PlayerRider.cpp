@@ -205,6 +205,9 @@ void PlayerRider::dispose() {
     if (m_disposed) return;
     std::shared_ptr<Rider> keep = shared_from_this();
     disposeBodies();
+    // Models still flying off would never finish their fade once the tweens are cancelled.
+    for (const engine::DisplayObject& o : m_s.droppedModels) o.removeSelf();
+    m_s.droppedModels.clear();
 }
 
 }  // namespace Riders
