@@ -94,6 +94,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FeelerTest,
                          ::testing::Values(FeelerCase{RiderKind::Enemy, 21}, FeelerCase{RiderKind::Cpu, 21},
                                            FeelerCase{RiderKind::Dokuro, 16}, FeelerCase{RiderKind::Friend, 18}));
 
+TEST_F(ComputerRiderTest, FeelersPlacedEachFrameBuildUpNoSpeed) {
+    course->createRoad(5000, 0);
+    course->start();
+    auto r = add(RiderKind::Enemy, 100, -12, 1500, {});
+    r->setMaxSpeed(400);
+    step(rt.fps() * 5);
+    for (const engine::DisplayObject& f : r->feelers()) {
+        const engine::display::Vec2 v = rt.physics().linearVelocity(rt.physics().bodyOf(f.id()));
+        EXPECT_LT(std::hypot(v.x, v.y), 200);  // one step of gravity and contact at most
+    }
+}
+
 TEST_F(ComputerRiderTest, AStepUpAheadRaisesOneJumpPerPiece) {
     course->createRoad(400, 0);
     course->createRoad(0, -20);
