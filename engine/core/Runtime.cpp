@@ -1,12 +1,27 @@
 #include "engine/core/Runtime.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 namespace {
 Runtime* g_active = nullptr;
+
+// The runtimes that exist, by serial. Rarely more than two (tests that overlap a pair), so a
+// plain list; the last one made is searched first.
+struct Directory {
+    std::vector<Runtime*> live;
+    RuntimeSerial lastSerial = 0;
+};
+Directory& directory() {
+    static Directory d;
+    return d;
+}
 }
 
 const char* platformName(Platform p) {
@@ -25,18 +40,20 @@ std::optional<Platform> parsePlatform(std::string_view name) {
     return std::nullopt;
 }
 
-double contentHeightForPixelWidth(int pixelWidth) {
-    return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
-}
-
 Runtime::Runtime(RuntimeConfig config)
-    : m_config(std::move(config)),
+    : m_serial(++directory().lastSerial),
+      m_config(std::move(config)),
       m_wallClock(m_config.wallClock),
       m_random(m_config.seed),
+      m_display(m_serial),
       m_timers(m_frameClock, m_display),
       m_tweens(m_frameClock, m_display),
+      m_frames(m_serial),
+      m_events(m_serial),
       m_input(m_display),
       m_scenes(m_display) {
+    ENGINE_ASSERT(m_serial != 0, "runtime serials ran out");
+    directory().live.push_back(this);
     m_wallBase = m_wallClock.nowPrecise();
 }
 
@@ -45,7 +62,20 @@ Runtime::~Runtime() {
     m_scenes.destroyAll();
     m_physics.reset();
     m_audio.reset();
+    m_services.reset();
     if (g_active == this) g_active = nullptr;
+    // From here on every id this runtime issued is refused, also by what its members' destructors
+    // still run.
+    auto& live = directory().live;
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+Runtime* Runtime::find(RuntimeSerial serial) {
+    if (serial == 0) return nullptr;
+    const auto& live = directory().live;
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if ((*it)->m_serial == serial) return *it;
+    return nullptr;
 }
 
 Runtime& Runtime::active() {
@@ -66,6 +96,11 @@ physics::Physics& Runtime::physics() {
 audio::Audio& Runtime::audio() {
     if (!m_audio) m_audio = std::make_unique<audio::Audio>(*this);
     return *m_audio;
+}
+
+services::Services& Runtime::services() {
+    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    return *m_services;
 }
 
 void Runtime::post(QueuedEvent event) { m_queue.push_back(std::move(event)); }

@@ -7,7 +7,13 @@
 // Scene changes requested during any phase are carried out when that phase ends.
 //
 // Game modules are free functions; they reach the runtime through Runtime::active(), which a
-// Runtime::Scope token sets for its lifetime (one per run; tests make one per test).
+// Runtime::Scope token sets for its lifetime (one per run; tests make one per test). New code is
+// handed the runtime (or what it needs) instead.
+//
+// Every runtime has a serial of its own, never reused in the process, and stamps it into every
+// id it issues (Handle.hpp). Runtime::issuerOf(id) finds the runtime that issued an id while it
+// exists, so a handle can reach its own runtime without any "current" one, and an id from a
+// runtime that is gone — or from another runtime alive at the same time — is refused.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -29,6 +35,7 @@
 namespace engine {
 namespace physics { class Physics; }
 namespace audio { class Audio; }
+namespace services { class Services; }
 
 // The platform the game believes it runs on.
 enum class Platform { Android, IOS, Simulator };
@@ -45,10 +52,6 @@ struct Screen {
     double screenOriginX = 0, screenOriginY = 0;
     double actualContentWidth = 640, actualContentHeight = 1136;
 };
-
-// The content height for a phone screen width in pixels: 640 × 960 for 1536, 768 and 1200,
-// 640 × 1136 for every other width.
-[[nodiscard]] double contentHeightForPixelWidth(int pixelWidth);
 
 struct RuntimeConfig {
     int fps = 60;
@@ -87,6 +90,15 @@ public:
     static Runtime& active();
     static Runtime* activeOrNull();
 
+    // The runtime with this serial while it exists, else nullptr.
+    [[nodiscard]] static Runtime* find(RuntimeSerial serial);
+    // The runtime that issued the id while it exists, else nullptr (also for a null id).
+    template <class Tag>
+    [[nodiscard]] static Runtime* issuerOf(Id<Tag> id) {
+        return id.isNull() ? nullptr : find(id.runtime);
+    }
+    [[nodiscard]] RuntimeSerial serial() const { return m_serial; }
+
     // Makes a runtime the active one for the token's lifetime (restores the previous one after).
     class Scope {
     public:
@@ -123,6 +135,8 @@ public:
     time::WallClock& wallClock() { return m_wallClock; }
     physics::Physics& physics();
     audio::Audio& audio();
+    // The platform services (notifications, analytics, ...), made on first use.
+    services::Services& services();
 
     // Queues an event for the start of the next frame.
     void post(QueuedEvent event);
@@ -136,11 +150,6 @@ public:
     void requestExit();
     [[nodiscard]] bool exitRequested() const { return m_exitRequested; }
 
-    // A token that expires when this runtime is destroyed: what outlives a runtime (module state,
-    // handles kept by callers) checks it before using ids issued by that runtime, even when a
-    // new runtime later sits at the same address.
-    [[nodiscard]] std::weak_ptr<const void> lifetimeToken() const { return m_lifetime; }
-
     // Advances sprite sequences to the frame clock (part of the tween phase).
     void updateSprites();
 
@@ -148,6 +157,7 @@ private:
     void dispatchQueued();
     void runFrame();
 
+    RuntimeSerial m_serial;  // first: the members below stamp it into their ids
     RuntimeConfig m_config;
     time::FrameClock m_frameClock;
     time::WallClock m_wallClock;
@@ -161,8 +171,8 @@ private:
     SceneManager m_scenes;
     std::unique_ptr<physics::Physics> m_physics;
     std::unique_ptr<audio::Audio> m_audio;
+    std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
-    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     long long m_frame = 0;
     // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.
     long long m_frameOffset = 0;

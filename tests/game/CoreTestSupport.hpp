@@ -2,6 +2,7 @@
 // A headless runtime for the application-core tests: its own empty documents directory, a fixed
 // wall clock (local time at +09:00) and a chosen platform. The directory is removed afterwards.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,9 @@
 #include <unistd.h>
 
 #include "engine/core/Runtime.hpp"
+#include "engine/services/DesktopAnalytics.hpp"
+#include "engine/services/DesktopNotifications.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace core_test {
@@ -30,6 +34,12 @@ inline engine::time::WallClock clockAt(const std::string& iso) {
     return engine::time::WallClock(static_cast<double>(parsed->first), parsed->second);
 }
 
+// The active runtime's platform services, as the game reaches them.
+inline engine::services::Notifications& notifications() {
+    return engine::Runtime::active().services().notifications();
+}
+inline engine::services::Analytics& analytics() { return engine::Runtime::active().services().analytics(); }
+
 inline std::optional<std::string> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -48,6 +58,7 @@ struct Options {
     std::optional<std::filesystem::path> dir;         // reuse a documents directory
     std::optional<engine::Screen> screen;
     bool audioMixingSupported = true;
+    std::uint64_t seed = 0;                           // the run's seed (--seed)
 };
 
 // Owns the directory (unless it was given) and the runtime, which is active while this lives.
@@ -87,6 +98,7 @@ private:
         c.wallClock = clockAt(o.clock);
         if (o.screen) c.screen = *o.screen;
         c.audioMixingSupported = o.audioMixingSupported;
+        c.seed = o.seed;
         return c;
     }
 

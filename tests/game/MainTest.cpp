@@ -20,6 +20,8 @@
 #include "engine/display/Object.hpp"
 #include "main.hpp"
 
+#include "../support/OddFiles.hpp"
+
 using core_test::CoreRuntime;
 using core_test::Options;
 using engine::SystemEventType;
@@ -37,13 +39,13 @@ protected:
 
     std::unique_ptr<CoreRuntime> boot(const Options& o = {}, nlohmann::json launchOptions = {}) {
         auto c = std::make_unique<CoreRuntime>(o);
-        Main::load(c->rt());
+        EXPECT_TRUE(Main::load(c->rt()));
         c->system(SystemEventType::ApplicationStart, std::move(launchOptions));
         return c;
     }
 
-    static std::optional<Notification::Pending> pendingWithText(const std::string& t) {
-        for (const auto& p : Notification::pending())
+    static std::optional<engine::services::PendingNotification> pendingWithText(const std::string& t) {
+        for (const auto& p : core_test::notifications().pending())
             if (p.text == t) return p;
         return std::nullopt;
     }
@@ -94,7 +96,7 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     engine::Random expected(static_cast<std::uint64_t>(c->now()));
     EXPECT_EQ(rt.random().next(), expected.next());
     EXPECT_TRUE(rt.scenes().recycleOnSceneChange());
-    EXPECT_EQ(core_test::readFile(c->dir() / Notification::PENDING_FILE_NAME), "[]");
+    EXPECT_EQ(core_test::readFile(c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME), "[]");
 
     // Stack: scenes, toast layer, notice layer, then the two bars over the margins only.
     engine::DisplayObject root(rt.display().root());
@@ -109,6 +111,27 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_DOUBLE_EQ(bottom.yMin, 960);
     EXPECT_DOUBLE_EQ(bottom.yMax, 1048);
     EXPECT_EQ(root.child(4).node()->kind, engine::display::Kind::Rect);
+}
+
+TEST_F(CoreMainTest, TheStartReseedsFromTheClockMixedWithTheRunsSeed) {
+    // Seed 0 reseeds with the start time alone; any other seed changes what the clock gives.
+    std::vector<std::uint64_t> firstDraws;
+    for (const std::uint64_t seed : {0ull, 7ull, 8ull}) {
+        Options o;
+        o.seed = seed;
+        auto c = boot(o);
+        engine::Random expected(seed);
+        expected.reseed(static_cast<std::uint64_t>(c->now()));
+        const std::uint64_t first = c->rt().random().next();
+        EXPECT_EQ(first, expected.next()) << seed;
+        if (seed == 0) {
+            EXPECT_EQ(first, engine::Random(static_cast<std::uint64_t>(c->now())).next());
+        }
+        firstDraws.push_back(first);
+    }
+    EXPECT_NE(firstDraws[1], firstDraws[0]);
+    EXPECT_NE(firstDraws[2], firstDraws[0]);
+    EXPECT_NE(firstDraws[2], firstDraws[1]);
 }
 
 TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
@@ -180,7 +203,7 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
         SaveData::setPlayingDayCount(row.playingDays);
         c->system(SystemEventType::ApplicationSuspend);
 
-        const auto pending = Notification::pending();
+        const auto pending = core_test::notifications().pending();
         ASSERT_GE(pending.size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const std::string key = "notification_message_" + std::to_string(row.texts[k]);
@@ -190,6 +213,19 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
         }
         ASSERT_TRUE(SaveData::load());  // what the suspend saved
         EXPECT_EQ(SaveData::getRemainderIndex(), row.storedAfter);
+    }
+}
+
+TEST_F(CoreMainTest, SuspendSavesWhateverStandsWhereTheNotificationRecordShouldBe) {
+    for (auto kind : test_support::allOddFiles()) {
+        auto c = boot();
+        const auto record = c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME;
+        std::filesystem::remove(record);
+        ASSERT_TRUE(test_support::plantOddFile(record, kind));
+        SaveData::setRemainderIndex(5);
+        c->system(SystemEventType::ApplicationSuspend);
+        ASSERT_TRUE(SaveData::load()) << test_support::oddFileName(kind);  // the suspend's save happened
+        EXPECT_EQ(SaveData::getRemainderIndex(), 7) << test_support::oddFileName(kind);
     }
 }
 
@@ -260,7 +296,7 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     int menuBack = 0;
     SystemUtility::backKeyListener() = [&] { ++menuBack; };
     c->system(SystemEventType::ApplicationSuspend);
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(core_test::readFile(c->dir() / SaveData::MAIN_FILE), before);
 
     // The notice that the resume opens takes the slot; on "closed" the remembered handler returns.
@@ -286,7 +322,7 @@ TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeR
     const double gems = SaveData::getLotGemNum();
     const double tickets = SaveData::getGachaTicketNum();
     c->system(SystemEventType::ApplicationSuspend);
-    ASSERT_FALSE(Notification::pending().empty());
+    ASSERT_FALSE(core_test::notifications().pending().empty());
 
     std::vector<std::string> order;
     engine::DisplayObject parent;
@@ -303,7 +339,7 @@ TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeR
     EXPECT_EQ(order, (std::vector<std::string>{"boost", "notice", "pause"}));
     EXPECT_TRUE(amount == 10 || amount == 20 || amount == 30 || amount == 40 || amount == 50) << amount;
     EXPECT_EQ(parent, rootChild(c->rt(), 2));  // the notice layer, above every scene and the toasts
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     ASSERT_TRUE(SaveData::load());  // granted and saved
     EXPECT_EQ(SaveData::isFQLoginBonus(), 26);
     EXPECT_EQ(SaveData::getLotGemNum(), gems + amount);
@@ -345,7 +381,7 @@ TEST_F(CoreMainTest, ResumeWithoutMenuOrNoticeModulesStillCancelsAndRunsTheRouti
     SystemUtility::resumeEventListener() = [&] { ++routines; };
     c->system(SystemEventType::ApplicationResume);  // no hooks set: the bonus is granted, no notice
     EXPECT_EQ(routines, 1);
-    EXPECT_TRUE(Notification::pending().empty());
+    EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(SaveData::getGachaTicketNum(), 1);
 }
 

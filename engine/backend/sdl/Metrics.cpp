@@ -97,6 +97,13 @@ void installMetrics(Runtime& rt) {
     for (NodeId id : measured) tree.refreshNaturalSize(id);
 }
 
+}  // namespace engine::backend
+
+namespace engine::display {
+
+using backend::resolveImagePath;
+using backend::SizeTable;
+
 bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) {
     std::error_code ec;
     if (auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
@@ -110,4 +117,4 @@ bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) 
     return it->second.find(name).has_value();
 }
 
-}  // namespace engine::backend
+}  // namespace engine::display

@@ -8,6 +8,7 @@
 // log line per name. Text sizes come from the same layout the renderer draws with (Fonts.hpp):
 // the widest line or the wrap width, by lines × line skip.
 #include "engine/core/Runtime.hpp"
+#include "engine/display/Images.hpp"
 
 namespace engine::backend {
 
@@ -16,11 +17,5 @@ namespace engine::backend {
 // (fonts, caches, SDL_ttf's lifetime), so they stay valid for as long as the tree keeps them.
 // Installing again replaces them.
 void installMetrics(Runtime& rt);
-
-// True when a picture of that name exists: its file is there, or the size table of the
-// resource directory declares it (a placeholder of known size is drawn for it). Game code
-// asks this before using a name built from outside data (a restored save, a server value).
-[[nodiscard]] bool hasImage(const Runtime& rt, const std::string& name,
-                            display::BaseDir dir = display::BaseDir::Resource);
 
 }  // namespace engine::backend

@@ -124,12 +124,12 @@ TEST_F(RenderMetrics, ImageSizesComeFromTheFileThenTheTableThenTheDefault) {
     EXPECT_EQ(mentions("images/declared.png"), 0);
 
     // hasImage: a file that is there, or a name the table declares.
-    EXPECT_TRUE(backend::hasImage(rt, "images/real.png"));
-    EXPECT_TRUE(backend::hasImage(rt, "images/declared.png"));
-    EXPECT_TRUE(backend::hasImage(rt, "id_77.png", BaseDir::Documents));
-    EXPECT_FALSE(backend::hasImage(rt, "images/unknown.png"));
-    EXPECT_FALSE(backend::hasImage(rt, "id_77.png"));
-    EXPECT_FALSE(backend::hasImage(rt, "../documents/id_77.png", BaseDir::Documents));
+    EXPECT_TRUE(display::hasImage(rt, "images/real.png"));
+    EXPECT_TRUE(display::hasImage(rt, "images/declared.png"));
+    EXPECT_TRUE(display::hasImage(rt, "id_77.png", BaseDir::Documents));
+    EXPECT_FALSE(display::hasImage(rt, "images/unknown.png"));
+    EXPECT_FALSE(display::hasImage(rt, "id_77.png"));
+    EXPECT_FALSE(display::hasImage(rt, "../documents/id_77.png", BaseDir::Documents));
 }
 
 TEST_F(RenderMetrics, AReplacedFileIsMeasuredAgain) {
