@@ -6,4 +6,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ItemModelsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ComputerRiderTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseWithRidersTest.cpp
 )
