@@ -3,8 +3,9 @@
 // frames. 10,000 frames at 60 fps; a crash starts a new ride 1 s later, as the scenario does, and
 // those frames count too.
 //
-// Counters: mean, median, p99 and worst frame (µs), the live bodies and display objects at the
-// end, and the rides started (1 + crashes).
+// Counters: mean, median, p99 and worst frame (µs), the worst of the frames that did not start a
+// new ride (a restart builds a fresh course and its background), the live bodies and display
+// objects at the end, and the rides started (1 + crashes).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ static void BM_RiderRaceFrame(benchmark::State& state) {
     constexpr int TAP_EVERY = 30;
     std::vector<double> frameUs;
     frameUs.reserve(FRAMES);
+    double worstRiding = 0;
     std::size_t bodies = 0, objects = 0;
     int rides = 0;
     for (auto _ : state) {
@@ -41,7 +43,10 @@ static void BM_RiderRaceFrame(benchmark::State& state) {
         engine::app::runScenario(rt, "race-ride");
         rt.step();  // the scene is made in its first frame
         frameUs.clear();
+        worstRiding = 0;
+        const auto* riding = dynamic_cast<const RiderScenarioScene*>(rt.scenes().currentScene());
         for (int f = 1; f <= FRAMES; ++f) {
+            const int ridesBefore = riding ? riding->started() : 0;
             const auto t0 = std::chrono::steady_clock::now();
             if (f % TAP_EVERY == 0) {
                 rt.input().dispatchTouch(engine::TouchPhase::Began, 320, 480, 1, rt.frameClock().nowMs());
@@ -49,7 +54,9 @@ static void BM_RiderRaceFrame(benchmark::State& state) {
             }
             rt.step();
             const auto t1 = std::chrono::steady_clock::now();
-            frameUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            frameUs.push_back(us);
+            if (riding && riding->started() == ridesBefore) worstRiding = std::max(worstRiding, us);
         }
         bodies = rt.physics().bodyCount();
         objects = rt.display().liveCount();
@@ -62,6 +69,7 @@ static void BM_RiderRaceFrame(benchmark::State& state) {
     state.counters["median_frame_us"] = sorted[sorted.size() / 2];
     state.counters["p99_frame_us"] = sorted[sorted.size() * 99 / 100];
     state.counters["worst_frame_us"] = sorted.back();
+    state.counters["worst_riding_frame_us"] = worstRiding;
     state.counters["live_bodies"] = static_cast<double>(bodies);
     state.counters["display_objects"] = static_cast<double>(objects);
     state.counters["rides"] = rides;
