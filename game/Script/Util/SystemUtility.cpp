@@ -9,8 +9,6 @@
 
 namespace SystemUtility {
 namespace {
-std::function<void()> s_backKeyListener;
-std::function<void()> s_resumeEventListener;
 
 }  // namespace
 
@@ -75,7 +73,14 @@ double reScore(int tries) {
 
 double reScore(int tries, double score) { return score - score * reScore(tries) / 100; }
 
-std::function<void()>& backKeyListener() { return s_backKeyListener; }
-std::function<void()>& resumeEventListener() { return s_resumeEventListener; }
+Handlers& backKeyListener() {
+    static Handlers stack;
+    return stack;
+}
+
+Handlers& resumeEventListener() {
+    static Handlers stack;
+    return stack;
+}
 
 }  // namespace SystemUtility

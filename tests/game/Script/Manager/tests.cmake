@@ -8,3 +8,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)
