@@ -99,7 +99,7 @@ audio::Audio& Runtime::audio() {
 }
 
 services::Services& Runtime::services() {
-    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir, !m_config.headless);
     return *m_services;
 }
 
@@ -160,6 +160,8 @@ void Runtime::runFrame() {
     ++m_frame;
     const double now = m_frameClock.nowMs();
 
+    // The services' answers to calls of earlier frames (never of this one).
+    if (m_services) m_services->update();
     dispatchQueued();
     m_timers.update(now);
     m_scenes.processPending();

@@ -1,7 +1,8 @@
 #pragma once
 // The runtime: one frame loop with its clocks, random generator, display tree, input, timers,
 // tweens, per-frame listeners, scenes, physics and audio. A frame, in order:
-//   input and system events (queued by the window or the headless script) → due timers →
+//   the platform services' due answers → input and system events (queued by the window or the
+//   headless script) → due timers →
 //   tweens and sprite sequences → per-frame listeners → one physics step (contacts inside it) →
 //   display objects follow their bodies → (the backend renders) → removed nodes are collected.
 // Scene changes requested during any phase are carried out when that phase ends.

@@ -1,0 +1,24 @@
+#pragma once
+// The desktop's stand-in for native alerts: see DesktopAlerts.cpp.
+#include <filesystem>
+#include <vector>
+
+#include "engine/services/Alerts.hpp"
+
+namespace engine::services {
+
+class DesktopAlerts final : public Alerts {
+public:
+    static constexpr const char* RECORD_FILE_NAME = "alerts.jsonl";
+
+    explicit DesktopAlerts(std::filesystem::path documentsDir);
+
+    void show(Alert alert, OnDone onDone) override;
+    void update() override;
+
+private:
+    std::filesystem::path m_file;
+    std::vector<OnDone> m_due;
+};
+
+}  // namespace engine::services

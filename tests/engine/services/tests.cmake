@@ -1,0 +1,5 @@
+# The platform services' stand-ins: share popups, alerts and the URL opener.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ShareSheetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
+)
