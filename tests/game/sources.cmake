@@ -8,5 +8,5 @@ target_sources(zandoru3rd_tests PRIVATE
 )
 target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Script/Model/ContactKindsTest.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/Core/tests.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ChooserTestSupport.hpp"
+#include "CoursePartsRig.hpp"
 #include "Script/Manager/CoursePatterns.hpp"
 
+using chooser_test::CourseParts;
 using chooser_test::CourseRig;
 using chooser_test::withoutGems;
 using namespace CoursePieces;
@@ -21,10 +22,9 @@ class PatternsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rig.make();
-        rig.script();
-        rig.state().excite = 90;
+        course().setExcite(90);
     }
-    CourseManager& course() { return *rig.course; }
+    CourseParts& course() { return *rig.parts; }
     CourseRig rig;
 };
 
@@ -32,7 +32,7 @@ protected:
 // "slope 50/0; big 75/25; hole 150/0; ramp; parabola 0/-10 -45 9.3 430; bridge left".
 // A parabola row expands into the gems addGemParabola lays (its coordinates are checked on
 // their own below).
-std::vector<CoursePiece> expected(CourseManager& c, const std::string& notation, const std::string& kind) {
+std::vector<CoursePiece> expected(CourseParts& c, const std::string& notation, const std::string& kind) {
     std::vector<CoursePiece> out;
     std::stringstream rows(notation);
     std::string row;
@@ -261,7 +261,7 @@ TEST_F(PatternsTest, AParabolaLaysEveryThirdPathPointOfItsWindow) {
          {81.5218613007, -38.6218613007}},
     };
     for (const Case& c : cases) {
-        rig.state().excite = c.excite;
+        course().setExcite(c.excite);
         std::vector<CoursePiece> list;
         const engine::display::Vec2 end = course().addGemParabola(list, c.request);
         EXPECT_NEAR(end.x, c.end.first, 1e-6);
@@ -292,7 +292,7 @@ TEST_F(PatternsTest, ExcitementThinsTheGemsOfAnArc) {
     for (const auto& [excite, parabolaGems, ellipseGems] :
          std::vector<std::tuple<int, std::size_t, std::size_t>>{{90, 20, 15}, {70, 20, 15}, {50, 10, 8},
                                                                {20, 10, 8},  {10, 7, 5},   {0, 7, 5}}) {
-        rig.state().excite = excite;
+        course().setExcite(excite);
         std::vector<CoursePiece> list;
         course().addGemParabola(list, r);
         EXPECT_EQ(list.size(), parabolaGems) << "excite " << excite;
@@ -361,7 +361,7 @@ TEST_F(PatternsTest, TheLandPropellerSegmentEndsWithTheLongGap) {
 
 TEST_F(PatternsTest, LandSegmentsFollowTheirTables) {
     // "updown": n = 1 + random(4) times a slope of 90 + random(5) × 10 and a rolling hole.
-    rig.state().excite = 10;
+    course().setExcite(10);
     rig.random().push({1, 3, 50, 1, 10});  // n 2; w 120, r 14; w 100, r -26
     std::vector<CoursePiece> list;
     course().addGimmick(list, {GimmickType::UpDown, std::nullopt});
@@ -386,7 +386,7 @@ TEST_F(PatternsTest, LandSegmentsFollowTheirTables) {
     EXPECT_EQ(list, want);
 
     // "steps": stairs of 30-px steps with a guiding arc each.
-    rig.state().excite = 90;
+    course().setExcite(90);
     list.clear();
     rig.random().push({2, 1, 3, 171, 1});
     course().addGimmick(list, {GimmickType::Steps, std::nullopt});

@@ -15,90 +15,26 @@ using engine::DisplayObject;
 
 namespace {
 
-class CourseLoop : public CourseTest {};
+class CourseLoop : public CourseTest {
+protected:
+    // Passes the 100 m milestone and waits until its gate has opened again.
+    void pass100() {
+        GameData::scoreDistance = 100;
+        stepFrames(1);
+        stepMs(600);
+    }
+    // Passes both milestones, then waits until the first item has fallen due (5 s).
+    void passMilestones() {
+        pass100();
+        GameData::scoreDistance = 400;
+        stepFrames(1);
+        stepMs(5100);
+    }
+};
 
 }  // namespace
 
 // ---- sweep -------------------------------------------------------------------------------------
-
-TEST_F(CourseLoop, SweepRemovesGemsAndSignsAtTheLeftEdgeAndOthersTwoHundredBeyond) {
-    struct Case {
-        Attr attr;
-        Attr2 attr2;
-        double limit;  // screen x of the right edge below which the object goes
-    };
-    const Case cases[] = {
-        {Attr::ItemScore, Attr2::Normal, 0},
-        {Attr::ItemScore, Attr2::Big, 0},
-        {Attr::Item, Attr2::None, 0},
-        {Attr::JumpRamp, Attr2::None, -200},
-        {Attr::Ground, Attr2::Bird, -200},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(static_cast<int>(k.attr) * 100 + static_cast<int>(k.attr2));
-        world->group.setX(0);
-        auto course = makeRace();
-        course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
-        course->start();
-        // Two objects 2 px apart: after the move one right edge is 1 px left of the limit, the
-        // other 1 px right of it.
-        std::vector<DisplayObject> groups;
-        for (int i = 0; i < 2; ++i) {
-            CourseObject o;
-            o.attr = k.attr;
-            o.attr2 = k.attr2;
-            if (k.attr == Attr::Item) {
-                o.itemGroup = engine::display::newGroup(world->courseLayer);
-                o.object = engine::display::newRect(o.itemGroup, 1000 + 2 * i, -50, 20, 20);
-                groups.push_back(o.itemGroup);
-            } else {
-                o.object = engine::display::newRect(world->courseLayer, 1000 + 2 * i, -50, 20, 20);
-            }
-            course->stateForTesting().courseObjects.push_back(o);
-        }
-        const DisplayObject first = course->state().courseObjects[0].object;
-        const DisplayObject second = course->state().courseObjects[1].object;
-        world->group.setX(k.limit - 1 - first.contentBounds().xMax);
-        stepFrames(1);
-        EXPECT_FALSE(first.isValid());
-        EXPECT_TRUE(second.isValid());
-        ASSERT_EQ(course->state().courseObjects.size(), 1u);
-        EXPECT_EQ(course->state().courseObjects[0].object, second);
-        if (k.attr == Attr::Item) {
-            EXPECT_FALSE(groups[0].isValid());
-            EXPECT_TRUE(groups[1].isValid());
-        }
-    }
-}
-
-TEST_F(CourseLoop, SweepDropsEntriesRemovedElsewhereAndLetsDropSpikesFallNearTheScreen) {
-    auto course = makeStartedRace();
-    course->setCameraTarget({});  // the test places the world group itself
-    course->stateForTesting().isCave = true;
-    course->stateForTesting().itemEndMetre = 1e6;
-    course->createRoad(100, 0);
-    ASSERT_EQ(course->state().courseObjects.size(), 1u);
-    course->stateForTesting().courseObjects[0].attr2 = Attr2::Drop;
-    const DisplayObject picture = course->state().courseObjects[0].object;
-    EXPECT_EQ(rt.physics().mass(course->state().courseObjects[0].body), 0);  // static
-    // Right edge 1 px right of screen x 550: still a trap; 1 px left of it: it falls.
-    world->group.setX(551 - picture.contentBounds().xMax);
-    stepFrames(1);
-    EXPECT_TRUE(course->state().courseObjects[0].isTrap);
-    world->group.setX(world->group.x() - 2);
-    stepFrames(1);
-    ASSERT_EQ(course->state().courseObjects.size(), 1u);
-    EXPECT_FALSE(course->state().courseObjects[0].isTrap);
-    EXPECT_GT(rt.physics().mass(course->state().courseObjects[0].body), 0);  // dynamic now
-    const double y0 = picture.y();
-    stepFrames(30);
-    EXPECT_GT(picture.y(), y0);  // it falls
-
-    // An entry whose picture went with something else leaves the list.
-    picture.removeSelf();
-    stepFrames(1);
-    EXPECT_TRUE(course->state().courseObjects.empty());
-}
 
 // The sea's sign label and its end picture lie in the course layer outside every piece's group;
 // the sweep removes them 200 px beyond the left edge like the other passed objects.
@@ -113,14 +49,16 @@ TEST_F(CourseLoop, SweepRemovesTheSeaSignAndTheSeaEndPictures) {
                 found.push_back(layer.child(i));
         return found;
     };
-    ItemCourse sea;
-    sea.item = "sea";
-    sea.length = 10;
-    course->stateForTesting().itemCourse = sea;
+    // The sea stretch as the chooser opens it (the item, then the sea item's timer), then its sign.
+    openStretch([](CourseStretch& s) {
+        s.itemCourse = ItemCourse{"sea", 0, 10};
+        s.isSea = true;
+    });
+    stepFrames(1);
+    ASSERT_TRUE(course->schedule().isSea);
     course->realizePieces({CoursePieces::item(200, "item")});
-    course->stateForTesting().isSea = true;  // as the sea item's timer sets it
-    for (int i = 0; i < 4 && course->state().isSea; ++i) course->createRoad(100, 0);
-    ASSERT_FALSE(course->state().isSea) << "the stretch must have reached its end metre";
+    for (int i = 0; i < 4 && course->schedule().isSea; ++i) course->createRoad(100, 0);
+    ASSERT_FALSE(course->schedule().isSea) << "the stretch must have reached its end metre";
     const std::vector<DisplayObject> sign = pictures("item_sea_sign.png");
     const std::vector<DisplayObject> end = pictures("item_sea_end.png");
     ASSERT_EQ(sign.size(), 1u);
@@ -215,7 +153,7 @@ TEST_F(CourseLoop, ZoomTakesTenEqualStepsAndEndsExactlyOnTheTarget) {
     world->group.setScale(3, 3);
     world->scale = 1;
     std::vector<double> seen;
-    for (int i = 0; i < 20 && (seen.empty() || course->state().isScaling); ++i) {
+    for (int i = 0; i < 20 && (seen.empty() || course->camera().isScaling()); ++i) {
         stepFrames(1);
         seen.push_back(world->group.xScale());
     }
@@ -224,7 +162,7 @@ TEST_F(CourseLoop, ZoomTakesTenEqualStepsAndEndsExactlyOnTheTarget) {
     for (std::size_t i = 0; i + 1 < seen.size() && i < 9; ++i) EXPECT_NEAR(seen[i], 3 - 0.2 * (i + 1), 1e-9);
     EXPECT_EQ(seen.back(), 1.0);
     EXPECT_EQ(world->group.yScale(), 1.0);
-    EXPECT_FALSE(course->state().isScaling);
+    EXPECT_FALSE(course->camera().isScaling());
 }
 
 TEST_F(CourseLoop, ZoomIgnoresSmallDifferencesFreezesWithCameraFixAndRestartsAfterChangeScale) {
@@ -262,77 +200,85 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
         GameData::scoreDistance = k.after;
         stepFrames(1);
         stepMs(1950);
-        EXPECT_FALSE(course->state().bigPatternOk);
+        EXPECT_FALSE(course->schedule().bigPatternOk);
         stepMs(100);
-        EXPECT_TRUE(course->state().bigPatternOk);
+        EXPECT_TRUE(course->schedule().bigPatternOk);
         // Once per course: staying past 100 m does not fire it again.
-        course->stateForTesting().bigPatternOk = false;
+        openStretch([](CourseStretch& s) { s.bigPatternOk = false; });
+        stepFrames(1);
         GameData::scoreDistance = 150;
         stepMs(3000);
-        EXPECT_FALSE(course->state().bigPatternOk);
+        EXPECT_FALSE(course->schedule().bigPatternOk);
         course->dispose();
     }
     for (const Case& k : {Case{399, 400}, Case{399, 401}}) {
         SCOPED_TRACE(k.after);
         auto course = makeStartedRace();
-        course->stateForTesting().passed100 = true;
+        pass100();
         GameData::scoreDistance = k.before;
         stepFrames(1);
         GameData::scoreDistance = k.after;
         stepFrames(1);
         stepMs(4950);
-        EXPECT_FALSE(course->state().itemDue);
+        EXPECT_FALSE(course->schedule().itemDue);
         stepMs(100);
-        EXPECT_TRUE(course->state().itemDue);
-        EXPECT_TRUE(course->state().isBigDB);  // the first item may be a big pot
+        EXPECT_TRUE(course->schedule().itemDue);
+        EXPECT_TRUE(course->meters().isBigDB());  // the first item may be a big pot
         course->dispose();
     }
 }
 
 TEST_F(CourseLoop, AnItemEndJustAfterItsStartWaitsForTheGateAndClearsTheStretch) {
     auto course = makeStartedRace();
-    auto& s = course->stateForTesting();
-    s.passed100 = s.passed400 = true;
-    s.itemCourse = ItemCourse{"motor", 480, 70};
-    s.itemStartMetre = 500;
-    s.itemEndMetre = 502;
-    s.blackout = engine::display::newRect(topLayer, 320, 480, 640, 980);
-    const DisplayObject blackout = s.blackout;
+    course->blackoutOn();
+    const DisplayObject blackout = course->hazards().blackout();
+    ASSERT_TRUE(blackout.isValid());
+    passMilestones();
+    openStretch([](CourseStretch& s) {
+        s.itemDue = false;
+        s.itemCourse = ItemCourse{"motor", 480, 70};
+        s.itemStartMetre = 500;
+        s.itemEndMetre = 502;
+    });
+    stepFrames(1);
     player->models.insert("motor");
     GameData::scoreDistance = 503;
     stepFrames(1);
-    EXPECT_FALSE(course->state().itemStartMetre.has_value());
-    EXPECT_TRUE(course->state().itemEndMetre.has_value());  // the gate is closed
+    EXPECT_FALSE(course->schedule().itemStartMetre.has_value());
+    EXPECT_TRUE(course->schedule().itemEndMetre.has_value());  // the gate is closed
     EXPECT_EQ(player->deleteModelAllCalls, 0);
     stepMs(520);
-    EXPECT_FALSE(course->state().itemEndMetre.has_value());
-    EXPECT_FALSE(course->state().itemCourse.has_value());
+    EXPECT_FALSE(course->schedule().itemEndMetre.has_value());
+    EXPECT_FALSE(course->schedule().itemCourse.has_value());
     EXPECT_EQ(player->deleteModelAllCalls, 1);
     EXPECT_TRUE(player->models.empty());
     // The blackout fades out over 500 ms and goes.
     EXPECT_TRUE(blackout.isValid());
     stepMs(520);
     EXPECT_FALSE(blackout.isValid());
-    EXPECT_FALSE(course->state().blackout.isValid());
+    EXPECT_FALSE(course->hazards().blackout().isValid());
     // The next item falls due 5 to 10 s after the end.
     stepMs(3900);
-    EXPECT_FALSE(course->state().itemDue);
+    EXPECT_FALSE(course->schedule().itemDue);
     stepMs(5600);
-    EXPECT_TRUE(course->state().itemDue);
+    EXPECT_TRUE(course->schedule().itemDue);
 }
 
 TEST_F(CourseLoop, AForcedPotIsDueFiveSecondsAfterAnItemEnds) {
     auto course = makeStartedRace();
-    auto& s = course->stateForTesting();
-    s.passed100 = s.passed400 = true;
-    s.itemEndMetre = 600;
-    s.dbAppearFlg = true;
+    passMilestones();
+    openStretch([](CourseStretch& s) {
+        s.itemDue = false;
+        s.itemEndMetre = 600;
+    });
+    course->setDBAppearFlg(true);
+    stepFrames(1);
     GameData::scoreDistance = 600;
     stepFrames(1);
     stepMs(4950);
-    EXPECT_FALSE(course->state().itemDue);
+    EXPECT_FALSE(course->schedule().itemDue);
     stepMs(100);
-    EXPECT_TRUE(course->state().itemDue);
+    EXPECT_TRUE(course->schedule().itemDue);
 }
 
 TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLightsUp) {
@@ -344,25 +290,27 @@ TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLig
     for (const Case& k : {Case{"cave", false, true}, Case{"cave", true, false}, Case{"motor", false, false}}) {
         SCOPED_TRACE(std::string(k.item) + (k.modelHeld ? " held" : ""));
         auto course = makeStartedRace();
-        auto& s = course->stateForTesting();
-        s.passed100 = s.passed400 = true;
-        s.itemCourse = ItemCourse{k.item, 480, 250};
-        s.itemStartMetre = 500;
-        s.itemEndMetre = 750;
+        passMilestones();
+        openStretch([&k](CourseStretch& s) {
+            s.itemCourse = ItemCourse{k.item, 480, 250};
+            s.itemStartMetre = 500;
+            s.itemEndMetre = 750;
+        });
+        stepFrames(1);
         GameData::scoreDistance = 500;
         stepFrames(1);
-        EXPECT_FALSE(course->state().itemStartMetre.has_value());
+        EXPECT_FALSE(course->schedule().itemStartMetre.has_value());
         // The model is looked at when the two seconds are over, not at the sign.
         if (k.modelHeld) player->models.insert("motor");
         stepMs(1950);
-        EXPECT_FALSE(course->state().blackout.isValid());
+        EXPECT_FALSE(course->hazards().blackout().isValid());
         stepMs(100);
-        EXPECT_EQ(course->state().blackout.isValid(), k.darkens);
+        EXPECT_EQ(course->hazards().blackout().isValid(), k.darkens);
         EXPECT_EQ(topLayer.numChildren(), k.darkens ? 1u : 0u);
         GameData::scoreDistance = 750;
         stepFrames(1);
         stepMs(520);
-        EXPECT_FALSE(course->state().blackout.isValid());
+        EXPECT_FALSE(course->hazards().blackout().isValid());
         EXPECT_EQ(topLayer.numChildren(), 0u);
         course->dispose();
     }
@@ -398,9 +346,8 @@ TEST_F(CourseLoop, CaveLightPartsFollowThePlayerOnScreenWhileTheCaveModelIsHeld)
 // ---- building, pause, dispose, title -------------------------------------------------------------
 
 TEST_F(CourseLoop, BuildsOneChunkPerFrameUntilTheCursorIs180PastTheScreenEdge) {
-    auto course = makeRace();
     int calls = 0;
-    course->setChooserForTesting([&calls](CourseManager& c, const ChooserOptions& o) {
+    auto course = makeRace([&calls](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
         EXPECT_FALSE(o.limit.has_value());
         ++calls;
         c.createRoad(100, 0);
@@ -410,7 +357,7 @@ TEST_F(CourseLoop, BuildsOneChunkPerFrameUntilTheCursorIs180PastTheScreenEdge) {
     EXPECT_EQ(calls, 1);
     stepFrames(10);
     EXPECT_EQ(calls, 2);  // 640 → 740 → 840 ≥ 640 + 180
-    EXPECT_DOUBLE_EQ(course->state().cursor.x, 840);
+    EXPECT_DOUBLE_EQ(course->builders().cursor().x, 840);
 
     course->pause();
     world->group.setX(-1000);
@@ -426,34 +373,39 @@ TEST_F(CourseLoop, BuildsOneChunkPerFrameUntilTheCursorIs180PastTheScreenEdge) {
 
 TEST_F(CourseLoop, RaceStartIsFlatForOneAndAHalfSeconds) {
     auto course = makeStartedRace();
-    EXPECT_TRUE(course->state().flatFlg);
+    EXPECT_TRUE(course->schedule().flatFlg);
     stepMs(1450);
-    EXPECT_TRUE(course->state().flatFlg);
+    EXPECT_TRUE(course->schedule().flatFlg);
     stepMs(100);
-    EXPECT_FALSE(course->state().flatFlg);
+    EXPECT_FALSE(course->schedule().flatFlg);
 }
 
 TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
-    CourseManager course("title", world);
-    course.createRoad(640, 0);
     int calls = 0;
-    course.setChooserForTesting([&calls](CourseManager& c, const ChooserOptions& o) {
+    CourseOptions options;
+    options.chooser = [&calls](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
         EXPECT_EQ(o.limit, 20);
         ++calls;
         c.createRoad(100, 0);
-    });
+    };
+    CourseManager course("title", world, std::move(options));
+    course.createRoad(640, 0);
     course.start();
-    EXPECT_FALSE(course.state().flatFlg);
+    EXPECT_FALSE(course.schedule().flatFlg);
     stepFrames(60);
     EXPECT_DOUBLE_EQ(world->group.x(), -60 * 2.5);  // 5 / FPS_C per frame at 60 fps
     EXPECT_GE(calls, 4);
     EXPECT_GE(world->group.contentBounds().xMax, 1000);
     EXPECT_EQ(course.getCameraLimitY(), 500);
-    EXPECT_TRUE(course.state().courseObjects.empty());
+    EXPECT_TRUE(course.objects().list().empty());
 }
 
 TEST_F(CourseLoop, ANewRaceCourseClearsTheFeverFlagButATitleCourseDoesNot) {
-    CourseManager::setFeverForTesting(true);
+    {
+        CourseManager race("run", world);
+        race.createFeverBG(engine::display::newGroup());
+    }
+    ASSERT_TRUE(CourseManager::getFever());
     { CourseManager title("title", world); }
     EXPECT_TRUE(CourseManager::getFever());
     { CourseManager race("run", world); }
@@ -482,16 +434,17 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
     SaveData::init();
     GameData::init();
     auto world = WorldGroup::make(WorldGroup::Mode::Title);
-    CourseManager course("title", world);
-    course.createRoad(rt.screen().contentWidth, 0);
-    course.setChooserForTesting([](CourseManager& c, const ChooserOptions&) {
+    CourseOptions options;
+    options.chooser = [](CourseManager& c, CourseStretch&, const ChooserOptions&) {
         engine::Random& r = engine::Runtime::active().random();
         switch (r.integer(1, 3)) {
         case 1: c.createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>(r.integer(-1, 1) * 10)); break;
         case 2: c.createHole(static_cast<double>(r.integer(5, 7) * 10), 0); break;
         default: c.createRoad(0, 20); break;
         }
-    });
+    };
+    CourseManager course("title", world, std::move(options));
+    course.createRoad(rt.screen().contentWidth, 0);
     course.start();
     for (int i = 0; i < frames; ++i) rt.step();
     return course.pieceHash();

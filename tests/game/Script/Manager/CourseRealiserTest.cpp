@@ -3,16 +3,19 @@
 // pot and plank picture choices.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ChooserTestSupport.hpp"
+#include "CoursePartsRig.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Manager/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
 
+using chooser_test::CourseParts;
 using chooser_test::CourseRig;
 using engine::DisplayObject;
 using namespace CoursePieces;
@@ -31,12 +34,16 @@ protected:
     explicit PiecesTest(const char* mode = "run") : rig(mode) {}
     void SetUp() override {
         rig.make();
-        rig.script();
     }
-    CourseManager& course() { return *rig.course; }
-    CourseState& s() { return rig.state(); }
+    CourseParts& course() { return *rig.parts; }
+    CourseStretch& s() { return rig.state(); }
     engine::physics::Physics& physics() { return rig.rt().physics(); }
-    const CourseObject& lastObject() { return s().courseObjects.back(); }
+    // The swept objects built since the last forgetObjects().
+    std::span<const CourseObject> objects() { return std::span(course().objects.list()).subspan(m_from); }
+    void forgetObjects() { m_from = course().objects.list().size(); }
+    const CourseObject& lastObject() { return objects().back(); }
+
+    std::size_t m_from = 0;
 
     CourseRig rig;
 };
@@ -51,15 +58,15 @@ protected:
 // ---- gems --------------------------------------------------------------------------------------
 
 TEST_F(PiecesTest, ARecordOfTwoZerosIsSkippedAndAGemOffsetIsTakenFromTheCursor) {
-    const std::size_t pieces = s().roadPieces.size();
+    const std::size_t pieces = course().builders.roadPieces().size();
     const CoursePiece before = s().lastPiece;
     course().realizePieces({slope(0, 0), hole(0, 0), gem(0, 0)});
-    EXPECT_EQ(s().roadPieces.size(), pieces);
-    EXPECT_TRUE(s().courseObjects.empty());
+    EXPECT_EQ(course().builders.roadPieces().size(), pieces);
+    EXPECT_TRUE(objects().empty());
     EXPECT_EQ(s().lastPiece, before);
 
     course().realizePieces({slope(100, 20), gem(0, -100, "slope")});
-    ASSERT_EQ(s().courseObjects.size(), 1u);
+    ASSERT_EQ(objects().size(), 1u);
     EXPECT_DOUBLE_EQ(lastObject().object.x(), 740);
     EXPECT_DOUBLE_EQ(lastObject().object.y(), -80);
     EXPECT_EQ(s().lastPiece, make(PieceType::Score, 0, -100));
@@ -67,36 +74,36 @@ TEST_F(PiecesTest, ARecordOfTwoZerosIsSkippedAndAGemOffsetIsTakenFromTheCursor) 
 
 TEST_F(PiecesTest, TheLastOrdinaryGemOfAChunkCarriesTheLineBeforeIt) {
     course().realizePieces({gem(10, -20), bigGem(30, -60), gem(50, -20), slope(100, 0), gem(20, -20)});
-    ASSERT_EQ(s().courseObjects.size(), 4u);
-    const CourseObject& last = s().courseObjects[3];
+    ASSERT_EQ(objects().size(), 4u);
+    const CourseObject& last = objects()[3];
     EXPECT_EQ(last.attr2, Attr2::Last);
     ASSERT_EQ(last.scoreObjs.size(), 2u);
-    EXPECT_EQ(last.scoreObjs[0], s().courseObjects[0].object);
-    EXPECT_EQ(last.scoreObjs[1], s().courseObjects[2].object);
+    EXPECT_EQ(last.scoreObjs[0], objects()[0].object);
+    EXPECT_EQ(last.scoreObjs[1], objects()[2].object);
     // Placed after the slope: 20 px beyond its end.
     EXPECT_DOUBLE_EQ(last.object.x(), 760);
-    EXPECT_EQ(s().courseObjects[0].attr2, Attr2::Normal);
+    EXPECT_EQ(objects()[0].attr2, Attr2::Normal);
 
     // Only big gems: no last gem. One ordinary gem: it is the last, with an empty line.
-    s().courseObjects.clear();
+    forgetObjects();
     course().realizePieces({bigGem(0, -50), bigGem(40, -50)});
-    for (const CourseObject& o : s().courseObjects) EXPECT_NE(o.attr2, Attr2::Last);
-    s().courseObjects.clear();
+    for (const CourseObject& o : objects()) EXPECT_NE(o.attr2, Attr2::Last);
+    forgetObjects();
     course().realizePieces({bigGem(0, -50), gem(40, -50)});
-    ASSERT_EQ(s().courseObjects.size(), 2u);
-    EXPECT_EQ(s().courseObjects[1].attr2, Attr2::Last);
-    EXPECT_TRUE(s().courseObjects[1].scoreObjs.empty());
+    ASSERT_EQ(objects().size(), 2u);
+    EXPECT_EQ(objects()[1].attr2, Attr2::Last);
+    EXPECT_TRUE(objects()[1].scoreObjs.empty());
 }
 
 TEST_F(PiecesTest, ADownhillSteepStretchLiftsEveryGemBy40) {
     for (int isDown : {1, -1}) {
-        s().courseObjects.clear();
+        forgetObjects();
         s().steepSlope = {true, isDown * 4, 4, isDown};
         course().realizePieces({gem(0, -30), bigGem(10, -30)});
         const double lift = isDown == 1 ? 40 : 0;
-        for (const CourseObject& o : s().courseObjects) {
+        for (const CourseObject& o : objects()) {
             if (o.type == CourseObjectType::KiGrow) continue;  // a grow item stands 10 px higher
-            EXPECT_DOUBLE_EQ(o.object.y(), s().cursor.y - 30 - lift) << "isDown " << isDown;
+            EXPECT_DOUBLE_EQ(o.object.y(), course().builders.cursor().y - 30 - lift) << "isDown " << isDown;
         }
     }
 }
@@ -106,7 +113,7 @@ TEST_F(TitlePiecesTest, ATitleCourseHasNoGemsButItsBridgesAndRampsAreBuilt) {
     rig.random().push(2);  // a fixed plank
     course().realizePieces({gem(0, -40), bigGem(20, -40), bridge(300, 0, "bridge"), jumpRamp("big3")});
     EXPECT_TRUE(rig.random().usedUp());
-    EXPECT_EQ(s().courseObjects.size(), 1u);  // the ramp
+    EXPECT_EQ(objects().size(), 1u);  // the ramp
     EXPECT_EQ(lastObject().attr, Attr::JumpRamp);
     // Left road, two hole sides, right road, one plank (layout 1 below 1500 m), ramp, its road.
     EXPECT_EQ(physics().bodyCount(), bodies + 7);
@@ -134,12 +141,12 @@ TEST_F(PiecesTest, TheItemSignStandsByItsItemAndSetsTheStretchMetres) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " colour " + std::to_string(c.colour));
-        s().superDropNumColor1 = s().superDropNumColor2 = s().superDropNumColor3 = c.colour;
+        course().setColours(c.colour);
         ItemCourse stretch;
         stretch.item = c.item;
         stretch.length = 250;
         s().itemCourse = stretch;
-        const engine::display::Vec2 at = s().cursor;
+        const engine::display::Vec2 at = course().builders.cursor();
         GameData::dbImage = "item_db.png";
         course().realizePieces({item(200, "item")});
 
@@ -157,7 +164,7 @@ TEST_F(PiecesTest, TheItemSignStandsByItsItemAndSetsTheStretchMetres) {
         EXPECT_EQ(*s().itemStartMetre, std::floor((at.x + 100) / 20));
         EXPECT_EQ(*s().itemEndMetre, *s().itemStartMetre + 250);
         // The sign's group goes with the 200-px road piece under it.
-        const GroundPiece& road = s().roadPieces.back();
+        const GroundPiece& road = course().builders.roadPieces().back();
         EXPECT_DOUBLE_EQ(road.x2 - road.x1, 200);
         EXPECT_EQ(sign.itemGroup.parent(), road.wholeLayer);
         EXPECT_EQ(sign.object.parent(), sign.itemGroup);
@@ -222,9 +229,9 @@ TEST_F(PiecesTest, ThePotPictureFollowsTheHeldBigGems) {
         {3, 3, 3, 3.7, 20, "item_db_gold3_2.png"},
     };
     for (const Case& c : cases) {
-        s().superDropNumColor1 = c.c1;
-        s().superDropNumColor2 = c.c2;
-        s().superDropNumColor3 = c.c3;
+        course().meters.setSuperDropNumColor(1, c.c1);
+        course().meters.setSuperDropNumColor(2, c.c2);
+        course().meters.setSuperDropNumColor(3, c.c3);
         SaveData::setGoldNumber(c.goldNumber);
         SaveData::setGoldPoint(c.goldPoint);
         EXPECT_EQ(course().choosePotImage(), c.picture) << c.c1 << c.c2 << c.c3 << " gold " << c.goldNumber;
@@ -275,7 +282,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
         Hooks::Hook<bool&>::Registration grown;
         if (c.grown) grown = CourseLinks::growStatusHook().set([](bool& g) { g = true; });
         course().realizePieces({slope(100, 0)});
-        const engine::display::Vec2 at = s().cursor;
+        const engine::display::Vec2 at = course().builders.cursor();
         course().realizePieces({c.piece});
         const CourseObject& o = lastObject();
         EXPECT_EQ(imageOf(o.object), c.picture);
@@ -291,10 +298,10 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
         EXPECT_EQ(attributes->attr2, c.attr2);
         // Removed with the road piece built after it; the cursor moved by that piece (a corn's
         // negative dx moves it back).
-        const GroundPiece& road = s().roadPieces.back();
+        const GroundPiece& road = course().builders.roadPieces().back();
         EXPECT_EQ(o.object.parent(), road.wholeLayer);
-        EXPECT_DOUBLE_EQ(s().cursor.x, at.x + c.roadDx);
-        EXPECT_DOUBLE_EQ(s().cursor.y, at.y + c.roadDy);
+        EXPECT_DOUBLE_EQ(course().builders.cursor().x, at.x + c.roadDx);
+        EXPECT_DOUBLE_EQ(course().builders.cursor().y, at.y + c.roadDy);
         EXPECT_EQ(s().lastPiece.type, c.piece.type);
     }
 }
@@ -417,8 +424,8 @@ struct Built {
 Built buildBridge(CourseRig& rig, const BridgeCase& c) {
     GameData::scoreDistance = c.distance;
     for (std::int64_t v : c.draws) rig.random().push(v);
-    rig.course->realizePieces({slope(100, 0), c.piece});
-    const auto& roads = rig.state().roadPieces;
+    rig.parts->realizePieces({slope(100, 0), c.piece});
+    const auto& roads = rig.parts->builders.roadPieces();
     Built b;
     b.left = roads[roads.size() - 4];
     b.right = roads.back();
@@ -489,11 +496,10 @@ TEST(BridgeAnchorsTest, EachPlankHangsFromEitherAnchorAlone) {
                              (keepLeft ? ", hanging on the left" : ", hanging on the right"));
                 CourseRig rig;
                 rig.make();
-                rig.script();
                 const Built b = buildBridge(rig, c);
                 engine::physics::Physics& physics = rig.rt().physics();
                 const engine::physics::BodyId kept = keepLeft ? b.left.body : b.right.body;
-                for (const GroundPiece& p : rig.state().roadPieces)
+                for (const GroundPiece& p : rig.parts->builders.roadPieces())
                     if (p.body != kept) physics.removeBody(p.body);
                 for (std::size_t j = 0; j < b.planks.size(); ++j)
                     if (j != i) physics.removeBody(physics.bodyOf(b.planks[j].id()));
@@ -567,7 +573,7 @@ TEST_F(PiecesTest, ABridgeInTheCaveTakesAnyLayoutWithTheCavePictures) {
         course().realizePieces({slope(100, 0), bridge(300, 0)});
         s().isCave = false;  // so that the next loop builds no ceiling over its own slope
         EXPECT_TRUE(rig.random().usedUp());
-        const auto& roads = s().roadPieces;
+        const auto& roads = course().builders.roadPieces();
         const GroundPiece& left = roads[roads.size() - 4];
         const double width = k == 1 ? 150 : k <= 3 ? 306 : 460;
         EXPECT_DOUBLE_EQ(roads.back().x1 - left.x2, width) << k;

@@ -1,11 +1,15 @@
 #pragma once
 // Shared fixture of the course tests: a headless runtime at 60 fps with a fixed seed and wall
 // clock, the physics world started, a fresh save and race record, a race-style world group, and
-// fakes of the player rider and the commentary.
+// fakes of the player rider and the commentary. A started race gets a hand-made chooser that
+// builds nothing and applies the schedule changes a test asks for (openStretch), as the real
+// chooser would open a stretch on its next call.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,6 +66,23 @@ public:
     Status status{"situation", true};
 };
 
+// The changes a test wants made to a course's schedule, made at the chooser's next call (every
+// frame while the cursor is near the screen's right edge, as it is with only the start platform).
+class ScheduleEdits {
+public:
+    using Edit = std::function<void(CourseStretch&)>;
+    void push(Edit edit) { m_edits.push_back(std::move(edit)); }
+    void apply(CourseStretch& schedule) {
+        std::vector<Edit> edits;
+        edits.swap(m_edits);
+        for (const Edit& e : edits) e(schedule);
+    }
+    [[nodiscard]] bool pending() const { return !m_edits.empty(); }
+
+private:
+    std::vector<Edit> m_edits;
+};
+
 class CourseTest : public ::testing::Test {
 protected:
     explicit CourseTest(std::uint64_t seed = 20260101) : rt(headlessConfig(seed)), scope(rt) {
@@ -75,23 +96,33 @@ protected:
         player = std::make_shared<FakePlayer>(world->charaLayer);
     }
 
-    // A race course with its start platform, not started.
-    std::unique_ptr<CourseManager> makeRace() {
-        auto course = std::make_unique<CourseManager>("run", world, CourseOptions{topLayer, broadcast});
+    // A race course with its start platform, not started; `chooser` replaces the chooser.
+    std::unique_ptr<CourseManager> makeRace(ChunkBuilder chooser = {}) {
+        CourseOptions options;
+        options.topLayer = topLayer;
+        options.broadcast = broadcast;
+        options.chooser = std::move(chooser);
+        auto course = std::make_unique<CourseManager>("run", world, std::move(options));
         course->createRoad(rt.screen().contentWidth, 0);
         return course;
     }
 
-    // A race course with a chooser that builds nothing, started, with the player set as camera
-    // target and player.
+    // A race course with a chooser that builds nothing but applies the schedule edits, started,
+    // with the player set as camera target and player.
     std::unique_ptr<CourseManager> makeStartedRace() {
-        auto course = makeRace();
-        course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
+        auto course = makeRace([edits = edits](CourseManager&, CourseStretch& schedule, const ChooserOptions&) {
+            edits->apply(schedule);
+        });
         course->start();
         course->setCameraTarget(player);
         course->setPlayer(player);
         return course;
     }
+
+    void TearDown() override { EXPECT_FALSE(edits->pending()) << "a schedule edit was never made"; }
+
+    // Makes `edit` to the started race's schedule at the chooser's next call (the next frame).
+    void openStretch(ScheduleEdits::Edit edit) { edits->push(std::move(edit)); }
 
     void stepFrames(int n) {
         for (int i = 0; i < n; ++i) rt.step();
@@ -105,6 +136,7 @@ protected:
     engine::DisplayObject topLayer = engine::display::newGroup();
     std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();
     std::shared_ptr<FakePlayer> player;
+    std::shared_ptr<ScheduleEdits> edits = std::make_shared<ScheduleEdits>();
 };
 
 }  // namespace course_test

@@ -29,14 +29,14 @@ std::string imageOf(DisplayObject o) {
 // The entries of courseObjects with this attr2, in build order.
 std::vector<CourseObject> objectsWith(const CourseManager& course, Attr2 attr2) {
     std::vector<CourseObject> out;
-    for (const CourseObject& o : course.state().courseObjects)
+    for (const CourseObject& o : course.objects().list())
         if (o.attr2 == attr2) out.push_back(o);
     return out;
 }
 
 std::vector<CourseObject> fishOf(const CourseManager& course) {
     std::vector<CourseObject> out;
-    for (const CourseObject& o : course.state().courseObjects)
+    for (const CourseObject& o : course.objects().list())
         if (o.type == CourseObjectType::Fish) out.push_back(o);
     return out;
 }
@@ -171,7 +171,7 @@ TEST_F(Hazards, TierFourFishMakeKindsThreeAndFourOnlyAmongTheirFirstEighteen) {
     std::vector<DisplayObject> made;  // in spawn order
     std::vector<long long> spawnFrames;
     std::map<int, int> kindCount;
-    const engine::display::Vec2 cursor = course->state().cursor;
+    const engine::display::Vec2 cursor = course->builders().cursor();
     long long frame = 0;
     while (made.size() < 30 && frame < 3000) {
         rt.step();
@@ -251,14 +251,14 @@ TEST_F(Hazards, StoppedSpawnersLeaveTheirHazardsMovingUntilSweptWithTheirMotions
 TEST_F(Hazards, BubblesRiseAtOneSpeedAndGoOnceAboveTheScreen) {
     auto course = makeStartedRace();
     player->moveTo(0, 300);
-    const std::size_t objectsBefore = course->state().courseObjects.size();
+    const std::size_t objectsBefore = course->objects().list().size();
     course->startSeaAir();
     stepMs(1000);
     stepFrames(1);
     auto bubbles = picturesIn(world->courseLayer, "sea_air.png");
     ASSERT_EQ(bubbles.size(), 1u);
     const DisplayObject first = bubbles[0];
-    EXPECT_EQ(course->state().courseObjects.size(), objectsBefore) << "bubbles are not swept";
+    EXPECT_EQ(course->objects().list().size(), objectsBefore) << "bubbles are not swept";
     EXPECT_EQ(rt.physics().bodyOf(first.id()), engine::physics::BodyId{}) << "bubbles have no body";
     const double size = first.xScale();
     EXPECT_TRUE(std::set<long>({1, 2, 3, 4}).count(std::lround(size * 10))) << size;
@@ -291,7 +291,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
     player->moveTo(0, 300);
     stepFrames(2);
     const double worldY = world->group.y();
-    const int colour0 = course->state().gemColor;
+    const int colour0 = course->gemColorIndex();
     course->startRockAttack();
     ASSERT_TRUE(stepUntil([&] { return !objectsWith(*course, Attr2::Rockfall).empty(); }, 100));
 
@@ -333,7 +333,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
         EXPECT_TRUE(dx >= 1 && dx <= 500) << dx;
         EXPECT_TRUE(dy >= 1 && dy <= 50) << dy;
     }
-    EXPECT_EQ(course->state().gemColor, (colour0 + 3) % 3);
+    EXPECT_EQ(course->gemColorIndex(), (colour0 + 3) % 3);
 
     // The shake: −5 after 100 ms, +5 after 200 ms, −5 after 300 ms.
     stepMs(110);
@@ -393,11 +393,11 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
         GameData::tolviSkillName = k.light ? std::optional<std::string>("LIGHT") : std::nullopt;
         SaveData::setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
         DisplayObject top = engine::display::newGroup();
-        auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast});
+        auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast, {}, {}});
         course->blackoutOn();
         ASSERT_EQ(top.numChildren(), 1u);
         const DisplayObject rect = top.child(0);
-        EXPECT_EQ(course->state().blackout, rect);
+        EXPECT_EQ(course->hazards().blackout(), rect);
         EXPECT_EQ(rect.alpha(), 0);
         stepMs(500);
         EXPECT_GT(rect.alpha(), 0);
@@ -420,7 +420,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
         otherWorld->group = engine::display::newGroup();
         otherWorld->courseLayer = engine::display::newGroup(otherWorld->group);
         const DisplayObject top = engine::display::newGroup();
-        CourseManager course("run", otherWorld, CourseOptions{top, {}});
+        CourseManager course("run", otherWorld, CourseOptions{top, {}, {}, {}});
         course.blackoutOn();
         const engine::display::Bounds b = top.child(0).contentBounds();
         EXPECT_LE(b.yMin, 0);
@@ -444,12 +444,11 @@ TEST_F(Hazards, ASecondBlackoutReplacesTheFirstSoTheItemEndRemovesAllDarkness) {
     EXPECT_DOUBLE_EQ(topLayer.child(0).alpha(), 0.97) << "the new one starts where the old one stood";
 
     // The item's end metre fades the blackout out and removes it.
-    CourseState& s = course->stateForTesting();
-    s.itemEndMetre = 10;
+    openStretch([](CourseStretch& s) { s.itemEndMetre = 10; });
     GameData::scoreDistance = 10;
     stepMs(700);
     EXPECT_EQ(topLayer.numChildren(), 0u);
-    EXPECT_FALSE(course->state().blackout.isValid());
+    EXPECT_FALSE(course->hazards().blackout().isValid());
 }
 
 TEST_F(Hazards, PauseFreezesEveryHazardAndDelaysTheNextSpawn) {
@@ -513,11 +512,11 @@ TEST_F(Hazards, DisposeEndsSpawnersAndMotions) {
     course->dispose();
     const double crowX = crows[0].object.x();
     const double bubbleY = bubbles[0].y();
-    const std::size_t objects = course->state().courseObjects.size();
+    const std::size_t objects = course->objects().list().size();
     stepMs(2000);
     EXPECT_EQ(crows[0].object.x(), crowX);
     EXPECT_EQ(bubbles[0].y(), bubbleY);
-    EXPECT_EQ(course->state().courseObjects.size(), objects);
+    EXPECT_EQ(course->objects().list().size(), objects);
     // Destroying the course with hazards still on screen leaves nothing that runs.
     course.reset();
     stepMs(500);

@@ -16,7 +16,32 @@ using engine::DisplayObject;
 
 namespace {
 
-class CourseBuilders : public CourseTest {};
+// The parts the builders use, owned by the test (the schedule among them).
+struct BuilderParts {
+    LoopManager loops;
+    CourseStretch stretch;
+    CourseObjects objects{loops};
+    CourseLook::GemColorCycle gemColors;
+    std::weak_ptr<CoursePlayer> player;
+};
+
+// One course's ground builders with their parts.
+struct Builders : BuilderParts, CourseBuilders {
+    explicit Builders(std::shared_ptr<WorldGroup> world, bool isTitle = false)
+        : CourseBuilders(Parts{std::move(world), isTitle, stretch, objects, gemColors, player}) {}
+    void setPlayer(std::weak_ptr<CoursePlayer> p) { player = std::move(p); }
+    [[nodiscard]] const CourseObject* findObject(engine::NodeId object) const { return objects.find(object); }
+};
+
+class CourseBuildersTest : public CourseTest {
+protected:
+    // A race's builders with their start platform, as a race course makes it.
+    std::unique_ptr<Builders> makeBuilders() {
+        auto b = std::make_unique<Builders>(world);
+        b->createRoad(rt.screen().contentWidth, 0);
+        return b;
+    }
+};
 
 // Every picture named `image` directly inside `group`.
 int countImages(DisplayObject group, const std::string& image) {
@@ -28,8 +53,8 @@ int countImages(DisplayObject group, const std::string& image) {
 
 }  // namespace
 
-TEST_F(CourseBuilders, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
+    Builders course(world);
     const GroundPiece p = course.createRoad(640, 0);
     EXPECT_EQ(p.attr, Attr::Ground);
     EXPECT_EQ(p.attr2, Attr2::Normal);
@@ -40,16 +65,16 @@ TEST_F(CourseBuilders, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
     EXPECT_DOUBLE_EQ(p.groundColor.width(), 640);
     EXPECT_DOUBLE_EQ(p.groundColor.y() - p.groundColor.height() / 2, 0);  // top edge on the line
     EXPECT_DOUBLE_EQ(p.grasses.y(), 5);
-    EXPECT_DOUBLE_EQ(course.state().cursor.x, 640);
-    EXPECT_DOUBLE_EQ(course.state().cursor.y, 0);
+    EXPECT_DOUBLE_EQ(course.cursor().x, 640);
+    EXPECT_DOUBLE_EQ(course.cursor().y, 0);
     const auto* attrs = contactAttributes(rt.physics(), p.body);
     ASSERT_NE(attrs, nullptr);
     EXPECT_EQ(attrs->attr, Attr::Ground);
     EXPECT_EQ(attrs->id, 0);
-    EXPECT_EQ(course.state().pieceId, 1);
+    EXPECT_EQ(course.nextPieceId(), 1);
 }
 
-TEST_F(CourseBuilders, SegmentKindAngleAndRotationByDirection) {
+TEST_F(CourseBuildersTest, SegmentKindAngleAndRotationByDirection) {
     struct Case {
         double dx, dy;
         Attr attr;
@@ -67,7 +92,7 @@ TEST_F(CourseBuilders, SegmentKindAngleAndRotationByDirection) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
-        CourseManager course("run", world);
+        Builders course(world);
         course.createRoad(640, 0);
         const GroundPiece p = course.createRoad(k.dx, k.dy);
         EXPECT_EQ(p.attr, k.attr);
@@ -77,17 +102,17 @@ TEST_F(CourseBuilders, SegmentKindAngleAndRotationByDirection) {
         EXPECT_EQ(contactAttributes(rt.physics(), p.body)->attr, k.attr);
         // Only ground pieces are drawn.
         EXPECT_EQ(p.grasses.isValid(), k.attr == Attr::Ground);
-        EXPECT_DOUBLE_EQ(course.state().cursor.x, 640 + k.dx);
-        EXPECT_DOUBLE_EQ(course.state().cursor.y, k.dy);
+        EXPECT_DOUBLE_EQ(course.cursor().x, 640 + k.dx);
+        EXPECT_DOUBLE_EQ(course.cursor().y, k.dy);
     }
 }
 
-TEST_F(CourseBuilders, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSize) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSize) {
+    Builders course(world);
     course.createRoad(640, 0);
     course.createRoad(100, 0);
     course.createHole(150, 20);
-    const auto& pieces = course.state().roadPieces;
+    const auto& pieces = course.roadPieces();
     ASSERT_EQ(pieces.size(), 4u);
     const GroundPiece& nearSide = pieces[2];
     const GroundPiece& farSide = pieces[3];
@@ -100,13 +125,13 @@ TEST_F(CourseBuilders, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSize) 
     EXPECT_DOUBLE_EQ(nearSide.y2, 10010);
     EXPECT_DOUBLE_EQ(farSide.x1, 890);
     EXPECT_DOUBLE_EQ(farSide.y1, 30);
-    EXPECT_DOUBLE_EQ(course.state().cursor.x, 890);
-    EXPECT_DOUBLE_EQ(course.state().cursor.y, 20);
+    EXPECT_DOUBLE_EQ(course.cursor().x, 890);
+    EXPECT_DOUBLE_EQ(course.cursor().y, 20);
     EXPECT_NE(nearSide.id, farSide.id);
 }
 
-TEST_F(CourseBuilders, ContinueGroundMarksAGroundPieceFollowedByGroundButNeverTheStartPlatform) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, ContinueGroundMarksAGroundPieceFollowedByGroundButNeverTheStartPlatform) {
+    Builders course(world);
     const int platform = course.createRoad(640, 0).id;
     const int a = course.createRoad(100, 0).id;
     EXPECT_FALSE(course.findPiece(platform)->continueGround);  // the list held one piece only
@@ -118,8 +143,8 @@ TEST_F(CourseBuilders, ContinueGroundMarksAGroundPieceFollowedByGroundButNeverTh
     EXPECT_FALSE(course.findPiece(b)->continueGround);  // followed by a hole
 }
 
-TEST_F(CourseBuilders, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
+    Builders course(world);
     const GroundPiece platform = course.createRoad(640, 0);
     world->group.setX(-5000);
     const GroundPiece a = course.createRoad(100, 0);
@@ -130,55 +155,55 @@ TEST_F(CourseBuilders, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
     EXPECT_FALSE(rt.physics().isValid(platform.body));
     EXPECT_TRUE(a.wholeLayer.isValid());
     EXPECT_EQ(rt.physics().bodyCount(), bodies);  // one body in, one out
-    EXPECT_EQ(course.state().roadPieces.size(), 2u);
+    EXPECT_EQ(course.roadPieces().size(), 2u);
     EXPECT_EQ(course.findPiece(platform.id), nullptr);
 }
 
-TEST_F(CourseBuilders, CaveCeilingRunsTwentyAboveALineTwoHundredUpWithASpike) {
+TEST_F(CourseBuildersTest, CaveCeilingRunsTwentyAboveALineTwoHundredUpWithASpike) {
     for (const bool grown : {false, true}) {
         SCOPED_TRACE(grown ? "grown" : "normal");
         auto reg = CourseLinks::growStatusHook().set([grown](bool& g) { g = grown; });
-        CourseManager course("run", world);
+        Builders course(world);
         course.createRoad(640, 0);
-        course.stateForTesting().isCave = true;
-        course.stateForTesting().itemEndMetre = 1000;
+        course.stretch.isCave = true;
+        course.stretch.itemEndMetre = 1000;
         course.createRoad(100, 0);
-        ASSERT_EQ(course.state().ceilingPieces.size(), 1u);
-        const GroundPiece& c = course.state().ceilingPieces[0];
+        ASSERT_EQ(course.ceilingPieces().size(), 1u);
+        const GroundPiece& c = course.ceilingPieces()[0];
         EXPECT_DOUBLE_EQ(c.y1, -200);
         EXPECT_DOUBLE_EQ(c.y, grown ? -320 : -220);
         EXPECT_DOUBLE_EQ(c.groundColor.y() + c.groundColor.height() / 2, c.y);  // bottom edge on it
         EXPECT_DOUBLE_EQ(c.grasses.y(), grown ? -325 : -225);
         EXPECT_EQ(countImages(c.grasses, "ground_grass2.png"), 11);
-        ASSERT_EQ(course.state().courseObjects.size(), 1u);
-        const CourseObject& spike = course.state().courseObjects[0];
+        ASSERT_EQ(course.objects.list().size(), 1u);
+        const CourseObject& spike = course.objects.list()[0];
         EXPECT_TRUE(spike.isTrap);
         EXPECT_EQ(spike.attr, Attr::Ground);
         EXPECT_DOUBLE_EQ(spike.object.x(), 690);
         EXPECT_DOUBLE_EQ(spike.object.y(), c.y + 13);
         EXPECT_EQ(world->courseLayer.child(0), spike.object);  // behind everything
         // The ceiling piece took its id before the road piece under it.
-        EXPECT_LT(c.id, course.state().roadPieces.back().id);
+        EXPECT_LT(c.id, course.roadPieces().back().id);
     }
 }
 
-TEST_F(CourseBuilders, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch) {
+TEST_F(CourseBuildersTest, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch) {
     for (const double width : {499.0, 500.0}) {
         SCOPED_TRACE(width);
-        CourseManager course("run", world);
+        Builders course(world);
         course.createRoad(640, 0);
-        course.stateForTesting().isCave = true;
-        course.stateForTesting().itemEndMetre = 1000;
+        course.stretch.isCave = true;
+        course.stretch.itemEndMetre = 1000;
         course.createHole(50, 0);  // the stretch's first ceiling pieces would be vertical
-        EXPECT_TRUE(course.state().ceilingPieces.empty());
+        EXPECT_TRUE(course.ceilingPieces().empty());
         course.createRoad(100, 0);
         course.createHole(width, 0);
-        const auto& ceiling = course.state().ceilingPieces;
+        const auto& ceiling = course.ceilingPieces();
         ASSERT_EQ(ceiling.size(), 3u);
         EXPECT_EQ(ceiling[1].attr2, Attr2::Last);
         EXPECT_EQ(ceiling[2].attr2, Attr2::First);
         EXPECT_DOUBLE_EQ(ceiling[1].y, (ceiling[1].y1 + ceiling[1].y2) / 2 - 10030);
-        const std::size_t spikes = course.state().courseObjects.size();
+        const std::size_t spikes = course.objects.list().size();
         course.createRoad(100, 0);
         if (width < 500) {
             ASSERT_EQ(ceiling.size(), 5u);
@@ -187,27 +212,27 @@ TEST_F(CourseBuilders, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch
             EXPECT_DOUBLE_EQ(bridge.x1, ceiling[1].x2);
             EXPECT_DOUBLE_EQ(bridge.x2 - bridge.x1, width);
             EXPECT_DOUBLE_EQ(bridge.y1, -200);  // the ceiling line before the hole
-            EXPECT_EQ(course.state().courseObjects.size(), spikes + 2);  // the bridge has a spike too
+            EXPECT_EQ(course.objects.list().size(), spikes + 2);  // the bridge has a spike too
         } else {
             EXPECT_EQ(ceiling.size(), 4u);
-            EXPECT_EQ(course.state().courseObjects.size(), spikes + 1);
+            EXPECT_EQ(course.objects.list().size(), spikes + 1);
         }
     }
 }
 
-TEST_F(CourseBuilders, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
+TEST_F(CourseBuildersTest, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
     for (const PieceList kind : {PieceList::Ceiling, PieceList::Sea}) {
         const bool cave = kind == PieceList::Ceiling;
         SCOPED_TRACE(cave ? "ceiling" : "sea surface");
-        CourseManager course("run", world);
+        Builders course(world);
         course.createRoad(640, 0);
-        (cave ? course.stateForTesting().isCave : course.stateForTesting().isSea) = true;
-        course.stateForTesting().itemEndMetre = 1000;
+        (cave ? course.stretch.isCave : course.stretch.isSea) = true;
+        course.stretch.itemEndMetre = 1000;
         course.createRoad(100, 0);  // to x 740
         course.createHole(50, 10);  // 740 .. 790, far edge 10 lower
         course.createHole(24, 0);   // 790 .. 814, right after it
         course.createRoad(120, 0);
-        const auto& list = cave ? course.state().ceilingPieces : course.state().seaPieces;
+        const auto& list = cave ? course.ceilingPieces() : course.seaPieces();
         const double line = cave ? -200 : -300;
         std::vector<const GroundPiece*> bridges;
         for (const GroundPiece& p : list) {
@@ -225,67 +250,67 @@ TEST_F(CourseBuilders, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
     }
 }
 
-TEST_F(CourseBuilders, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
+    Builders course(world);
     course.createRoad(640, 0);
-    course.stateForTesting().isCave = true;
-    course.stateForTesting().itemEndMetre = 40;  // world x 800
+    course.stretch.isCave = true;
+    course.stretch.itemEndMetre = 40;  // world x 800
     course.createRoad(100, 0);                   // to x 740
-    EXPECT_TRUE(course.state().isCave);
+    EXPECT_TRUE(course.stretch.isCave);
     course.createRoad(100, 0);  // to x 840: reaches the end, still built
-    EXPECT_FALSE(course.state().isCave);
-    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+    EXPECT_FALSE(course.stretch.isCave);
+    EXPECT_EQ(course.ceilingPieces().size(), 2u);
     course.createRoad(100, 0);
-    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+    EXPECT_EQ(course.ceilingPieces().size(), 2u);
 
     // A later cave stretch starts as the first one did: its hole sides come only after a level
     // ceiling piece.
-    course.stateForTesting().isCave = true;
-    course.stateForTesting().itemEndMetre = 1000;
+    course.stretch.isCave = true;
+    course.stretch.itemEndMetre = 1000;
     course.createHole(50, 0);
-    EXPECT_EQ(course.state().ceilingPieces.size(), 2u);
+    EXPECT_EQ(course.ceilingPieces().size(), 2u);
     course.createRoad(100, 0);
     course.createHole(50, 0);
-    ASSERT_EQ(course.state().ceilingPieces.size(), 5u);
-    EXPECT_EQ(course.state().ceilingPieces[2].attr, Attr::Ground);
-    EXPECT_EQ(course.state().ceilingPieces[3].attr, Attr::Cliff);
+    ASSERT_EQ(course.ceilingPieces().size(), 5u);
+    EXPECT_EQ(course.ceilingPieces()[2].attr, Attr::Ground);
+    EXPECT_EQ(course.ceilingPieces()[3].attr, Attr::Cliff);
 }
 
-TEST_F(CourseBuilders, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) {
+    Builders course(world);
     course.createRoad(640, 0);
-    course.stateForTesting().isSea = true;
-    course.stateForTesting().itemEndMetre = 40;
+    course.stretch.isSea = true;
+    course.stretch.itemEndMetre = 40;
     course.createRoad(100, 0);
-    ASSERT_EQ(course.state().seaPieces.size(), 1u);
-    const GroundPiece s = course.state().seaPieces[0];
+    ASSERT_EQ(course.seaPieces().size(), 1u);
+    const GroundPiece s = course.seaPieces()[0];
     EXPECT_DOUBLE_EQ(s.y1, -300);
     EXPECT_DOUBLE_EQ(s.y, -600);
     ASSERT_TRUE(s.groundColor0.isValid());
     EXPECT_DOUBLE_EQ(s.groundColor.y() + 960, -600);
     EXPECT_DOUBLE_EQ(s.groundColor0.y() + 960, -600);
     EXPECT_DOUBLE_EQ(s.grasses.y(), -605);
-    EXPECT_TRUE(course.state().courseObjects.empty());  // no spikes at sea
+    EXPECT_TRUE(course.objects.list().empty());  // no spikes at sea
     EXPECT_EQ(countImages(world->courseLayer, "item_sea_end.png"), 0);
     // The hole's far side (x 840) reaches the end metre: the stretch ends there, the far side
     // itself (vertical) is refused and the end sign stands over it.
     course.createHole(100, 0);
-    EXPECT_FALSE(course.state().isSea);
+    EXPECT_FALSE(course.stretch.isSea);
     EXPECT_EQ(countImages(world->courseLayer, "item_sea_end.png"), 1);
-    ASSERT_EQ(course.state().seaPieces.size(), 2u);
+    ASSERT_EQ(course.seaPieces().size(), 2u);
     course.createRoad(100, 0);
-    EXPECT_EQ(course.state().seaPieces.size(), 2u);
-    const GroundPiece& nearSide = course.state().seaPieces[1];
+    EXPECT_EQ(course.seaPieces().size(), 2u);
+    const GroundPiece& nearSide = course.seaPieces()[1];
     EXPECT_EQ(nearSide.attr, Attr::Cliff);
     EXPECT_DOUBLE_EQ(nearSide.y, (nearSide.y1 + nearSide.y2) / 2 - 10310);
 }
 
-TEST_F(CourseBuilders, SeaRoadsGrowSeaweedAboutOnceInFifteenGrassSlotsAndOtherRoadsNone) {
-    CourseManager course("run", world);
+TEST_F(CourseBuildersTest, SeaRoadsGrowSeaweedAboutOnceInFifteenGrassSlotsAndOtherRoadsNone) {
+    Builders course(world);
     course.createRoad(640, 0);
-    EXPECT_EQ(course.state().roadPieces[0].grasses.numChildren(), 65u);  // grass only
-    course.stateForTesting().isSea = true;
-    course.stateForTesting().itemEndMetre = 100000;
+    EXPECT_EQ(course.roadPieces()[0].grasses.numChildren(), 65u);  // grass only
+    course.stretch.isSea = true;
+    course.stretch.itemEndMetre = 100000;
     int weeds = 0;
     for (int i = 0; i < 20; ++i) {
         const GroundPiece p = course.createRoad(1000, 0);
@@ -312,28 +337,28 @@ TEST_F(CourseBuilders, SeaRoadsGrowSeaweedAboutOnceInFifteenGrassSlotsAndOtherRo
     EXPECT_LT(weeds, 180);
 }
 
-TEST_F(CourseBuilders, CeilingSpikesDropMoreOftenFartherOn) {
+TEST_F(CourseBuildersTest, CeilingSpikesDropMoreOftenFartherOn) {
     struct Band {
         double metres;
         double chance;
     };
     const Band bands[] = {{1000, 1.0 / 6}, {2000, 1.0 / 6}, {2001, 1.0 / 4}, {3000, 1.0 / 4}, {3001, 1.0 / 3}};
-    CourseManager course("run", world);
+    Builders course(world);
     course.createRoad(640, 0);
-    course.stateForTesting().isCave = true;
-    course.stateForTesting().itemEndMetre = 1e9;
+    course.stretch.isCave = true;
+    course.stretch.itemEndMetre = 1e9;
     constexpr int DRAWS = 800;
     for (const Band& band : bands) {
         SCOPED_TRACE(band.metres);
         GameData::scoreDistance = band.metres;
-        const std::size_t before = course.state().courseObjects.size();
+        const std::size_t before = course.objects.list().size();
         for (int i = 0; i < DRAWS; ++i) {
             course.createRoad(10, 0);
             // Keep the cursor on screen so the builders drop what lies behind, as in a race.
-            world->group.setX(300 - course.state().cursor.x);
+            world->group.setX(300 - course.cursor().x);
         }
         int drops = 0;
-        const auto& objects = course.state().courseObjects;
+        const auto& objects = course.objects.list();
         ASSERT_EQ(objects.size(), before + DRAWS);  // spikes are the sweep's, not the builders'
         for (std::size_t i = before; i < objects.size(); ++i)
             if (objects[i].attr2 == Attr2::Drop) ++drops;
@@ -343,18 +368,18 @@ TEST_F(CourseBuilders, CeilingSpikesDropMoreOftenFartherOn) {
 
 // ---- gems ------------------------------------------------------------------------------------
 
-TEST_F(CourseBuilders, TitleCourseMakesNoGemsAndLeavesTheGeneratorAlone) {
-    CourseManager course("title", world);
+TEST_F(CourseBuildersTest, TitleCourseMakesNoGemsAndLeavesTheGeneratorAlone) {
+    Builders course(world, true);
     course.createRoad(640, 0);
     engine::Random before = rt.random();
     EXPECT_FALSE(course.createGem(100, -50).has_value());
     EXPECT_FALSE(course.createGem(100, -50, GemOptions{true, false, {}, ""}).has_value());
     EXPECT_EQ(before.next(), rt.random().next());
-    EXPECT_TRUE(course.state().courseObjects.empty());
+    EXPECT_TRUE(course.objects.list().empty());
 }
 
-TEST_F(CourseBuilders, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
-    auto course = makeRace();
+TEST_F(CourseBuildersTest, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
+    auto course = makeBuilders();
     player->models.insert("motor");  // no grow items in the way
     course->setPlayer(player);
     GameData::superDropNum = GameConst::MAX_BIG_GEM;
@@ -366,17 +391,17 @@ TEST_F(CourseBuilders, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
     EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
 }
 
-TEST_F(CourseBuilders, NoGrowItemWhileGrownInAModelOrInTheCave) {
+TEST_F(CourseBuildersTest, NoGrowItemWhileGrownInAModelOrInTheCave) {
     enum class Condition { Free, Grown, InModel, InCave };
     const Condition conditions[] = {Condition::Free, Condition::Grown, Condition::InModel, Condition::InCave};
     for (const Condition condition : conditions) {
         SCOPED_TRACE(static_cast<int>(condition));
         auto reg = CourseLinks::growStatusHook().set([condition](bool& g) { g = condition == Condition::Grown; });
-        auto course = makeRace();
+        auto course = makeBuilders();
         player->models.clear();
         if (condition == Condition::InModel) player->models.insert("propeller");
         course->setPlayer(player);
-        course->stateForTesting().isCave = condition == Condition::InCave;
+        course->stretch.isCave = condition == Condition::InCave;
         int grow = 0;
         constexpr int GEMS = 200;
         for (int i = 0; i < GEMS; ++i) {
@@ -400,8 +425,8 @@ TEST_F(CourseBuilders, NoGrowItemWhileGrownInAModelOrInTheCave) {
     }
 }
 
-TEST_F(CourseBuilders, GrowBlockSparesOnlyTheNextBigGem) {
-    auto course = makeRace();
+TEST_F(CourseBuildersTest, GrowBlockSparesOnlyTheNextBigGem) {
+    auto course = makeBuilders();
     course->setPlayer(player);
     // Find a wall-clock second whose draw makes a grow item.
     for (int tries = 0; tries < 100; ++tries) {
@@ -412,10 +437,10 @@ TEST_F(CourseBuilders, GrowBlockSparesOnlyTheNextBigGem) {
             continue;
         }
         rt.wallClock().set(second, rt.wallClock().utcOffsetSeconds());
-        course->stateForTesting().growBlock = true;
+        course->blockGrow();
         const auto blocked = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
         EXPECT_NE(course->findObject(blocked->id())->type, CourseObjectType::KiGrow);
-        EXPECT_FALSE(course->state().growBlock);
+        EXPECT_FALSE(course->growBlock());
         const auto next = course->createGem(100, -50, GemOptions{true, false, {}, "slope"});
         EXPECT_EQ(course->findObject(next->id())->type, CourseObjectType::KiGrow);  // same second
         return;
@@ -423,8 +448,8 @@ TEST_F(CourseBuilders, GrowBlockSparesOnlyTheNextBigGem) {
     FAIL() << "no grow item in 100 seconds";
 }
 
-TEST_F(CourseBuilders, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLine) {
-    auto course = makeRace();
+TEST_F(CourseBuildersTest, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLine) {
+    auto course = makeBuilders();
     const engine::display::Color orange = engine::display::Color::rgb(1, 0.4, 0);
     const engine::display::Color brown = engine::display::Color::rgb(0.5, 0.3, 0);
     const engine::display::Color blue = engine::display::Color::rgb(0, 0.52, 0.78);
@@ -447,12 +472,12 @@ TEST_F(CourseBuilders, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLine) 
     EXPECT_EQ(attrs->attr2, Attr2::Last);
 }
 
-TEST_F(CourseBuilders, BigGemColoursForRiderTwoAndUnderTheKindFix) {
+TEST_F(CourseBuildersTest, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     // Rider 2 at level 5: 51 % gold.
     {
         SaveData::setTolviCurrentNo(2);
         SaveData::setTolviHaveNo(2, 5);
-        auto course = makeRace();
+        auto course = makeBuilders();
         player->models.insert("motor");  // no grow items
         course->setPlayer(player);
         int gold = 0;
@@ -467,9 +492,9 @@ TEST_F(CourseBuilders, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     // The kind fix: two colours drawn when the course was made, whatever the rider.
     {
         SaveData::setSkillNo(Skill::DB_KIND_FIX);
-        auto course = makeRace();
+        auto course = makeBuilders();
         course->setPlayer(player);
-        const auto fixed = course->state().kindFixColors;
+        const auto fixed = course->kindFixColors();
         EXPECT_NE(fixed[0], fixed[1]);
         std::map<int, int> seen;
         for (int i = 0; i < 60; ++i) {

@@ -34,8 +34,13 @@ protected:
     std::shared_ptr<CountingBroadcast> commentary = std::make_shared<CountingBroadcast>();
     DisplayObject bgGroup = engine::display::newGroup();
 
-    std::unique_ptr<CourseManager> makeCourse(const std::string& mode = "run") {
-        return std::make_unique<CourseManager>(mode, world, CourseOptions{topLayer, commentary});
+    // `chooser` replaces the chooser (a course that builds nothing on its own).
+    std::unique_ptr<CourseManager> makeCourse(const std::string& mode = "run", ChunkBuilder chooser = {}) {
+        CourseOptions options;
+        options.topLayer = topLayer;
+        options.broadcast = commentary;
+        options.chooser = std::move(chooser);
+        return std::make_unique<CourseManager>(mode, world, std::move(options));
     }
 };
 
@@ -60,7 +65,7 @@ TEST_F(Meters, ExciteUpHoldsTheRangeAndSwitchesOnlyARandomCategoryToItsBand) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.start) + " + " + std::to_string(k.delta));
         auto course = makeCourse();
-        course->stateForTesting().excite = k.start;
+        course->exciteUp(k.start - course->getExcite());
         commentary->status = {k.category, k.isRandom};
         commentary->changes.clear();
         course->exciteUp(k.delta);
@@ -78,9 +83,8 @@ TEST_F(Meters, TitleCourseKeepsNoExcitement) {
 }
 
 TEST_F(Meters, ExcitementDecaysEachUnpausedSecondDownToZero) {
-    auto course = makeCourse();
+    auto course = makeCourse("run", [](CourseManager&, CourseStretch&, const ChooserOptions&) {});
     course->createRoad(640, 0);
-    course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
     course->start();
     EXPECT_EQ(course->getExcite(), 90);
     stepMs(1010);
@@ -94,7 +98,7 @@ TEST_F(Meters, ExcitementDecaysEachUnpausedSecondDownToZero) {
     stepMs(2000);
     EXPECT_EQ(course->getExcite(), 87);
 
-    course->stateForTesting().excite = 2;
+    course->exciteUp(2 - course->getExcite());
     stepMs(5000);
     EXPECT_EQ(course->getExcite(), 0);
     EXPECT_EQ(commentary->changes.back(), "badsituation");
@@ -133,8 +137,8 @@ TEST_F(Meters, AGoldChainAddsBothGoldPotsAndPointsOnlyGrowOverTheRace) {
     course->setSuperDropNumColor3(3);
     course->setDBAppearFlg(true);
     course->setDBGoldStartFlg(true);
-    EXPECT_TRUE(course->state().dbAppearFlg);
-    EXPECT_TRUE(course->state().dbGoldStartFlg);
+    EXPECT_TRUE(course->schedule().dbAppearFlg);
+    EXPECT_TRUE(course->meters().dbGoldStartFlg());
 
     // First pot: the player counts its points; the chooser builds its end and counts the chain.
     course->setDonabeAttackPoint();
@@ -167,17 +171,17 @@ TEST_F(Meters, BigPotTimerRestartsAndLastsLongerWithTheMagicPotItem) {
         SaveData::setSkillNo(k.skill);
         auto course = makeCourse();
         course->setDBTimer();
-        EXPECT_TRUE(course->state().isBigDB);
+        EXPECT_TRUE(course->meters().isBigDB());
         stepMs(20000);
         course->setDBTimer();  // a second big pot: one timer, counted from now
         stepMs(k.ms - 100);
-        EXPECT_TRUE(course->state().isBigDB);
+        EXPECT_TRUE(course->meters().isBigDB());
         course->pause();
         stepMs(5000);
-        EXPECT_TRUE(course->state().isBigDB) << "paused time does not count";
+        EXPECT_TRUE(course->meters().isBigDB()) << "paused time does not count";
         course->resume();
         stepMs(200);
-        EXPECT_FALSE(course->state().isBigDB);
+        EXPECT_FALSE(course->meters().isBigDB());
     }
 }
 

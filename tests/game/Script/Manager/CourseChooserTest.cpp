@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ChooserTestSupport.hpp"
+#include "CoursePartsRig.hpp"
 #include "Script/Manager/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
 #include "engine/time/Random.hpp"
 
+using chooser_test::CourseParts;
 using chooser_test::CourseRig;
 using chooser_test::withoutGems;
 using namespace CoursePieces;
@@ -21,12 +22,9 @@ namespace {
 class ChooserTest : public ::testing::Test {
 protected:
     explicit ChooserTest(const char* mode = "run") : rig(mode) {}
-    void SetUp() override {
-        rig.make();
-        rig.script();
-    }
-    CourseManager& course() { return *rig.course; }
-    CourseState& s() { return rig.state(); }
+    void SetUp() override { rig.make(); }
+    CourseParts& course() { return *rig.parts; }
+    CourseStretch& s() { return rig.state(); }
     // One decision with these draws (r first); every draw must be used.
     std::vector<CoursePiece> decide(const std::vector<std::int64_t>& draws, ChooserOptions options = {}) {
         for (std::int64_t v : draws) rig.random().push(v);
@@ -42,11 +40,36 @@ protected:
         if (end) *end = e;
         return list;
     }
+    // Runs frames with the shared generator (the course's timers run meanwhile).
+    void frames(int n) {
+        rig.random().useShared(true);
+        rig.steps(n);
+        rig.random().useShared(false);
+    }
+
+    CourseRig rig;
+};
+
+// A whole course with its per-frame step (the opening and the milestones), its draws scripted.
+class ChooserCourseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.makeCourse(true);
+        course().start();
+    }
+    CourseManager& course() { return *rig.course; }
+    const CourseStretch& s() { return course().schedule(); }
+    std::vector<CoursePiece> decide(const std::vector<std::int64_t>& draws) {
+        for (std::int64_t v : draws) rig.random().push(v);
+        std::vector<CoursePiece> list = course().decideChunk();
+        EXPECT_TRUE(rig.random().usedUp());
+        return list;
+    }
     // Runs frames with the shared generator (the course builds on its own meanwhile).
     void frames(int n) {
-        course().setRandomForTesting({});
+        rig.random().useShared(true);
         rig.steps(n);
-        rig.script();
+        rig.random().useShared(false);
     }
 
     CourseRig rig;
@@ -68,8 +91,7 @@ std::vector<std::int64_t> plain(std::int64_t r) { return {r, 250, 250, 5}; }
 
 // ---- the opening and the default slope ---------------------------------------------------------
 
-TEST_F(ChooserTest, TheOpeningIsFlatFor1500msThenTheNormalDecisionTakesOver) {
-    course().start();
+TEST_F(ChooserCourseTest, TheOpeningIsFlatFor1500msThenTheNormalDecisionTakesOver) {
     // Flat pieces: 50 px with dy = r mod 10 − 5.
     EXPECT_EQ(decide({1234567}), (std::vector<CoursePiece>{slope(50, 2, "flat")}));
     EXPECT_EQ(decide({1000}), (std::vector<CoursePiece>{slope(50, -5, "flat")}));
@@ -169,7 +191,7 @@ TEST_F(TitleChooserTest, TheTitleLimitKeepsStepsSmallAndTheCourseNearZero) {
     // Steps are always 20 px down (no draw for their height).
     EXPECT_EQ(decide({100, 1}, limit), (std::vector<CoursePiece>{step(0, 20, "step")}));
     // Holes are 50, 60 or 70 px by r mod 3; a chunk that starts more than 20 px low ends rising.
-    s().cursor.y = 25;
+    course().moveCursorTo(course().builders.cursor().x, 25);
     s().lastPiece = slope(50, 0);
     std::vector<CoursePiece> want;
     arc(want, -50, -10, -45, 9, 120);
@@ -177,19 +199,18 @@ TEST_F(TitleChooserTest, TheTitleLimitKeepsStepsSmallAndTheCourseNearZero) {
     want.push_back(slope(120, -10, "slope"));
     EXPECT_EQ(decide({101, 3}, limit), want);
     // No pattern, small pattern, cannon or gimmick: a bridge may come, and it is limited too.
-    s().cursor.y = -30;
+    course().moveCursorTo(course().builders.cursor().x, -30);
     s().bigPatternOk = true;
     GameData::scoreDistance = 100;
     EXPECT_EQ(decide({NO_STEP, 1, 5}, limit), (std::vector<CoursePiece>{bridge(300, 10, "bridge")}));
-    s().cursor.y = 0;
+    course().moveCursorTo(course().builders.cursor().x, 0);
     EXPECT_EQ(decide({NO_STEP, 50}, limit), (std::vector<CoursePiece>{slope(260, -10, "slope")}));
     EXPECT_TRUE(s().bigPatternOk);
 }
 
 // ---- milestones and patterns -------------------------------------------------------------------
 
-TEST_F(ChooserTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds) {
-    course().start();
+TEST_F(ChooserCourseTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds) {
     frames(60);  // past the flat opening
     GameData::scoreDistance = 100;
     frames(1);
@@ -204,19 +225,21 @@ TEST_F(ChooserTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds) {
     EXPECT_FALSE(s().bigPatternOk);
     frames(2);  // 12 s
     ASSERT_TRUE(s().bigPatternOk);
-    // A slot that comes while an item stretch is pending is lost.
-    s().itemEndMetre = 900;
-    EXPECT_EQ(decide({NO_STEP, 10, 250, 250, 5}), (std::vector<CoursePiece>{slope(260, -10, "slope")}));
-    EXPECT_FALSE(s().bigPatternOk);
     // Later challenges draw from the nine-entry list.
-    frames(301);
-    ASSERT_TRUE(s().bigPatternOk);
-    s().itemEndMetre.reset();
     SaveData::setChallengeNo(10);
     const std::size_t asked = rig.random().asked().size();
     const std::vector<CoursePiece> list = decide({NO_STEP, 15, 9});
     EXPECT_EQ(rig.random().asked()[asked + 2], (std::pair<std::int64_t, std::int64_t>{1, 9}));
     EXPECT_EQ(list.front(), slope(50, 0, "big26"));
+}
+
+TEST_F(ChooserTest, ABigPatternSlotThatComesWhileAnItemStretchIsPendingIsLost) {
+    s().bigPatternOk = true;
+    s().itemEndMetre = 900;
+    EXPECT_EQ(decide({NO_STEP, 10, 250, 250, 5}), (std::vector<CoursePiece>{slope(260, -10, "slope")}));
+    EXPECT_FALSE(s().bigPatternOk);
+    frames(301);  // the slot's 10 s
+    EXPECT_TRUE(s().bigPatternOk);
 }
 
 TEST_F(ChooserTest, ASmallPatternComesWithRandom250Below30) {
@@ -227,8 +250,7 @@ TEST_F(ChooserTest, ASmallPatternComesWithRandom250Below30) {
     EXPECT_EQ(s().cooldown.step, -1);
 }
 
-TEST_F(ChooserTest, The400mMilestoneMakesTheFirstItemDueFiveSecondsLater) {
-    course().start();
+TEST_F(ChooserCourseTest, The400mMilestoneMakesTheFirstItemDueFiveSecondsLater) {
     frames(60);
     GameData::scoreDistance = 400;
     frames(1);
@@ -246,7 +268,7 @@ TEST_F(ChooserTest, The400mMilestoneMakesTheFirstItemDueFiveSecondsLater) {
     EXPECT_EQ(s().itemCourse->item, "propeller");
     EXPECT_EQ(s().itemCourse->distance, 400);
     EXPECT_EQ(s().itemCourse->length, 70);
-    EXPECT_TRUE(s().growBlock);
+    EXPECT_TRUE(course().builders().growBlock());
     EXPECT_EQ(list.back(), slope(200, -2, "propeller"));
 }
 
@@ -305,14 +327,13 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         SaveData::setTolviCurrentNo(c.rider);
         SaveData::setTolviHaveNo(c.rider, c.riderLevel);
         SaveData::setSkillNo(c.skill);
-        CourseManager& course = rig.make();
-        rig.script();
-        CourseState& s = rig.state();
+        CourseParts& course = rig.make();
+        CourseStretch& s = rig.state();
         s.itemDue = true;
         s.dbAppearFlg = c.forcedPot;
         s.lastItemIndex = c.lastItemIndex;
-        s.excite = c.excite;
-        s.superDropNumColor1 = s.superDropNumColor2 = s.superDropNumColor3 = c.colours;
+        course.setExcite(c.excite);
+        course.setColours(c.colours);
         GameData::scoreDistance = 654;
         rig.random().push(NO_STEP);
         for (std::int64_t v : c.draws) rig.random().push(v);
@@ -330,17 +351,17 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         EXPECT_EQ(s.lastItemIndex, c.lastItemIndexAfter);
         const std::string item = c.item;
         EXPECT_EQ(s.isMotor, item == "motor");
-        EXPECT_EQ(s.growBlock, item == "propeller");
+        EXPECT_EQ(course.builders.growBlock(), item == "propeller");
         EXPECT_EQ(s.isDB, c.forcedPot && c.colours != 3);
         EXPECT_EQ(s.isDBGold, c.forcedPot && c.colours == 3);
-        EXPECT_EQ(s.isBigDB, item == "db2");
+        EXPECT_EQ(course.meters.isBigDB(), item == "db2");
         const bool flat = item == "cave" || item == "sea" || c.forcedPot;
         EXPECT_EQ(s.flatFlg, flat);
         // A random choice reseeds the shared generator with the current second; a forced pot does not.
         engine::Random reseeded(static_cast<std::uint64_t>(rig.rt().wallClock().now()));
         EXPECT_EQ(rig.rt().random().next() == reseeded.next(), !c.forcedPot);
         // The delayed switches of the cave (500 ms), the sea (10 ms) and the pots (2000 ms).
-        rig.course->setRandomForTesting({});
+        rig.random().useShared(true);
         rig.steps(1);
         EXPECT_EQ(s.isSea, item == "sea");
         if (item == "sea") {
@@ -385,7 +406,7 @@ TEST_F(ChooserTest, TheRandomItemNeverRepeatsTheLastOneAndAPotInBetweenDoesNotCo
 TEST_F(ChooserTest, TheRealisedSignSetsTheStretchMetres) {
     s().itemDue = true;
     rig.random().push({NO_STEP, 3});
-    const double x = s().cursor.x;
+    const double x = course().builders.cursor().x;
     course().decideCourseType();
     EXPECT_TRUE(rig.random().usedUp());
     EXPECT_EQ(s().itemCourse->item, "cave");
@@ -432,7 +453,7 @@ TEST_F(ChooserTest, TheMotorStretchBuildsLongGapsUntil10mBeforeItsEnd) {
     EXPECT_EQ(decide({NO_STEP, 2, 2}), want);
 
     // Within 500 px of E only the short gap (no draw for the long one).
-    s().itemEndMetre = 10 + (s().cursor.x + 400) / 20;
+    s().itemEndMetre = 10 + (course().builders.cursor().x + 400) / 20;
     want = {slope(150, 0, "motor")};
     arc(want, -50, -10, -30, 14, 300);
     want.push_back(hole(250, 50, "motor"));
@@ -440,7 +461,7 @@ TEST_F(ChooserTest, TheMotorStretchBuildsLongGapsUntil10mBeforeItsEnd) {
     EXPECT_TRUE(s().isMotor);
 
     // Within 250 px: the stretch ends with ten equal flat slopes.
-    s().itemEndMetre = 10 + (s().cursor.x + 249) / 20;
+    s().itemEndMetre = 10 + (course().builders.cursor().x + 249) / 20;
     EXPECT_EQ(decide({953}), flatRun(10, -2));
     EXPECT_FALSE(s().isMotor);
 }
@@ -456,7 +477,7 @@ TEST_F(ChooserTest, ThePotStretchBuildsGemColumnsAndEndsWithACannonShot) {
     want.push_back(hole(50, 50, "db"));
     EXPECT_EQ(decide({NO_STEP, 15, 1}), want);
     // Three orange big gems: 21 gems.
-    s().superDropNumColor1 = s().superDropNumColor2 = s().superDropNumColor3 = 2;
+    course().setColours(2);
     const std::vector<CoursePiece> tall = decide({NO_STEP, 20, 2});
     EXPECT_EQ(tall.size(), 22u);
     EXPECT_EQ(tall[20], gem(25, -215, "db"));
@@ -466,7 +487,7 @@ TEST_F(ChooserTest, ThePotStretchBuildsGemColumnsAndEndsWithACannonShot) {
     for (bool sea : {false, true}) {
         s().isDB = true;
         s().isSea = sea;
-        s().itemEndMetre = (s().cursor.x + 49) / 20;
+        s().itemEndMetre = (course().builders.cursor().x + 49) / 20;
         want = {slope(250, 10)};
         if (!sea) want.push_back(cannon(150, 0, "db"));
         arc(want, 20, -90, -48, 22.2, 1000, 0, nullptr, "db");
@@ -479,9 +500,9 @@ TEST_F(ChooserTest, ThePotStretchBuildsGemColumnsAndEndsWithACannonShot) {
 }
 
 TEST_F(ChooserTest, ThreeGoldBigGemsBuildTwoGoldPotStretchesInARow) {
-    s().superDropNumColor1 = s().superDropNumColor2 = s().superDropNumColor3 = 3;
-    s().excite = 10;
-    s().dbGoldStartFlg = true;
+    course().setColours(3);
+    course().setExcite(10);
+    course().meters.setDBGoldStartFlg(true);
     s().itemDue = true;
     s().dbAppearFlg = true;
     rig.random().push(NO_STEP);  // r only: the forced pot
@@ -499,7 +520,7 @@ TEST_F(ChooserTest, ThreeGoldBigGemsBuildTwoGoldPotStretchesInARow) {
     EXPECT_FALSE(s().itemDue);
 
     // Its end: the cannon shot, and the chain asks at once for one more pot.
-    s().itemEndMetre = (s().cursor.x + 49) / 20;
+    s().itemEndMetre = (course().builders.cursor().x + 49) / 20;
     s().milestoneGate = false;
     std::vector<CoursePiece> want = {slope(150, 10), cannon(150, 0, "db")};
     arc(want, 20, -90, -48, 22.2, 1000, 0, nullptr, "db");
@@ -507,23 +528,23 @@ TEST_F(ChooserTest, ThreeGoldBigGemsBuildTwoGoldPotStretchesInARow) {
     want.push_back(slope(80, -10, "db"));
     EXPECT_EQ(decide({NO_STEP}), want);
     EXPECT_FALSE(s().isDBGold);
-    EXPECT_EQ(s().dbGoldContinue, 1);
+    EXPECT_EQ(course().meters.dbGoldContinue(), 1);
     EXPECT_TRUE(s().milestoneGate);
     EXPECT_TRUE(s().itemDue);
     EXPECT_TRUE(s().dbAppearFlg);
-    EXPECT_FALSE(s().dbGoldStartFlg);
+    EXPECT_FALSE(course().meters.dbGoldStartFlg());
 
     // The next decision places the second gold pot; its sign replaces the stretch metres.
     s().flatFlg = false;  // the first pot's 2000 ms of flat pieces are long over by now
-    s().cursor.x += 500;
+    course().builders.moveCursor(500, 0);
     rig.random().push(NO_STEP);
     course().decideCourseType();
     EXPECT_TRUE(rig.random().usedUp());
     EXPECT_TRUE(s().isDBGold);
     EXPECT_GT(*s().itemStartMetre, firstStart);
-    s().itemEndMetre = (s().cursor.x + 49) / 20;
+    s().itemEndMetre = (course().builders.cursor().x + 49) / 20;
     decide({NO_STEP});
-    EXPECT_EQ(s().dbGoldContinue, 2);
+    EXPECT_EQ(course().meters.dbGoldContinue(), 2);
     EXPECT_FALSE(s().itemDue);  // the chain stops
     EXPECT_FALSE(s().dbAppearFlg);
 }
@@ -632,10 +653,10 @@ public:
     std::optional<CaveLightParts> caveLight() const override { return std::nullopt; }
     void deleteModelAll() override { ++modelsEnded; }
 
-    void advance(const CourseState& s, double dx) {
+    void advance(const CourseManager& course, double dx) {
         const double x = m_object.x() + dx;
         double y = m_object.y();
-        for (const GroundPiece& p : s.roadPieces)
+        for (const GroundPiece& p : course.builders().roadPieces())
             if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 20;
         m_object.setPosition(x, y);
@@ -651,7 +672,7 @@ private:
 
 TEST(ChooserRunTest, ALongTitleRunNeverStallsAndStaysBounded) {
     CourseRig rig("title", 2027);
-    CourseManager& course = rig.make();
+    CourseManager& course = rig.makeCourse();
     course.start();
     const engine::DisplayObject group = rig.world->group;
     std::size_t maxBodies = 0, maxNodes = 0;
@@ -664,23 +685,23 @@ TEST(ChooserRunTest, ALongTitleRunNeverStallsAndStaysBounded) {
         minRight = std::min(minRight, right);
         maxBodies = std::max(maxBodies, rig.rt().physics().bodyCount());
         maxNodes = std::max(maxNodes, rig.rt().display().liveCount());
-        maxAbsY = std::max(maxAbsY, std::abs(rig.state().cursor.y));
+        maxAbsY = std::max(maxAbsY, std::abs(course.builders().cursor().y));
         sawBridge |= rig.rt().physics().jointCount() > 0;
     }
     // The course always reaches past the screen's right edge, which it keeps 1000 px ahead.
     EXPECT_GT(minRight, 900);
     // 50,000 frames at 5 px: 250,000 px of course, all but the last screens swept.
-    EXPECT_GT(rig.state().cursor.x, 250000);
+    EXPECT_GT(course.builders().cursor().x, 250000);
     EXPECT_LT(maxBodies, 80u);
     EXPECT_LT(maxNodes, 1000u);
     EXPECT_LE(maxAbsY, 100);
     EXPECT_TRUE(sawBridge);
-    EXPECT_TRUE(rig.state().courseObjects.empty());
+    EXPECT_TRUE(course.objects().list().empty());
 }
 
 TEST(ChooserRunTest, ALongRaceRunBringsItemsAndPatternsAndStaysBounded) {
     CourseRig rig("run", 11);
-    CourseManager& course = rig.make();
+    CourseManager& course = rig.makeCourse();
     course.start();
     auto runner = std::make_shared<Runner>(rig.world->charaLayer);
     course.setCameraTarget(runner);
@@ -690,17 +711,17 @@ TEST(ChooserRunTest, ALongRaceRunBringsItemsAndPatternsAndStaysBounded) {
     bool patternSlotOpen = false, patternSlotUsed = false;
     int lastObjects = 0;
     for (int frame = 0; frame < 12000; ++frame) {
-        runner->advance(rig.state(), 12);
+        runner->advance(course, 12);
         rig.rt().step();
         maxBodies = std::max(maxBodies, rig.rt().physics().bodyCount());
-        const auto& ic = rig.state().itemCourse;
+        const auto& ic = course.schedule().itemCourse;
         if (ic && (items.empty() || items.back().first != ic->distance)) items.push_back({ic->distance, ic->item});
-        patternSlotUsed |= patternSlotOpen && !rig.state().bigPatternOk;
-        patternSlotOpen = rig.state().bigPatternOk;
-        lastObjects = static_cast<int>(rig.state().courseObjects.size());
+        patternSlotUsed |= patternSlotOpen && !course.schedule().bigPatternOk;
+        patternSlotOpen = course.schedule().bigPatternOk;
+        lastObjects = static_cast<int>(course.objects().list().size());
         // The course is built ahead of the rider: the cursor stays beyond the screen's edge.
         if (frame > 5) {
-            ASSERT_GT(rig.state().cursor.x - runner->object().x(), 400) << "frame " << frame;
+            ASSERT_GT(course.builders().cursor().x - runner->object().x(), 400) << "frame " << frame;
         }
     }
     EXPECT_GE(items.size(), 10u);  // 7200 m of race
@@ -719,7 +740,7 @@ namespace {
 
 std::uint64_t titleHashWithTheRealChooser(std::uint64_t seed, int frames) {
     CourseRig rig("title", seed);
-    CourseManager& course = rig.make();
+    CourseManager& course = rig.makeCourse();
     course.start();
     rig.steps(frames);
     return course.pieceHash();
