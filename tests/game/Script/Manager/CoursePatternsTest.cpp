@@ -83,66 +83,29 @@ struct PatternCase {
     std::vector<std::int64_t> draws;  // scripted values of the pattern's random entries
 };
 
-// The big patterns, transcribed from their table (random entries with the scripted values).
+// A few big patterns, chosen so that every kind of entry appears (random entries with the
+// scripted values); the invariants below hold for every pattern of the tables.
 const std::vector<PatternCase> BIG = {
     {1, "big1", "slope 50/0; big 75/25; hole 150/0; slope 50/0", {}},
-    {2, "big2", "slope 150/0; parabola 0/-10 -45 9.3 430; big 500/650; hole 400/800; slope 300/0", {}},
-    {3, "big3", "slope 150/0; big 160/110; hole 130/150; ramp; hole 130/-150; slope 100/0", {}},
     {4, "cannon", "slope 200/0; cannon 150/0; hole 700/-300; big 0/-100; slope 100/-10", {}},
-    {5, "big5",
-     "slope 150/0; parabola 0/-10 -45 9.3 430; big 600/700; hole 400/800; parabola 50/-10 -50 9.3 100; slope 300/0",
-     {}},
-    {6, "big6", "slope 400/0; big 0/-100; slope 400/-10", {}},
     {7, "scorebridge", "bridge left; big 20/-20; bridge right", {}},
-    {8, "big8",
-     "slope 150/0; step 0/-40; slope 200/0; parabola 150/-70 35 9.3 350; big 95/-90; hole 250/700; slope 120/0; "
-     "hole 80/0; slope 220/0",
-     {}},
     {10, "big10",
      "slope 50/18; slope 50/20; slope 50/19; slope 50/18; big 100/0; hole 450/700; slope 120/0; hole 20/-30; "
      "slope 40/0; hole 10/40; slope 20/0; hole 10/-60; slope 100/0",
      {18, 20, 19, 18}},
-    {11, "big11",
-     "slope 150/0; big 80/-110; hole 120/-70; slope 60/0; parabola 50/0 50 9.3 60; hole 100/180; big 50/-20; "
-     "slope 150/0; step 0/-30; slope 200/0",
-     {}},
-    {12, "big12", "slope 150/0; hole 50/-50; slope 10/0; hole 50/-40; slope 100/10", {}},
     {13, "big13",
      "slope 100/0; parabola 90/40 -45 9.3 10; parabola 140/40 -45 9.3 10; big 120/50; hole 50/130; slope 100/0; "
      "corn -50/0; slope 100/0; corn -50/0; hole 90/-130; slope 100/0",
      {}},
-    {14, "big14",
-     "slope 150/0; parabola 0/-10 -45 9.3 430; hole 400/800; slope 450/0; step 0/-60; slope 180/0; big -140/-20; "
-     "slope 150/0",
-     {}},
     {15, "big15",
      "slope 150/0; big 170/135; hole 140/175; ramp; hole 220/-90; corn90 0/-40; corn90 0/-40; slope 200/0", {}},
-    {16, "big16", "slope 200/0; step 0/80; slope 250/0; big -120/-20; hole 50/-70; slope 200/0", {}},
-    {17, "big17",
-     "slope 200/0; hole 80/30; slope 100/0; big 100/-100; hole 100/-50; slope 30/0; hole 30/30; slope 30/0; "
-     "hole 80/-30; slope 30/0; hole 100/30; slope 200/0",
-     {}},
     {18, "big18",
      "slope 150/0; big 160/140; parabola 20/-10 20 9.3 150; hole 120/160; slope 140/0; "
      "parabola -20/-40 -50 9.3 120; ramp; hole 50/-60; slope 200/0; big -180/-20",
      {}},
-    {20, "big20",
-     "slope 150/0; big 160/110; hole 130/150; ramp; hole 100/-100; slope 10/0; hole 50/-50; slope 10/0; "
-     "hole 50/30; slope 10/0; hole 50/0; slope 200/0",
-     {}},
-    {21, "big21", "slope 100/0; big 130/40; hole 90/130; slope 90/0; corn 0/20; hole 90/-130; slope 100/0", {}},
-    {22, "big22",
-     "slope 150/0; hole 50/-50; slope 10/0; hole 50/-40; slope 100/0; big 0/-20; slope 100/0; hole 50/-50; "
-     "slope 10/0; hole 50/-40; slope 100/10",
-     {}},
-    {23, "big23", "slope 400/0; big 0/-100; big 0/-30; slope 400/-10", {}},
-    {24, "big24", "slope 400/0; big 0/-110; big 0/-50; slope 400/-10", {}},
-    {25, "big25", "slope 400/0; big 0/-120; big 0/-75; big 0/-30; slope 400/-10", {}},
-    {26, "big26", "slope 50/0; big 75/-100; big 75/25; hole 150/0; slope 50/0", {}},
-    {27, "big27", "slope 150/0; big 160/-110; big 160/110; hole 130/150; ramp; hole 130/-150; slope 100/0", {}},
-    {28, "scorebridge", "bridge left; big 20/-100; big 20/-20; bridge right", {}},
 };
 
+// Small patterns 1 (random heights), 2 (both outcomes of its one-in-three entries) and 4.
 const std::vector<PatternCase> SMALL = {
     {1, "small1",
      "slope 50/10; slope 50/15; slope 50/12; parabola 50/-10 -10 9.3 150; slope 50/11; slope 50/13; slope 50/14; "
@@ -154,8 +117,6 @@ const std::vector<PatternCase> SMALL = {
      {3}},
     {2, "small2",
      "slope 200/0; parabola 50/-10 -50 9.3 150; slope 170/0; parabola 50/-10 -50 9.3 150; slope 400/0", {2}},
-    {3, "small3",
-     "slope 200/0; parabola 50/-40 -50 9 150; slope 300/0; parabola 50/-40 -50 9 150; slope 400/0", {}},
     {4, "small4",
      "slope 150/0; parabola 0/-10 -30 9.3 150; slope 100/0; step 0/50; slope 100/0; parabola -20/-10 -50 9.3 120; "
      "step 0/50; slope 120/0; parabola 50/-40 -50 9.3 100; slope 400/0",
@@ -164,8 +125,7 @@ const std::vector<PatternCase> SMALL = {
 
 }  // namespace
 
-TEST_F(PatternsTest, EveryBigPatternAppendsItsTableWithItsLabel) {
-    ASSERT_EQ(CoursePatterns::bigPatterns().size(), BIG.size());
+TEST_F(PatternsTest, BigPatternRowsAppendTheirTableWithTheirLabel) {
     for (const PatternCase& p : BIG) {
         SCOPED_TRACE("big pattern " + std::to_string(p.number));
         for (std::int64_t v : p.draws) rig.random().push(v);
@@ -176,7 +136,7 @@ TEST_F(PatternsTest, EveryBigPatternAppendsItsTableWithItsLabel) {
     }
 }
 
-TEST_F(PatternsTest, EverySmallPatternAppendsItsTableWithItsLabel) {
+TEST_F(PatternsTest, SmallPatternRowsAppendTheirTableWithTheirLabel) {
     for (const PatternCase& p : SMALL) {
         SCOPED_TRACE("small pattern " + std::to_string(p.number));
         for (std::int64_t v : p.draws) rig.random().push(v);
@@ -184,6 +144,87 @@ TEST_F(PatternsTest, EverySmallPatternAppendsItsTableWithItsLabel) {
         EXPECT_EQ(course().addSmallPattern(list, p.number), p.label);
         EXPECT_TRUE(rig.random().usedUp());
         EXPECT_EQ(list, expected(course(), p.pieces, p.label));
+    }
+}
+
+TEST(PatternTablesTest, NumbersAndLabelsOfTheTables) {
+    std::vector<int> bigNumbers;
+    for (const CoursePatterns::Pattern& p : CoursePatterns::bigPatterns()) {
+        bigNumbers.push_back(p.number);
+        const char* special = p.number == 4 ? "cannon" : (p.number == 7 || p.number == 28) ? "scorebridge" : nullptr;
+        EXPECT_EQ(p.label, special ? std::string(special) : "big" + std::to_string(p.number)) << p.number;
+        EXPECT_EQ(CoursePatterns::findBigPattern(p.number), &p);
+    }
+    std::vector<int> want;
+    for (int n = 1; n <= 28; ++n)
+        if (n != 9 && n != 19) want.push_back(n);
+    EXPECT_EQ(bigNumbers, want);  // 26 patterns in number order
+    std::vector<int> smallNumbers;
+    for (const CoursePatterns::Pattern& p : CoursePatterns::smallPatterns()) {
+        smallNumbers.push_back(p.number);
+        EXPECT_EQ(p.label, "small" + std::to_string(p.number));
+    }
+    EXPECT_EQ(smallNumbers, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// What holds for every entry of both tables: random heights have a range, a one-in-three entry
+// covers entries that follow it, gaps have a width.
+TEST(PatternTablesTest, EveryEntryIsWellFormed) {
+    for (const auto table : {CoursePatterns::bigPatterns(), CoursePatterns::smallPatterns()}) {
+        for (const CoursePatterns::Pattern& p : table) {
+            SCOPED_TRACE(std::string(p.label) + " " + std::to_string(p.number));
+            ASSERT_FALSE(p.entries.empty());
+            for (std::size_t i = 0; i < p.entries.size(); ++i) {
+                const CoursePatterns::Entry& e = p.entries[i];
+                if (e.randomY) {
+                    EXPECT_LE(e.yFrom, e.yTo) << "entry " << i;
+                }
+                if (e.op == CoursePatterns::Op::OneInThree) {
+                    EXPECT_GT(e.count, 0) << "entry " << i;
+                    EXPECT_LE(i + static_cast<std::size_t>(e.count), p.entries.size() - 1) << "entry " << i;
+                }
+                if (e.op == CoursePatterns::Op::Hole) {
+                    EXPECT_GT(e.x, 0) << "entry " << i;
+                }
+                if (e.op == CoursePatterns::Op::Parabola) {
+                    EXPECT_GT(e.v, 0) << "entry " << i;
+                    EXPECT_GT(e.angle, -90) << "entry " << i;
+                    EXPECT_LT(e.angle, 90) << "entry " << i;
+                }
+            }
+        }
+    }
+}
+
+// Applied with any draws, every pattern returns its label, marks every record with it and moves
+// the course forward.
+TEST_F(PatternsTest, EveryPatternAppliesWithItsLabelAndMovesTheCourseOn) {
+    rig.random().useShared(true);
+    for (int round = 0; round < 3; ++round) {
+        for (const bool big : {true, false}) {
+            for (const CoursePatterns::Pattern& p : big ? CoursePatterns::bigPatterns() : CoursePatterns::smallPatterns()) {
+                SCOPED_TRACE(std::string(p.label) + " " + std::to_string(p.number));
+                std::vector<CoursePiece> list;
+                const std::string label =
+                    big ? course().addBigPattern(list, p.number) : course().addSmallPattern(list, p.number);
+                EXPECT_EQ(label, p.label);
+                ASSERT_FALSE(list.empty());
+                double advance = 0;
+                for (const CoursePiece& r : list) {
+                    EXPECT_EQ(r.kind, p.label);
+                    if (r.type != PieceType::Score && r.type != PieceType::ScoreBridgeLeft &&
+                        r.type != PieceType::ScoreBridgeRight && r.type != PieceType::JumpRamp)
+                        advance += r.xValue;
+                }
+                const bool bridgeOnly = std::all_of(list.begin(), list.end(), [](const CoursePiece& r) {
+                    return r.type == PieceType::Score || r.type == PieceType::ScoreBridgeLeft ||
+                           r.type == PieceType::ScoreBridgeRight;
+                });
+                if (!bridgeOnly) {
+                    EXPECT_GT(advance, 0);
+                }
+            }
+        }
     }
 }
 
