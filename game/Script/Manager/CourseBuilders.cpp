@@ -390,7 +390,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     if (options.isBig && options.kind != "db" && GameData::superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
 
     engine::Runtime& rt = engine::Runtime::active();
-    rt.random().seed(static_cast<std::uint64_t>(rt.wallClock().now()));
+    rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
     engine::Random& random = rt.random();
     const DisplayObject layer = m_world->courseLayer;
 

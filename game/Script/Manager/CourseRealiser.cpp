@@ -18,9 +18,9 @@
 #include "Script/Manager/CoursePiece.hpp"
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/DrawUtility.hpp"
-#include "engine/backend/Metrics.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/display/Images.hpp"
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
@@ -372,7 +372,7 @@ std::string CourseRealiser::choosePotImage() const {
                                           : 6;
         const std::string name = "item_db_gold" + std::to_string(digit) + "_" + std::to_string(stage) + ".png";
         // A picture that does not exist falls back to the plain pot.
-        if (!engine::backend::hasImage(engine::Runtime::active(), std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
+        if (!engine::display::hasImage(engine::Runtime::active(), std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
         return name;
     }
     if (m_meters.allColours(2)) return "item_db_222.png";

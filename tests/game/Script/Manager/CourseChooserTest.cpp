@@ -357,8 +357,10 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         EXPECT_EQ(course.meters.isBigDB(), item == "db2");
         const bool flat = item == "cave" || item == "sea" || c.forcedPot;
         EXPECT_EQ(s.flatFlg, flat);
-        // A random choice reseeds the shared generator with the current second; a forced pot does not.
-        engine::Random reseeded(static_cast<std::uint64_t>(rig.rt().wallClock().now()));
+        // A random choice reseeds the shared generator with the current second (mixed with the
+        // run's seed); a forced pot does not.
+        engine::Random reseeded(rig.rt().random().runSeed());
+        reseeded.reseed(static_cast<std::uint64_t>(rig.rt().wallClock().now()));
         EXPECT_EQ(rig.rt().random().next() == reseeded.next(), !c.forcedPot);
         // The delayed switches of the cave (500 ms), the sea (10 ms) and the pots (2000 ms).
         rig.random().useShared(true);

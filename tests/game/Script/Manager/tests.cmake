@@ -1,4 +1,13 @@
-# Tests of the course generator, one file per unit of game/Script/Manager.
+# The application core's managers.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FPSManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
+)
+# The course generator, one file per unit.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CourseObjectsTest.cpp
