@@ -41,6 +41,7 @@ engine::app::ProgramSettings programSettings() {
     s.name = PROGRAM_NAME;
     s.frameRate = readFps;
     s.contentHeight = contentHeightForPixelWidth;
+    s.resourceDirVariable = "ZANDORU_RESOURCE_DIR";
     return s;
 }
 

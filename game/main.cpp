@@ -1,6 +1,7 @@
 #include "main.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "Script/Manager/Backup.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
+#include "Script/Model/Content.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
@@ -173,8 +175,12 @@ bool keyHandler(const engine::KeyEvent& event) {
 
 }  // namespace
 
-void load(engine::Runtime& rt) {
+bool load(engine::Runtime& rt) {
     engine::Runtime::Scope scope(rt);
+    if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
+        std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
+        return false;
+    }
     g_state = State{};
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
@@ -188,6 +194,7 @@ void load(engine::Runtime& rt) {
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
     rt.events().addSystemListener(audioMixingHandler);
+    return true;
 }
 
 }  // namespace Main

@@ -8,9 +8,10 @@
 
 namespace {
 
-// Installs the game into the runtime before the first frame: the entry point's system and key
-// handlers and its scenes. The start event that follows runs the start sequence.
-void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
+// Installs the game into the runtime before the first frame: the authored content, the entry
+// point's system and key handlers and its scenes. The start event that follows runs the start
+// sequence. False (the message printed) when the content cannot be loaded.
+bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load(rt); }
 
 }  // namespace
 

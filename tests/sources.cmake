@@ -1,5 +1,6 @@
 # Test sources, mirroring engine/ and game/.
 set(_T ${CMAKE_CURRENT_LIST_DIR})
+include(${_T}/engine/core/tests.cmake)
 include(${_T}/engine/display/tests.cmake)
 include(${_T}/engine/time/tests.cmake)
 include(${_T}/engine/tween/tests.cmake)

@@ -65,11 +65,13 @@ std::uint64_t entropySeed() {
 
 }  // namespace
 
-OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName) {
+OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName, const std::string& resourceDirVariable) {
     OptionEnvironment env;
     env.dataFolderName = std::move(dataFolderName);
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = v;
     if (const char* v = std::getenv("HOME")) env.home = v;
+    if (!resourceDirVariable.empty())
+        if (const char* v = std::getenv(resourceDirVariable.c_str())) env.resourceDir = v;
     return env;
 }
 
@@ -211,7 +213,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     if (!std::filesystem::is_directory(o.documentsDir, ec))
         return fail("cannot create the documents directory '" + o.documentsDir.string() +
                     "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
-    o.resourceDir = std::filesystem::path(ZANDORU_ASSET_DIR);
+    o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
+                                                                 : std::filesystem::path(ZANDORU_ASSET_DIR);
 
     if (seed) {
         o.seed = *seed;
@@ -229,10 +232,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     return OptionsResult{std::move(o), {}};
 }
 
-OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName) {
+OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName,
+                           const std::string& resourceDirVariable) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return parseOptions(args, OptionEnvironment::fromProcess(dataFolderName));
+    return parseOptions(args, OptionEnvironment::fromProcess(dataFolderName, resourceDirVariable));
 }
 
 }  // namespace engine::app

@@ -20,7 +20,10 @@
 //   screen's pixel width (--pixel-width, default 750); run() fills Options::contentHeight.
 // - The documents directory without --data-dir: $XDG_DATA_HOME/NAME, else
 //   $HOME/.local/share/NAME; it is created when missing.
-// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition).
+// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition),
+//   or the directory named by the environment variable that the program's settings name
+//   (ProgramSettings::resourceDirVariable) when that is set and not empty (an installed copy of
+//   assets/, or a test's altered copy).
 //
 // Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
 // 2026-12-26T12:00:00+09:00; in a window the seed comes from the OS entropy source and the wall
@@ -75,7 +78,9 @@ struct OptionEnvironment {
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
     std::string dataFolderName;  // the program's folder there; empty: no default directory
-    static OptionEnvironment fromProcess(std::string dataFolderName);
+    std::optional<std::string> resourceDir;  // overrides the resource directory when not empty
+    // `resourceDirVariable`: the environment variable read into resourceDir; empty: none.
+    static OptionEnvironment fromProcess(std::string dataFolderName, const std::string& resourceDirVariable = {});
 };
 
 struct OptionsResult {
@@ -87,7 +92,8 @@ struct OptionsResult {
 // only effect on the file system).
 [[nodiscard]] OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
 // The process's own arguments and environment.
-[[nodiscard]] OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName);
+[[nodiscard]] OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName,
+                                         const std::string& resourceDirVariable = {});
 
 // The phone screen for a pixel width: content 640 × contentHeight; the pixel
 // height of the common phone or tablet of that width (640 → 1136, 750 → 1334, 768 → 1024,

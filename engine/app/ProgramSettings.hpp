@@ -1,6 +1,6 @@
 #pragma once
-// What the program running on the engine decides about its own run: its name, its frame rate
-// and its content size. The engine reads none of these itself; the program hands them to run().
+// What the program running on the engine decides about its own run: its name, its frame rate,
+// its content size and where its resource directory may be redirected. The engine reads none of these itself; the program hands them to run().
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +18,9 @@ struct ProgramSettings {
     // The content height (content width 640) for the phone screen's width in pixels. Null: the
     // runtime's default Screen height.
     std::function<double(int pixelWidth)> contentHeight;
+    // An environment variable that, when set and not empty, names the resource directory in place
+    // of the built-in assets/ (an installed or a test's altered copy). Empty: no such variable.
+    std::string resourceDirVariable;
 };
 
 }  // namespace engine::app

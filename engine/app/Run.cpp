@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
 #include <string>
 #include <thread>
 
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/backend/headless/FrameOutputs.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/backend/sdl/Window.hpp"
 #include "engine/core/Log.hpp"
@@ -98,64 +96,10 @@ private:
     bool m_log;
 };
 
-// Screenshots and dumps, by frame.
-class Outputs {
-public:
-    Outputs(const Options& o, const ErrorPrinter& printError) : m_printError(printError) {
-        for (const auto& f : o.screenshots) m_screenshots.emplace(f.frame, f.file);
-        for (const auto& f : o.dumps) m_dumps.emplace(f.frame, f.file);
-    }
-    [[nodiscard]] bool wantsScreenshots() const { return !m_screenshots.empty(); }
-
-    // Writes what is due after `frame`. False when any of it failed (each failure is logged).
-    bool write(Runtime& rt, backend::Renderer* renderer, long long frame) {
-        bool ok = true;
-        auto [d0, d1] = m_dumps.equal_range(frame);
-        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second, m_printError) && ok;
-        auto [s0, s1] = m_screenshots.equal_range(frame);
-        if (s0 != s1 && renderer) renderer->render();
-        for (auto it = s0; it != s1; ++it) {
-            if (!renderer || !renderer->savePng(it->second)) {
-                m_printError("cannot write the screenshot '" + it->second.string() + "'");
-                ok = false;
-            }
-        }
-        return ok;
-    }
-
-    // Reports the outputs of frames after the last one run (the run ended early by an exit).
-    void reportMissed(long long lastFrame) const {
-        for (const auto* list : {&m_screenshots, &m_dumps}) {
-            for (const auto& [frame, file] : *list) {
-                if (frame > lastFrame)
-                    log::print("'" + file.string() + "' (frame " + std::to_string(frame) +
-                               ") not written: the run ended at frame " + std::to_string(lastFrame));
-            }
-        }
-    }
-
-private:
-    static bool writeDump(Runtime& rt, const std::filesystem::path& file, const ErrorPrinter& printError) {
-        const std::string text = backend::dumpTree(rt.display()).dump(2) + "\n";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            printError("cannot write the dump '" + file.string() + "'");
-            return false;
-        }
-        return true;
-    }
-
-    std::multimap<long long, std::filesystem::path> m_screenshots;
-    std::multimap<long long, std::filesystem::path> m_dumps;
-    const ErrorPrinter& m_printError;
-};
-
 int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
                 const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o, printError);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
         renderer = backend::Renderer::createOffscreen(rt);
@@ -184,7 +128,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o, printError);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
     using Steady = std::chrono::steady_clock;
@@ -238,7 +182,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
 
 int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
     const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
-    OptionsResult parsed = parseOptions(argc, argv, settings.name);
+    OptionsResult parsed = parseOptions(argc, argv, settings.name, settings.resourceDirVariable);
     if (!parsed.options) {
         printError(parsed.error);
         std::fputs(usageText(printError.programName()).c_str(), stderr);
@@ -277,8 +221,8 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     backend::installMetrics(rt);
     if (!o.testbed.empty()) {
         runScenario(rt, o.testbed);
-    } else if (setup) {
-        setup(rt, o);
+    } else if (setup && !setup(rt, o)) {
+        return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
     return o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);

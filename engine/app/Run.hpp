@@ -25,8 +25,9 @@
 // the window closing, or Runtime::requestExit()).
 //
 // Exit codes: 0 for a normal run; 1 when the display or an output file (screenshot, dump)
-// failed; 2 for a bad command line, an unreadable or bad script or an unknown scenario. Each
-// failure prints one line saying why on standard error.
+// failed, or when `setup` refused to start (it prints why); 2 for a bad command line, an
+// unreadable or bad script or an unknown scenario. Each failure prints one line saying why on
+// standard error.
 #include <functional>
 
 #include "engine/app/Options.hpp"
@@ -38,7 +39,9 @@ namespace engine::app {
 // The longest frame step a window run passes to the runtime, in milliseconds.
 inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
 
-using SetupFn = std::function<void(Runtime&, const Options&)>;
+// Returns false when the program cannot start (what it needs is missing); it prints one line
+// saying why on standard error, and the run then ends with exit code 1 before the first frame.
+using SetupFn = std::function<bool(Runtime&, const Options&)>;
 
 // Runs the program; returns the process exit code. `settings` name the program and decide its
 // frame rate and content size (read once, after the command line). `setup` is called once, with

@@ -1,5 +1,5 @@
 # The two backends, side by side: SDL (window, renderer, fonts, images, metrics, the audio device)
-# and headless (the null audio device, the display-tree dump).
+# and headless (the null audio device, the display-tree dump, the files written at given frames).
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/MediaLibraries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Fonts.cpp
@@ -9,5 +9,6 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/Dump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/FrameOutputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/NullAudioDevice.cpp
 )

@@ -39,7 +39,7 @@ protected:
 
     std::unique_ptr<CoreRuntime> boot(const Options& o = {}, nlohmann::json launchOptions = {}) {
         auto c = std::make_unique<CoreRuntime>(o);
-        Main::load(c->rt());
+        EXPECT_TRUE(Main::load(c->rt()));
         c->system(SystemEventType::ApplicationStart, std::move(launchOptions));
         return c;
     }

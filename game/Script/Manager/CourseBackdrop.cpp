@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "Script/Data/GameConst.hpp"
-#include "Script/Util/RuntimeBinding.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "engine/core/Runtime.hpp"
@@ -44,36 +43,23 @@ engine::TweenParams outExpo(double timeMs, std::vector<std::pair<Prop, double>> 
     return params;
 }
 
-// A display handle kept across course objects. Engine ids mean something only in the runtime
-// that issued them, so the handle is answered only while that runtime is the active one.
-struct BoundObject {
-    DisplayObject object;
-    RuntimeBinding binding;
-};
-BoundObject g_seaBack;
+// The sea backdrop group of the latest createBG, kept across course objects. The handle names
+// its own runtime: once that runtime is gone it is stale and every call on it does nothing.
+DisplayObject g_seaBack;
 
-DisplayObject seaBack() { return g_seaBack.binding.isActive() ? g_seaBack.object : DisplayObject{}; }
+// outSea's own timer registry, remade when it was made on another runtime than the active one.
+std::unique_ptr<TimerManager> g_outSeaTimers;
 
-void setSeaBack(DisplayObject group) {
-    g_seaBack.object = group;
-    g_seaBack.binding = RuntimeBinding(engine::Runtime::active());
-}
-
-// outSea's own timer registry, remade when the runtime it was made on is no longer active.
-struct OutSeaTimers {
-    std::unique_ptr<TimerManager> timers;
-    RuntimeBinding binding;
-};
-OutSeaTimers g_outSea;
-
+// Tweens the sea backdrop to y over 1500 ms, linear, on the runtime that drew it.
 void moveSeaTo(double y) {
-    const DisplayObject sea = seaBack();
-    if (!sea) return;
+    const DisplayObject sea = g_seaBack;
+    engine::Runtime* own = engine::Runtime::issuerOf(sea.id());
+    if (!own || !sea) return;
     engine::TweenParams params;
     params.timeMs = 1500;
     params.easing = engine::easing::linear;
     params.to = {{Prop::Y, y}};
-    engine::Runtime::active().tweens().to(sea.id(), std::move(params));
+    own->tweens().to(sea.id(), std::move(params));
 }
 
 }  // namespace
@@ -86,11 +72,8 @@ void CourseBackdrop::raiseSea() { moveSeaTo(0); }
 void CourseBackdrop::outSea() {
     engine::Runtime* rt = engine::Runtime::activeOrNull();
     if (!rt) return;
-    if (!g_outSea.timers || !g_outSea.binding.isActive()) {
-        g_outSea.timers = std::make_unique<TimerManager>();
-        g_outSea.binding = RuntimeBinding(*rt);
-    }
-    g_outSea.timers->set(10, [](const engine::TimerEvent&) { moveSeaTo(1500); }, 1);
+    if (!g_outSeaTimers || !g_outSeaTimers->isOn(*rt)) g_outSeaTimers = std::make_unique<TimerManager>(*rt);
+    g_outSeaTimers->set(10, [](const engine::TimerEvent&) { moveSeaTo(1500); }, 1);
 }
 
 // ---- backgrounds -----------------------------------------------------------------------------
@@ -102,7 +85,7 @@ void CourseBackdrop::createBG(DisplayObject bgGroup) {
 
     const DisplayObject sky = engine::display::newGroup(bgGroup);
     const DisplayObject sea = engine::display::newGroup(bgGroup);
-    setSeaBack(sea);
+    g_seaBack = sea;
 
     const DisplayObject upper = engine::display::newImage(sky, imagePath("backImageUpper.png"));
     upper.setPosition(centreX, 50);

@@ -6,8 +6,8 @@
 // Ownership: owned by its CourseManager. Everything it draws goes into groups the caller owns
 // (the background group, the top layer) and is removed with them. Its per-frame functions and
 // tweens run on the course's registries, so they pause, resume and end with the course. The sea
-// backdrop of the latest createBG is module state (the sea item and outSea move it), answered only
-// while the runtime that drew it is the active one.
+// backdrop of the latest createBG is module state (the sea item and outSea move it); its handle
+// names its own runtime, so once that runtime is gone every move of it does nothing.
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/display/Object.hpp"

@@ -140,15 +140,29 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
     }
 }
 
+TEST(AppOptions, ResourceDirectoryIsTheAssetsUnlessTheEnvironmentNamesOne) {
+    TempDir dir;
+    const std::string home = (dir.path() / "home").string();
+    auto r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::nullopt});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::string()});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", (dir.path() / "assets").string()});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->resourceDir, dir.path() / "assets");
+}
+
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
-    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram"};
+    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram", std::nullopt};
     auto r = parseOptions({}, xdg);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "xdg" / "someprogram");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "xdg" / "someprogram"));
 
-    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), "someprogram"};
+    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), "someprogram", std::nullopt};
     r = parseOptions({}, home);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "home" / ".local" / "share" / "someprogram");
@@ -163,7 +177,7 @@ TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.error.find("--data-dir"), std::string::npos) << r.error;
     // Without a folder name of its own the program has no default directory either.
-    r = parseOptions({}, OptionEnvironment{(dir.path() / "xdg").string(), std::nullopt, ""});
+    r = parseOptions({}, OptionEnvironment{(dir.path() / "xdg").string(), std::nullopt, "", std::nullopt});
     EXPECT_FALSE(r.options);
 
     // A documents directory that cannot be made (a file is in the way).
