@@ -51,6 +51,11 @@ public:
     void blackoutOn();
     // Fades the blackout out over 500 ms and removes it (the end of a cave stretch).
     void blackoutOff();
+    // True while that spawner runs.
+    [[nodiscard]] bool isBirdAttackOn() const { return m_birdTimer.isLive(); }
+    [[nodiscard]] bool isFishAttackOn() const { return m_fishTimer.isLive(); }
+    [[nodiscard]] bool isSeaAirOn() const { return m_seaAirTimer.isLive(); }
+    [[nodiscard]] bool isRockAttackOn() const { return m_rockTimer.isLive(); }
     // The blackout rectangle while shown, else empty.
     [[nodiscard]] engine::DisplayObject blackout() const { return m_blackout; }
 

@@ -120,17 +120,16 @@ void CourseManager::deleteFeverBG(DisplayObject) {
 
 // ---- per-frame steps ---------------------------------------------------------------------------
 
-void CourseManager::choose(const ChooserOptions& options) {
-    if (m_chooserReplacement) {
+void CourseManager::decideCourseType(const ChooserOptions& options) {
+    if (m_chooserReplacement)
         m_chooserReplacement(*this, m_stretch, options);
-    } else {
-        decideCourseType(options);
-    }
+    else
+        realizePieces(decideChunk(options));
 }
 
 void CourseManager::titleLoop() {
     DisplayObject group = m_world->group;
-    if (group.contentBounds().xMax < 1000) choose(ChooserOptions{20});
+    if (group.contentBounds().xMax < 1000) decideCourseType(ChooserOptions{20});
     group.setX(group.x() - 5 / SystemUtility::FPS_C());
 }
 
@@ -141,7 +140,7 @@ void CourseManager::courseLoop() {
     milestones();
     const engine::display::Vec2 cursor = m_builders.cursor();
     const double cursorScreenX = m_world->courseLayer.localToContent(cursor.x, cursor.y).x;
-    if (cursorScreenX < engine::Runtime::active().screen().contentWidth + 180) choose(ChooserOptions{});
+    if (cursorScreenX < engine::Runtime::active().screen().contentWidth + 180) decideCourseType(ChooserOptions{});
     m_camera.zoom();
     m_camera.follow();
     m_camera.placeCaveLight(m_player.lock().get());

@@ -67,8 +67,8 @@
 class CourseManager;
 
 // Builds the next chunk in place of the chooser (a hand-made course: the test bed, tests): called
-// by the per-frame step with the course, its schedule (to open and close stretches as the real
-// chooser does) and the options the chooser would get.
+// by decideCourseType (so by the per-frame step) with the course, its schedule (to open and close
+// stretches as the real chooser does) and the options the chooser would get.
 using ChunkBuilder = std::function<void(CourseManager& course, CourseStretch& schedule, const ChooserOptions& options)>;
 
 // The course's creation options (the race passes the top layer and the commentary; the title
@@ -170,8 +170,10 @@ public:
     void continueEndFeverBG(engine::DisplayObject) { m_backdrop.continueEndFeverBG(); }
 
     // ---- course pieces, chooser, patterns (CourseChooser, CourseRealiser, CourseGimmicks) -----
-    // Chooses and builds the next chunk at the cursor (called by the per-frame step only).
-    void decideCourseType(const ChooserOptions& options = {}) { realizePieces(decideChunk(options)); }
+    // Chooses and builds the next chunk at the cursor (the per-frame step calls it whenever the
+    // cursor comes near the screen's right edge); a course made with a replacement chooser calls
+    // that instead.
+    void decideCourseType(const ChooserOptions& options = {});
     // The chooser's decision without its realisation (see CourseChooser::decideChunk).
     std::vector<CoursePiece> decideChunk(const ChooserOptions& options = {}) { return m_chooser.decideChunk(options); }
     // Realises a chunk list in order at the cursor.
@@ -219,8 +221,6 @@ public:
 private:
     void courseLoop();
     void titleLoop();
-    // The chooser call of the per-frame step (or the replacement's).
-    void choose(const ChooserOptions& options);
     // The distance milestones (100 m, 400 m, the item stretch's start and end metres).
     void milestones();
     void closeGate();

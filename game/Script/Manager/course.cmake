@@ -17,3 +17,4 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseMeters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CourseBackdrop.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/sources.cmake)

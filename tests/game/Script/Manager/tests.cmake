@@ -19,3 +19,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseHazardsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CourseMetersTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)
