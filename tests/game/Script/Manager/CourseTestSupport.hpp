@@ -2,8 +2,8 @@
 // Shared fixture of the course tests: a headless runtime at 60 fps with a fixed seed and wall
 // clock, the physics world started, a fresh save and race record, a race-style world group, and
 // fakes of the player rider and the commentary. A started race gets a hand-made chooser that
-// builds nothing and applies the schedule changes a test asks for (openStretch), as the real
-// chooser would open a stretch on its next call.
+// builds nothing and makes the schedule changes a test asks for (openStretch), as the real
+// chooser opens and closes stretches.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,8 +66,7 @@ public:
     Status status{"situation", true};
 };
 
-// The changes a test wants made to a course's schedule, made at the chooser's next call (every
-// frame while the cursor is near the screen's right edge, as it is with only the start platform).
+// The changes a test wants made to a course's schedule, made at the chooser's next call.
 class ScheduleEdits {
 public:
     using Edit = std::function<void(CourseStretch&)>;
@@ -114,6 +113,7 @@ protected:
             edits->apply(schedule);
         });
         course->start();
+        m_started = course.get();
         course->setCameraTarget(player);
         course->setPlayer(player);
         return course;
@@ -121,8 +121,12 @@ protected:
 
     void TearDown() override { EXPECT_FALSE(edits->pending()) << "a schedule edit was never made"; }
 
-    // Makes `edit` to the started race's schedule at the chooser's next call (the next frame).
-    void openStretch(ScheduleEdits::Edit edit) { edits->push(std::move(edit)); }
+    // Makes `edit` to the latest started race's schedule now, through its chooser.
+    void openStretch(ScheduleEdits::Edit edit) {
+        edits->push(std::move(edit));
+        ASSERT_NE(m_started, nullptr);
+        m_started->decideCourseType();
+    }
 
     void stepFrames(int n) {
         for (int i = 0; i < n; ++i) rt.step();
@@ -137,6 +141,7 @@ protected:
     std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();
     std::shared_ptr<FakePlayer> player;
     std::shared_ptr<ScheduleEdits> edits = std::make_shared<ScheduleEdits>();
+    CourseManager* m_started = nullptr;  // the latest makeStartedRace's course
 };
 
 }  // namespace course_test
