@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "engine/net/Url.hpp"
 
 #ifndef ZANDORU_ASSET_DIR
 #error "ZANDORU_ASSET_DIR must name the source tree's assets directory"
@@ -123,6 +124,7 @@ RuntimeConfig Options::runtimeConfig() const {
     c.resourceDir = resourceDir;
     c.seed = seed;
     c.wallClock = wallClock;
+    c.serverUrl = server;
     return c;
 }
 
@@ -130,7 +132,7 @@ const char* usageText() {
     return "usage: zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]\n"
            "                  [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]\n"
            "                  [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n"
-           "                  [--testbed NAME] [--window WxH] [--log-events] [--help]\n";
+           "                  [--testbed NAME] [--window WxH] [--server URL] [--log-events] [--help]\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env) {
@@ -155,7 +157,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
             o.help = true;
         } else if (arg == "--frames" || arg == "--seed" || arg == "--clock" || arg == "--data-dir" ||
                    arg == "--platform" || arg == "--pixel-width" || arg == "--script" ||
-                   arg == "--screenshot" || arg == "--dump" || arg == "--testbed" || arg == "--window") {
+                   arg == "--screenshot" || arg == "--dump" || arg == "--testbed" || arg == "--window" ||
+                   arg == "--server") {
             const auto v = value();
             if (!v) return fail(arg + " needs a value");
             if (arg == "--frames") {
@@ -191,6 +194,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
             } else if (arg == "--testbed") {
                 if (v->empty()) return fail("--testbed: the scenario name is empty");
                 o.testbed = *v;
+            } else if (arg == "--server") {
+                const net::ServerBase base = net::checkServerBase(*v);
+                if (!base.base) return fail("--server: " + base.error);
+                o.server = *base.base;
             } else {  // --window
                 const auto size = parseWindowSize(*v);
                 if (!size) return fail("--window: bad size '" + *v + "' (WxH, like 405x720)");

@@ -4,11 +4,14 @@
 //   zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
 //              [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]
 //              [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
-//              [--testbed NAME] [--window WxH] [--log-events] [--help]
+//              [--testbed NAME] [--window WxH] [--server URL] [--log-events] [--help]
 //
 // Every option takes its value as the next argument. A repeated option keeps its last value,
 // except --screenshot and --dump, which add up. --headless needs --frames; FRAME of a screenshot
 // or dump counts from 1 (the first step) and must not lie past --frames.
+// --server URL is the base address of the game's web server for this run (default: the game's
+// build setting): https://host[:port], or http:// only for a loopback host (localhost, 127.x.y.z,
+// [::1]); no path. Anything else is a start-up error.
 // --log-events prints one line per input or system event the program hands to the runtime to
 // standard output ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
 //
@@ -60,6 +63,7 @@ struct Options {
     std::string testbed;              // empty: run the game
     int windowWidth = 405;
     int windowHeight = 720;
+    std::string server;               // --server, checked; empty: the game's default
     bool logEvents = false;
     bool help = false;                // --help: print usageText() and stop
 

@@ -43,6 +43,7 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
     Scope scope(*this);  // scene destructors may still call into the runtime
     m_scenes.destroyAll();
+    m_http.reset();
     m_physics.reset();
     m_audio.reset();
     if (g_active == this) g_active = nullptr;
@@ -66,6 +67,34 @@ physics::Physics& Runtime::physics() {
 audio::Audio& Runtime::audio() {
     if (!m_audio) m_audio = std::make_unique<audio::Audio>(*this);
     return *m_audio;
+}
+
+net::HttpClient& Runtime::http() {
+    if (!m_http) m_http = net::createHttpClient(m_config.http);
+    return *m_http;
+}
+
+ServicePollerId Runtime::addServicePoller(ServicePoller poller) {
+    const ServicePollerId id = m_pollers.emplace(std::move(poller));
+    m_pollerOrder.push_back(id);
+    return id;
+}
+
+void Runtime::removeServicePoller(ServicePollerId id) { m_pollers.erase(id); }
+
+void Runtime::pollServices(double now) {
+    if (m_http) m_http->poll();
+    m_scenes.processPending();
+    // Snapshot: pollers added now run from the next frame; removed ones are skipped.
+    std::erase_if(m_pollerOrder, [&](ServicePollerId id) { return !m_pollers.isValid(id); });
+    const std::vector<ServicePollerId> order = m_pollerOrder;
+    for (ServicePollerId id : order) {
+        ServicePoller* p = m_pollers.get(id);
+        if (!p) continue;
+        ServicePoller copy = *p;  // the poller may remove itself
+        copy(now);
+        m_scenes.processPending();
+    }
 }
 
 void Runtime::post(QueuedEvent event) { m_queue.push_back(std::move(event)); }
@@ -107,6 +136,7 @@ void Runtime::step() {
     const double target = m_frameBaseMs + static_cast<double>(n) * 1000.0 / m_config.fps;
     m_wallClock.set(m_wallBase + (target - m_frameBaseMs) / 1000.0, m_wallClock.utcOffsetSeconds());
     m_frameClock.setMs(target);
+    if (m_config.headless && m_http) m_http->waitForOutcomes();
     runFrame();
 }
 
@@ -126,6 +156,7 @@ void Runtime::runFrame() {
     const double now = m_frameClock.nowMs();
 
     dispatchQueued();
+    pollServices(now);
     m_timers.update(now);
     m_scenes.processPending();
     m_tweens.update(now);

@@ -1,8 +1,11 @@
 # Application-core managers: audio, lives timer, notifications, frame-rate setting, analytics,
-# and the backup app id.
+# the backup app id, and the remote configuration with its content download.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataUpdater.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadProgress.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RemoteConfig.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FPSManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimer.cpp

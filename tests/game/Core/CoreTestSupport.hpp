@@ -1,6 +1,7 @@
 #pragma once
 // A headless runtime for the application-core tests: its own empty documents directory, a fixed
-// wall clock (local time at +09:00) and a chosen platform. The directory is removed afterwards.
+// wall clock (local time at +09:00), a chosen platform and a game server address on a loopback
+// port where nothing listens. The directory is removed afterwards.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "../../support/NetRuntime.hpp"
+#include "../../support/TestServerProcess.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/time/Clock.hpp"
 
@@ -87,6 +90,10 @@ private:
         c.wallClock = clockAt(o.clock);
         if (o.screen) c.screen = *o.screen;
         c.audioMixingSupported = o.audioMixingSupported;
+        // The start sequence starts the remote configuration: it goes to a loopback port where
+        // nothing listens (no test leaves the machine) and fails at once.
+        c.serverUrl = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
+        c.http.timeouts = test_support::shortTimeouts();
         return c;
     }
 
