@@ -4,10 +4,10 @@ target_sources(zandoru3rd_tests PRIVATE
   ${_T}/engine/DisplayTreeTest.cpp
 )
 include(${_T}/engine/timing.cmake)
-include(${_T}/engine/render.cmake)
-include(${_T}/engine/app.cmake)
+include(${_T}/engine/app/tests.cmake)
+include(${_T}/engine/audio/tests.cmake)
+include(${_T}/engine/backend/tests.cmake)
 include(${_T}/engine/physics.cmake)
-include(${_T}/engine/audio.cmake)
 include(${_T}/game/sources.cmake)
 include(${_T}/engine/scene_input.cmake)
 include(${_T}/engine/net/tests.cmake)

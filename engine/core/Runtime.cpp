@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 namespace {
@@ -46,6 +47,7 @@ Runtime::~Runtime() {
     m_http.reset();
     m_physics.reset();
     m_audio.reset();
+    m_services.reset();
     if (g_active == this) g_active = nullptr;
 }
 
@@ -95,6 +97,11 @@ void Runtime::pollServices(double now) {
         copy(now);
         m_scenes.processPending();
     }
+}
+
+services::Services& Runtime::services() {
+    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    return *m_services;
 }
 
 void Runtime::post(QueuedEvent event) { m_queue.push_back(std::move(event)); }

@@ -38,6 +38,7 @@
 namespace engine {
 namespace physics { class Physics; }
 namespace audio { class Audio; }
+namespace services { class Services; }
 
 // The platform the game believes it runs on.
 enum class Platform { Android, IOS, Simulator };
@@ -147,6 +148,8 @@ public:
     using ServicePoller = std::function<void(double nowMs)>;
     ServicePollerId addServicePoller(ServicePoller poller);
     void removeServicePoller(ServicePollerId id);
+    // The platform services (notifications, analytics, ...), made on first use.
+    services::Services& services();
 
     // Queues an event for the start of the next frame.
     void post(QueuedEvent event);
@@ -189,6 +192,7 @@ private:
     std::unique_ptr<net::HttpClient> m_http;
     SlotTable<ServicePollerTag, ServicePoller> m_pollers;
     std::vector<ServicePollerId> m_pollerOrder;
+    std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
     std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     long long m_frame = 0;

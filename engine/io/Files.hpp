@@ -20,10 +20,27 @@ namespace engine::io {
 // True when something exists at the path (a failed look-up counts as absent).
 [[nodiscard]] bool exists(const std::filesystem::path& path);
 
-// The whole content of a regular file; nothing when it is missing, cannot be read, is not a
-// regular file or is longer than maxBytes.
+// The one reader for files that come from outside (the documents directory above all): the
+// whole content of a regular file, or nothing when it is missing, cannot be read, is anything
+// but a regular file (a directory, a FIFO, a device) or a symbolic link, or is longer than
+// maxBytes. It never blocks (the file is opened O_NONBLOCK, so a FIFO cannot hold the game in
+// open()) and never reads more than maxBytes + one buffer, whatever the file claims.
+[[nodiscard]] std::optional<std::string> readRegularFile(const std::filesystem::path& path,
+                                                         std::size_t maxBytes);
+// readRegularFile under its older name.
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
                                                   std::size_t maxBytes = static_cast<std::size_t>(-1));
+
+// Appends data to a regular file, creating it (0644) when missing. Refuses, without blocking, a
+// symbolic link, a FIFO, a directory or any other non-regular file. One write call per append,
+// so a line appended with its line end stays whole.
+[[nodiscard]] bool appendToFile(const std::filesystem::path& path, std::string_view data);
+
+// Replaces the file's content in one atomic step: writes a new file beside it (created
+// exclusively, so no existing name or link is followed), flushes it to the device, renames it
+// over `path` and syncs the directory. On failure the old content stays and the new file is
+// removed.
+[[nodiscard]] bool writeFileAtomic(const std::filesystem::path& path, std::string_view data);
 
 // Creates or empties the file, writes every byte of data, flushes it to the device and closes
 // it. False when any of these fails; the file may then hold part of the data.

@@ -1,5 +1,6 @@
 # Application-core managers: audio, lives timer, notifications, frame-rate setting, analytics,
-# the backup app id, and the remote configuration with its content download.
+# the backup app id, the stage-term counters that the rider manager owns, and the remote
+# configuration with its content download.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
@@ -10,4 +11,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Notification.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageTermCounters.cpp
 )

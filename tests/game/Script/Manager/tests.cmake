@@ -1,5 +1,10 @@
-# The remote configuration and content download.
+# Tests of the managers under Script/Manager.
 target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsAndServicesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataUpdaterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DownloadProgressTest.cpp
 )

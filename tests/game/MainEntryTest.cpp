@@ -1,0 +1,146 @@
+// The whole program, headless, on an empty documents directory: the start sequence stores a
+// new save document (main file and database row), shows the first scene and runs the remote
+// configuration — against no server, and against the loopback test server (--server).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "../support/TestServerProcess.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the program with an argument vector (no shell) and returns its exit code.
+int runProgram(const std::vector<std::string>& args, const fs::path& log) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        FILE* out = std::fopen(log.c_str(), "w");
+        if (out) {
+            dup2(fileno(out), STDOUT_FILENO);
+            dup2(fileno(out), STDERR_FILENO);
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(ZANDORU_BINARY));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZANDORU_BINARY, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string databaseRow(const fs::path& db) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return {};
+    }
+    std::string content;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT content FROM data_save WHERE id = 1", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        content = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+    return content;
+}
+
+bool dumpHasText(const nlohmann::json& node, const std::string& text) {
+    if (node.contains("text") && node["text"] == text) return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasText(c, text)) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A loopback port where nothing listens: the first launch without a server.
+    const std::string noServer = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
+    const int code = runProgram({"--headless", "--frames", "200", "--data-dir", dir.string(), "--dump",
+                                 "200:" + (dir / "tree.json").string(), "--server", noServer},
+                                dir / "log.txt");
+    ASSERT_EQ(code, 0) << readFile(dir / "log.txt");
+
+    const std::string main = readFile(dir / "_418302957_mirevan_save.dat");
+    const auto doc = nlohmann::json::parse(main, nullptr, false);
+    ASSERT_TRUE(doc.is_object()) << main;
+    EXPECT_TRUE(doc["main"].is_object());
+    // The splash scene's first save wrote the install's backup app id.
+    ASSERT_TRUE(doc["main"].contains("app_id")) << main;
+    EXPECT_EQ(doc["main"]["app_id"].get<std::string>().size(), 9u);
+    // Nothing was applied, but both flags the loading scene waits for are set.
+    EXPECT_EQ(doc["main"]["xml_loaded"], 1);
+    EXPECT_EQ(doc["main"]["download_zip"], 1);
+    EXPECT_EQ(readFile(dir / "lastUpdateVersion.txt"), "1");
+
+    const std::string row = databaseRow(dir / "data.db");
+    EXPECT_EQ(row, main) << "the database copy holds the last saved text";
+
+    const auto tree = nlohmann::json::parse(readFile(dir / "tree.json"), nullptr, false);
+    ASSERT_FALSE(tree.is_discarded());
+    EXPECT_TRUE(dumpHasText(tree, "ver 3.9.40"));
+    fs::remove_all(dir);
+}
+
+TEST(CoreEndToEnd, ARunPointedAtTheTestServerAppliesItsConfigurationAndUnpacksItsArchive) {
+    test_support::TestServerProcess server;
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-server-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const int code = runProgram({"--headless", "--frames", "10", "--data-dir", dir.string(), "--server", server.base()},
+                                dir / "log.txt");
+    const std::string log = readFile(dir / "log.txt");
+    ASSERT_EQ(code, 0) << log;
+    const auto doc = nlohmann::json::parse(readFile(dir / "_418302957_mirevan_save.dat"), nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc["main"]["xml_loaded"], 1);
+    EXPECT_EQ(doc["main"]["download_zip"], 1);
+    EXPECT_EQ(doc["main"]["IntersitialRatio"], 10);
+    EXPECT_EQ(doc["main"]["logo_name"], "title_logo_test.png");
+    EXPECT_EQ(readFile(dir / "lastUpdateVersion.txt"), "2");
+    EXPECT_EQ(readFile(dir / "content_readme.txt"), "downloaded content\n");
+    EXPECT_FALSE(fs::exists(dir / "temp.zip"));
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", "GET /content.zip"}));
+    EXPECT_NE(log.find("http GET 127.0.0.1:" + std::to_string(server.port()) + " /content.zip 200 "), std::string::npos)
+        << log;
+    fs::remove_all(dir);
+}
+
+TEST(CoreEndToEnd, AServerAddressThatIsNotAllowedIsAStartUpError) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-bad-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const char* bad : {"http://zandoru3rd.example.com", "https://host.example.com/path", "ftp://127.0.0.1"}) {
+        EXPECT_EQ(runProgram({"--headless", "--frames", "1", "--data-dir", dir.string(), "--server", bad}, dir / "log.txt"), 2)
+            << bad;
+        EXPECT_NE(readFile(dir / "log.txt").find("--server:"), std::string::npos) << bad;
+        EXPECT_FALSE(fs::exists(dir / "_418302957_mirevan_save.dat"));
+    }
+    fs::remove_all(dir);
+}
