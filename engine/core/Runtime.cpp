@@ -100,7 +100,7 @@ void Runtime::pollServices(double now) {
 }
 
 services::Services& Runtime::services() {
-    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    if (!m_services) m_services = std::make_unique<services::Services>(*this, m_config.documentsDir);
     return *m_services;
 }
 

@@ -7,4 +7,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataUpdaterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DownloadProgressTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopStandInTablesTest.cpp
 )
