@@ -23,7 +23,18 @@ constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
 
-void printError(const std::string& message) { std::fprintf(stderr, "zandoru3rd: %s\n", message.c_str()); }
+// Prints one error line on standard error, starting with the program's name.
+class ErrorPrinter {
+public:
+    explicit ErrorPrinter(std::string programName) : m_name(std::move(programName)) {}
+    void operator()(const std::string& message) const {
+        std::fprintf(stderr, "%s: %s\n", m_name.c_str(), message.c_str());
+    }
+    [[nodiscard]] const std::string& programName() const { return m_name; }
+
+private:
+    std::string m_name;
+};
 
 const char* systemName(SystemEventType t) {
     switch (t) {
@@ -90,7 +101,7 @@ private:
 // Screenshots and dumps, by frame.
 class Outputs {
 public:
-    explicit Outputs(const Options& o) {
+    Outputs(const Options& o, const ErrorPrinter& printError) : m_printError(printError) {
         for (const auto& f : o.screenshots) m_screenshots.emplace(f.frame, f.file);
         for (const auto& f : o.dumps) m_dumps.emplace(f.frame, f.file);
     }
@@ -100,12 +111,12 @@ public:
     bool write(Runtime& rt, backend::Renderer* renderer, long long frame) {
         bool ok = true;
         auto [d0, d1] = m_dumps.equal_range(frame);
-        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second) && ok;
+        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second, m_printError) && ok;
         auto [s0, s1] = m_screenshots.equal_range(frame);
         if (s0 != s1 && renderer) renderer->render();
         for (auto it = s0; it != s1; ++it) {
             if (!renderer || !renderer->savePng(it->second)) {
-                printError("cannot write the screenshot '" + it->second.string() + "'");
+                m_printError("cannot write the screenshot '" + it->second.string() + "'");
                 ok = false;
             }
         }
@@ -124,7 +135,7 @@ public:
     }
 
 private:
-    static bool writeDump(Runtime& rt, const std::filesystem::path& file) {
+    static bool writeDump(Runtime& rt, const std::filesystem::path& file, const ErrorPrinter& printError) {
         const std::string text = backend::dumpTree(rt.display()).dump(2) + "\n";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << text;
@@ -138,11 +149,13 @@ private:
 
     std::multimap<long long, std::filesystem::path> m_screenshots;
     std::multimap<long long, std::filesystem::path> m_dumps;
+    const ErrorPrinter& m_printError;
 };
 
-int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+                const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    Outputs outputs(o, printError);
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
         renderer = backend::Renderer::createOffscreen(rt);
@@ -160,9 +173,10 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+              const ErrorPrinter& printError) {
     std::string error;
-    auto window = backend::Window::open(rt, "zandoru3rd", o.windowWidth, o.windowHeight, error);
+    auto window = backend::Window::open(rt, printError.programName(), o.windowWidth, o.windowHeight, error);
     if (!window) {
         printError(error);
         return EXIT_FAILED;
@@ -170,7 +184,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    Outputs outputs(o, printError);
     const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
     using Steady = std::chrono::steady_clock;
@@ -222,18 +236,21 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-int runProgram(int argc, char** argv, const SetupFn& setup) {
-    const OptionsResult parsed = parseOptions(argc, argv);
+int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
+    OptionsResult parsed = parseOptions(argc, argv, settings.name);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageText(), stderr);
+        std::fputs(usageText(printError.programName()).c_str(), stderr);
         return EXIT_USAGE;
     }
-    const Options& o = *parsed.options;
+    Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(usageText(printError.programName()).c_str(), stdout);
         return EXIT_OK;
     }
+    if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
+    if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
 
     Script script;
     if (o.script) {
@@ -264,13 +281,13 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
         setup(rt, o);
     }
     const Poster post(rt, o.logEvents);
-    return o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
+    return o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
 }
 
 }  // namespace
 
-int run(int argc, char** argv, const SetupFn& setup) {
-    const int code = runProgram(argc, argv, setup);
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const int code = runProgram(argc, argv, settings, setup);
     // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime.
     backend::shutDownSdl();
     return code;

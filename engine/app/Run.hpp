@@ -30,6 +30,7 @@
 #include <functional>
 
 #include "engine/app/Options.hpp"
+#include "engine/app/ProgramSettings.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace engine::app {
@@ -39,8 +40,10 @@ inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
 
 using SetupFn = std::function<void(Runtime&, const Options&)>;
 
-// Runs the program; returns the process exit code. `setup` is called once, with the runtime
-// active, before the first frame; it is not called when --testbed names a scenario or for --help.
-int run(int argc, char** argv, const SetupFn& setup);
+// Runs the program; returns the process exit code. `settings` name the program and decide its
+// frame rate and content size (read once, after the command line). `setup` is called once, with
+// the runtime active, before the first frame; it is not called when --testbed names a scenario
+// or for --help.
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup);
 
 }  // namespace engine::app

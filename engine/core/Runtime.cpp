@@ -26,10 +26,6 @@ std::optional<Platform> parsePlatform(std::string_view name) {
     return std::nullopt;
 }
 
-double contentHeightForPixelWidth(int pixelWidth) {
-    return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
-}
-
 Runtime::Runtime(RuntimeConfig config)
     : m_config(std::move(config)),
       m_wallClock(m_config.wallClock),

@@ -56,10 +56,6 @@ struct Screen {
     double actualContentWidth = 640, actualContentHeight = 1136;
 };
 
-// The content height for a phone screen width in pixels: 640 × 960 for 1536, 768 and 1200,
-// 640 × 1136 for every other width.
-[[nodiscard]] double contentHeightForPixelWidth(int pixelWidth);
-
 struct RuntimeConfig {
     int fps = 60;
     Platform platform = Platform::Android;

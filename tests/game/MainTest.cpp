@@ -20,6 +20,8 @@
 #include "engine/display/Object.hpp"
 #include "main.hpp"
 
+#include "../support/OddFiles.hpp"
+
 using core_test::CoreRuntime;
 using core_test::Options;
 using engine::SystemEventType;
@@ -213,6 +215,19 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
         }
         ASSERT_TRUE(SaveData::load());  // what the suspend saved
         EXPECT_EQ(SaveData::getRemainderIndex(), row.storedAfter);
+    }
+}
+
+TEST_F(CoreMainTest, SuspendSavesWhateverStandsWhereTheNotificationRecordShouldBe) {
+    for (auto kind : test_support::allOddFiles()) {
+        auto c = boot();
+        const auto record = c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME;
+        std::filesystem::remove(record);
+        ASSERT_TRUE(test_support::plantOddFile(record, kind));
+        SaveData::setRemainderIndex(5);
+        c->system(SystemEventType::ApplicationSuspend);
+        ASSERT_TRUE(SaveData::load()) << test_support::oddFileName(kind);  // the suspend's save happened
+        EXPECT_EQ(SaveData::getRemainderIndex(), 7) << test_support::oddFileName(kind);
     }
 }
 

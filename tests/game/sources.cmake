@@ -1,5 +1,5 @@
 # game tests
-include(${CMAKE_CURRENT_LIST_DIR}/Util/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/tests.cmake)
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataCrashTest.cpp
@@ -11,6 +11,8 @@ target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Script/Model/C
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainEntryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IncludeBoundaryTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)

@@ -1,6 +1,9 @@
 // The command line: good and bad arguments, the documents directory, "fps.txt" and the screen.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fstream>
 #include <unistd.h>
 
@@ -83,7 +86,10 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.windowHeight, 500);
     EXPECT_TRUE(o.logEvents);
 
-    const RuntimeConfig c = o.runtimeConfig();
+    // The content height is the program's setting, which run() puts into the options.
+    Options withHeight = o;
+    withHeight.contentHeight = 960;
+    const RuntimeConfig c = withHeight.runtimeConfig();
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.platform, Platform::IOS);
     EXPECT_EQ(c.seed, o.seed);
@@ -136,16 +142,16 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
 
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
-    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string()};
+    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram"};
     auto r = parseOptions({}, xdg);
     ASSERT_TRUE(r.options) << r.error;
-    EXPECT_EQ(r.options->documentsDir, dir.path() / "xdg" / "zandoru3rd");
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "xdg" / "zandoru3rd"));
+    EXPECT_EQ(r.options->documentsDir, dir.path() / "xdg" / "someprogram");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "xdg" / "someprogram"));
 
-    OptionEnvironment home{std::nullopt, (dir.path() / "home").string()};
+    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), "someprogram"};
     r = parseOptions({}, home);
     ASSERT_TRUE(r.options) << r.error;
-    EXPECT_EQ(r.options->documentsDir, dir.path() / "home" / ".local" / "share" / "zandoru3rd");
+    EXPECT_EQ(r.options->documentsDir, dir.path() / "home" / ".local" / "share" / "someprogram");
     EXPECT_TRUE(std::filesystem::is_directory(r.options->documentsDir));
 
     // --data-dir wins over both.
@@ -156,34 +162,30 @@ TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     r = parseOptions({}, OptionEnvironment{});
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.error.find("--data-dir"), std::string::npos) << r.error;
+    // Without a folder name of its own the program has no default directory either.
+    r = parseOptions({}, OptionEnvironment{(dir.path() / "xdg").string(), std::nullopt, ""});
+    EXPECT_FALSE(r.options);
 
     // A documents directory that cannot be made (a file is in the way).
     writeFile(dir.path() / "file", "x");
     r = parseOptions({"--data-dir", (dir.path() / "file" / "sub").string()}, {});
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.error.find("cannot create the documents directory"), std::string::npos) << r.error;
+    // ... and the line says why, in the system's words.
+    EXPECT_NE(r.error.find(std::strerror(ENOTDIR)), std::string::npos) << r.error;
 }
 
-TEST(AppOptions, FrameRateComesFromFpsTxtExactly) {
-    struct Case {
-        std::optional<std::string> content;
-        int fps;
-    };
-    const Case cases[] = {
-        {std::nullopt, 60}, {"30", 30},  {"60", 60},  {"30\n", 60}, {"abc", 60},
-        {"", 60},           {" 30", 60}, {"030", 60}, {"60\n", 60}, {"30\r\n", 60},
-    };
-    for (const Case& c : cases) {
-        TempDir dir;
-        if (c.content) writeFile(dir.path() / "fps.txt", *c.content);
-        const auto r = parseOptions({"--headless", "--frames", "1", "--data-dir", dir.path().string()}, {});
-        ASSERT_TRUE(r.options) << r.error;
-        EXPECT_EQ(r.options->fps, c.fps) << (c.content ? "'" + *c.content + "'" : "no file");
-        EXPECT_EQ(r.options->runtimeConfig().fps, c.fps);
-    }
+TEST(AppOptions, TheFrameRateIsNotReadFromTheDocumentsDirectory) {
+    // The frame rate is the program's setting (run() asks it); parsing leaves the default.
+    TempDir dir;
+    writeFile(dir.path() / "fps.txt", "30");
+    const auto r = parseOptions({"--headless", "--frames", "1", "--data-dir", dir.path().string()}, {});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->fps, 60);
+    EXPECT_EQ(r.options->runtimeConfig().fps, 60);
 }
 
-TEST(AppOptions, PixelWidthDecidesTheContentAndTheLetterbox) {
+TEST(AppOptions, TheContentHeightAndThePixelWidthDecideTheLetterbox) {
     struct Case {
         int pixelWidth;
         double contentHeight;
@@ -191,7 +193,7 @@ TEST(AppOptions, PixelWidthDecidesTheContentAndTheLetterbox) {
     const Case cases[] = {{768, 960}, {1200, 960}, {1536, 960}, {750, 1136},
                           {1080, 1136}, {1440, 1136}, {640, 1136}, {1000, 1136}};
     for (const Case& c : cases) {
-        const Screen s = screenForPixelWidth(c.pixelWidth);
+        const Screen s = screenForPixelWidth(c.pixelWidth, c.contentHeight);
         EXPECT_EQ(s.contentWidth, 640) << c.pixelWidth;
         EXPECT_EQ(s.contentHeight, c.contentHeight) << c.pixelWidth;
         // Letterbox: the content fits inside the visible area, which is centred on it.
@@ -203,11 +205,11 @@ TEST(AppOptions, PixelWidthDecidesTheContentAndTheLetterbox) {
                     static_cast<double>(s.pixelWidth) / s.pixelHeight, 1e-9);
     }
     // A tablet (3:4): margins at the sides; a tall phone: margins at top and bottom.
-    const Screen ipad = screenForPixelWidth(768);
+    const Screen ipad = screenForPixelWidth(768, 960);
     EXPECT_EQ(ipad.pixelHeight, 1024);
     EXPECT_NEAR(ipad.screenOriginX, -40, 1e-9);
     EXPECT_NEAR(ipad.screenOriginY, 0, 1e-9);
-    const Screen phone = screenForPixelWidth(1440);
+    const Screen phone = screenForPixelWidth(1440, 1136);
     EXPECT_EQ(phone.pixelHeight, 2560);
     EXPECT_NEAR(phone.screenOriginX, 0, 1e-9);
     EXPECT_NEAR(phone.actualContentHeight, 2560 * 640.0 / 1440, 1e-9);

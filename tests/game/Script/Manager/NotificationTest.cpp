@@ -8,6 +8,9 @@
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/services/RecordedNotifications.hpp"
+
+#include "../../../support/OddFiles.hpp"
 
 using core_test::CoreRuntime;
 using core_test::Options;
@@ -66,6 +69,51 @@ TEST_F(CoreNotificationTest, ABrokenRecordStartsAfresh) {
     Notification::set(5, "x");
     ASSERT_EQ(core_test::notifications().pending().size(), 1u);
     EXPECT_EQ(core_test::notifications().pending()[0].text, "x");
+}
+
+TEST_F(CoreNotificationTest, SomethingOtherThanAFileAsTheRecordReadsAsEmptyAndIsReplacedByTheNextWrite) {
+    for (auto kind : test_support::allOddFiles()) {
+        CoreRuntime own;
+        const auto file = own.dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME;
+        ASSERT_TRUE(test_support::plantOddFile(file, kind));
+        EXPECT_TRUE(core_test::notifications().pending().empty()) << test_support::oddFileName(kind);
+        Notification::set(5, "x");
+        if (kind == test_support::OddFile::Directory) {
+            EXPECT_TRUE(test_support::stillOddFile(file, kind));  // cannot be replaced; logged
+            EXPECT_TRUE(core_test::notifications().pending().empty());
+        } else {
+            // The FIFO or the link gives way to a record of our own; /dev/zero is never read.
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+            ASSERT_EQ(core_test::notifications().pending().size(), 1u) << test_support::oddFileName(kind);
+        }
+        Notification::cancel();
+    }
+}
+
+TEST_F(CoreNotificationTest, TheRecordIsReplacedInOneStepAndNoTemporaryFileIsLeft) {
+    Notification::set(5, "a");
+    Notification::set(6, "b");
+    const std::string record = engine::services::DesktopNotifications::RECORD_FILE_NAME;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(c.dir())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(record, 0) == 0) names.push_back(name);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{record});
+}
+
+TEST(CoreNotificationMemoryTest, WithoutADocumentsDirectoryTheStandInKeepsThemInMemory) {
+    engine::RuntimeConfig config;  // no documents directory
+    engine::Runtime rt(config);
+    engine::Runtime::Scope scope(rt);
+    Notification::load();
+    Notification::set(60, "x");
+    auto* recorded = dynamic_cast<engine::services::RecordedNotifications*>(&rt.services().notifications());
+    ASSERT_NE(recorded, nullptr);
+    ASSERT_EQ(recorded->pending().size(), 1u);
+    EXPECT_EQ(recorded->pending()[0].delay, 60);
+    Notification::cancel();
+    EXPECT_TRUE(recorded->pending().empty());
 }
 
 TEST_F(CoreNotificationTest, PushTokenIsKeptWithoutHyphensAndHandedOverOnlyAtRegistration) {

@@ -1,18 +1,17 @@
-// The configuration rules, the frame-rate setting, the analytics wrapper and the backup app id.
+// The analytics wrapper: the form of each service's calls and the guarded Google Analytics calls.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../../CoreTestSupport.hpp"
-#include "Script/Data/SaveData.hpp"
-#include "Script/Manager/Backup.hpp"
-#include "Script/Manager/FPSManager.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
-#include "config.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/services/RecordedAnalytics.hpp"
+
+#include "../../../support/OddFiles.hpp"
 
 using core_test::CoreRuntime;
 using core_test::Options;
@@ -33,64 +32,6 @@ std::vector<nlohmann::json> analyticsRecords(const std::filesystem::path& dir) {
 }
 
 }  // namespace
-
-TEST(CoreConfigTest, ContentHeightAndFrameRateRules) {
-    for (int w : {768, 1200, 1536}) EXPECT_EQ(Config::contentHeightForPixelWidth(w), 960) << w;
-    for (int w : {640, 750, 1080, 1242, 1440}) EXPECT_EQ(Config::contentHeightForPixelWidth(w), 1136) << w;
-    EXPECT_EQ(Config::fpsFromFileContent("30"), 30);
-    EXPECT_EQ(Config::fpsFromFileContent("60"), 60);
-    for (const char* other : {"30\n", " 30", "", "120", "abc"}) EXPECT_EQ(Config::fpsFromFileContent(other), 60) << other;
-    EXPECT_EQ(Config::fpsFromFileContent(std::nullopt), 60);
-}
-
-TEST(CoreFPSManagerTest, AndroidCreatesTheFileAndAChangeAppliesAtTheNextStart) {
-    CoreRuntime c(on(engine::Platform::Android));
-    const auto file = c.dir() / "fps.txt";
-    FPSManager::init();
-    EXPECT_TRUE(FPSManager::canChangeFPS());
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
-    EXPECT_EQ(core_test::readFile(file), "60");
-
-    FPSManager::changeFPS();
-    EXPECT_EQ(core_test::readFile(file), "30");
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);  // until the next start
-    EXPECT_EQ(Config::readFps(c.dir()), 30);     // what the next start's configuration reads
-    FPSManager::init();
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 30);
-    FPSManager::changeFPS();
-    EXPECT_EQ(core_test::readFile(file), "60");
-
-    core_test::writeFile(file, "30\n");
-    FPSManager::init();
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
-}
-
-TEST(CoreFPSManagerTest, IOSCannotChangeAndWritesNothing) {
-    CoreRuntime c(on(engine::Platform::IOS));
-    core_test::writeFile(c.dir() / "fps.txt", "30");
-    FPSManager::init();
-    EXPECT_FALSE(FPSManager::canChangeFPS());
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
-    FPSManager::changeFPS();
-    EXPECT_EQ(core_test::readFile(c.dir() / "fps.txt"), "30");
-
-    CoreRuntime sim(on(engine::Platform::Simulator));
-    FPSManager::init();
-    EXPECT_TRUE(FPSManager::canChangeFPS());
-}
-
-TEST(CoreFPSManagerTest, MeterKeepsTheSmallestWholeSecondCount) {
-    Options o;
-    o.fps = 30;
-    CoreRuntime c(o);
-    FPSManager::initFPSCounter();
-    EXPECT_EQ(FPSManager::getMinFPS(), 60);
-    for (int i = 0; i < 30 * 4; ++i) {
-        c.steps(1);
-        FPSManager::updateFPSCounter();
-    }
-    EXPECT_EQ(FPSManager::getMinFPS(), 30);
-}
 
 TEST(CoreAnalyticsTest, EventsGoToBothServicesInTheirOwnForm) {
     CoreRuntime c;
@@ -142,18 +83,25 @@ TEST(CoreAnalyticsTest, AFailingGoogleServiceIsLoggedAndNeverReachesTheCaller) {
     EXPECT_EQ(GoogleAnalytics::tryCatch([] {}, nullptr), std::nullopt);
 }
 
-TEST(CoreBackupTest, AppIdIsDrawnOnceAsNineDigitsAndKeptInMemoryOnly) {
-    CoreRuntime c;
-    SaveData::init();
-    Backup::initAppID();
-    const std::string id = SaveData::getAppID();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9]{9}"))) << id;
-    EXPECT_NE(id, "000000000");
-    EXPECT_FALSE(std::filesystem::exists(c.dir() / SaveData::MAIN_FILE));
-    Backup::initAppID();
-    EXPECT_EQ(SaveData::getAppID(), id);  // an install keeps its id
+TEST(CoreAnalyticsTest, SomethingOtherThanAFileAsTheRecordDropsTheCallsWithoutBlocking) {
+    for (auto kind : test_support::allOddFiles()) {
+        CoreRuntime c;
+        const auto file = c.dir() / engine::services::DesktopAnalytics::RECORD_FILE_NAME;
+        ASSERT_TRUE(test_support::plantOddFile(file, kind));
+        GoogleAnalytics::load();
+        GoogleAnalytics::sendEvent("GAME RESULT", "score", "normal", 1);
+        EXPECT_TRUE(test_support::stillOddFile(file, kind)) << test_support::oddFileName(kind);
+    }
+}
 
-    EXPECT_EQ(Backup::formatAppID(1), "000000001");
-    EXPECT_EQ(Backup::formatAppID(4217), "000004217");
-    EXPECT_EQ(Backup::formatAppID(999'999'999), "999999999");
+TEST(CoreAnalyticsTest, WithoutADocumentsDirectoryTheCallsAreKeptInMemory) {
+    engine::RuntimeConfig config;  // no documents directory
+    engine::Runtime rt(config);
+    engine::Runtime::Scope scope(rt);
+    GoogleAnalytics::load();
+    GoogleAnalytics::sendScreen("Title");
+    auto* recorded = dynamic_cast<engine::services::RecordedAnalytics*>(&rt.services().analytics());
+    ASSERT_NE(recorded, nullptr);
+    ASSERT_EQ(recorded->calls().size(), 3u);
+    EXPECT_EQ(recorded->calls()[2], (nlohmann::json{{"service", "google"}, {"kind", "screen"}, {"name", "Title"}}));
 }
