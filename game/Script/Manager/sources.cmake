@@ -4,6 +4,7 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AudioManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Backup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataUpdater.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopStandInTables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DownloadProgress.cpp

@@ -10,4 +10,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FPSManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupSettingsTest.cpp
 )
