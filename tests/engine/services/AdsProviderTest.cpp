@@ -131,7 +131,7 @@ TEST(DesktopAdsProvider, InterstitialPanelAndTheRecordFile) {
 }
 
 TEST(DesktopAdsProvider, OnIOSReadinessArrivesAsTheHostsRuntimeEventOnALaterFrame) {
-    test_support::NetRuntime net({.platform = engine::Platform::IOS});
+    test_support::NetRuntime net({.server = "", .platform = engine::Platform::IOS});
     DesktopAdsProvider ads(net.rt(), net.dir());
     ads.setReadinessEvents("preparedAdVideo", "notPrepardAdVideo");
     std::vector<std::string> events;

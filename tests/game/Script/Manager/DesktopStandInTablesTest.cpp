@@ -14,7 +14,7 @@ using engine::services::NativeMessage;
 using engine::services::NativeValue;
 
 TEST(DesktopStandInTables, PlacementsAndAnswersOfThisGame) {
-    test_support::NetRuntime net({.platform = engine::Platform::IOS});
+    test_support::NetRuntime net({.server = "", .platform = engine::Platform::IOS});
     DesktopStandInTables::install(net.rt());
     auto& services = net.rt().services();
     services.ads().show("video_ads", AdShowOptions{});
