@@ -30,7 +30,10 @@ DesktopAdsProvider::DesktopAdsProvider(Runtime& rt, std::filesystem::path docume
 }
 
 DesktopAdsProvider::~DesktopAdsProvider() {
-    if (!m_rtAlive.expired()) m_rt->removeServicePoller(m_poller);
+    if (m_rtAlive.expired()) return;
+    m_rt->removeServicePoller(m_poller);
+    // What it drew goes with it (its close control would otherwise call a provider that is gone).
+    if (Runtime::activeOrNull() == m_rt) m_layer.removeSelf();
 }
 
 void DesktopAdsProvider::setReadinessEvents(std::string ready, std::string notReady) {
@@ -59,8 +62,9 @@ engine::DisplayObject DesktopAdsProvider::makePanel(const std::string& title) {
     close.setFillColor(0.8, 0.8, 0.8);
     auto cross = display::newText(m_panel, "X", s.contentWidth - 50, 60, FONT, 30);
     cross.setFillColor(0, 0, 0);
-    close.setTouchHandler([this](const TouchEvent& e) {
-        if (e.phase == TouchPhase::Ended) closePanel();
+    std::weak_ptr<const int> alive = m_alive;
+    close.setTouchHandler([this, alive](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Ended && !alive.expired()) closePanel();
         return true;
     });
     return m_panel;

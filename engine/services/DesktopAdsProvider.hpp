@@ -3,6 +3,7 @@
 // real and what is simulated.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Handle.hpp"
@@ -70,6 +71,8 @@ private:
     AdVideoKind m_panelVideo = AdVideoKind::Video;
     double m_videoEndMs = 0;
     std::map<AdVideoKind, int> m_states;
+    // Expires with the provider: the touch handlers it leaves in the display tree check it.
+    std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
 };
 
 }  // namespace engine::services

@@ -42,12 +42,17 @@ void installNative(engine::services::DesktopNativeExtension& ext) {
     // Every asynchronous call answers once: value 2 the call's name, value 3 "SUCCESS"; the size
     // queries give 0 rows.
     ext.setDefaultResponder([](std::string_view name, const NativeArgs&) {
-        NativeMessage m{std::monostate{}, std::string(name), std::string("SUCCESS")};
-        if (name == "getFriendsListSize") m = {std::monostate{}, std::string(name), 0.0};
-        if (name == "getRankingCurrentWithStageSize" || name == "getRankingPreviousWithStageSize" ||
-            name == "getPresentsListSize")
-            m.push_back(0.0);
-        return std::vector<NativeMessage>{m};
+        NativeMessage m(3);
+        m[1] = std::string(name);
+        if (name == "getFriendsListSize") {
+            m[2] = 0.0;  // the count stands in value 3
+        } else {
+            m[2] = std::string("SUCCESS");
+            if (name == "getRankingCurrentWithStageSize" || name == "getRankingPreviousWithStageSize" ||
+                name == "getPresentsListSize")
+                m.push_back(0.0);
+        }
+        return std::vector<NativeMessage>{std::move(m)};
     });
     ext.setSecretArgument("asyncRegisterDevice", 0);
 }

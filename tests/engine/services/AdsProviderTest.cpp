@@ -110,6 +110,23 @@ TEST(DesktopAdsProvider, VideoCountsDownAndClosingEarlyOrLateGivesItsState) {
     }
 }
 
+TEST(DesktopAdsProvider, WhatItDrewGoesWithIt) {
+    test_support::NetRuntime net;
+    {
+        DesktopAdsProvider ads(net.rt(), net.dir());
+        ads.setPlacement("video_ads", {DesktopAdsProvider::PlacementKind::Video});
+        ads.show("video_ads", AdShowOptions{});
+        ads.show("title_banner_adgene", AdShowOptions{});
+        net.steps(1);
+        EXPECT_TRUE(shows(net.rt(), "AD video: video_ads"));
+    }
+    // A tap where the close control was reaches nothing of the provider that is gone.
+    net.rt().post(engine::QueuedTouch{engine::TouchPhase::Began, 590, 60, 1});
+    net.rt().post(engine::QueuedTouch{engine::TouchPhase::Ended, 590, 60, 1});
+    net.steps(1);
+    EXPECT_TRUE(texts(net.rt()).empty());
+}
+
 TEST(DesktopAdsProvider, InterstitialPanelAndTheRecordFile) {
     Desktop d;
     AdShowOptions o;
