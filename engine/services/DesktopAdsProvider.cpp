@@ -25,12 +25,12 @@ constexpr const char* FONT = "HuiFontP";
 }
 
 DesktopAdsProvider::DesktopAdsProvider(Runtime& rt, std::filesystem::path documentsDir)
-    : m_rt(&rt), m_rtAlive(rt.lifetimeToken()), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
+    : m_rt(&rt), m_serial(rt.serial()), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
     m_poller = rt.addServicePoller([this](double now) { poll(now); });
 }
 
 DesktopAdsProvider::~DesktopAdsProvider() {
-    if (m_rtAlive.expired()) return;
+    if (Runtime::find(m_serial) != m_rt) return;
     m_rt->removeServicePoller(m_poller);
     // What it drew goes with it (its close control would otherwise call a provider that is gone).
     if (Runtime::activeOrNull() == m_rt) m_layer.removeSelf();

@@ -56,7 +56,7 @@ private:
     void poll(double nowMs);
 
     Runtime* m_rt;
-    std::weak_ptr<const void> m_rtAlive;
+    RuntimeSerial m_serial;
     std::filesystem::path m_file;
     std::map<std::string, Placement> m_placements;
     std::string m_readyEvent, m_notReadyEvent;

@@ -46,7 +46,7 @@ private:
 };
 
 NativeAnswerQueue::NativeAnswerQueue(Runtime& rt)
-    : m_calls(std::make_shared<Calls>()), m_rt(&rt), m_rtAlive(rt.lifetimeToken()) {
+    : m_calls(std::make_shared<Calls>()), m_rt(&rt), m_serial(rt.serial()) {
     std::weak_ptr<Calls> calls = m_calls;
     m_poller = rt.addServicePoller([calls](double) {
         if (auto c = calls.lock()) c->deliver();
@@ -54,7 +54,7 @@ NativeAnswerQueue::NativeAnswerQueue(Runtime& rt)
 }
 
 NativeAnswerQueue::~NativeAnswerQueue() {
-    if (!m_rtAlive.expired()) m_rt->removeServicePoller(m_poller);
+    if (Runtime::find(m_serial) == m_rt) m_rt->removeServicePoller(m_poller);
 }
 
 CallToken NativeAnswerQueue::add(NativeExtension::Callback callback, std::vector<NativeMessage> answers) {

@@ -36,7 +36,7 @@ private:
     std::shared_ptr<Calls> m_calls;
     Runtime* m_rt;
     ServicePollerId m_poller;
-    std::weak_ptr<const void> m_rtAlive;
+    RuntimeSerial m_serial;
 };
 
 }  // namespace engine::services

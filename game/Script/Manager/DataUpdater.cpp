@@ -7,7 +7,6 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/DownloadProgress.hpp"
 #include "Script/Manager/RemoteConfig.hpp"
-#include "Script/Util/RuntimeBinding.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -20,7 +19,7 @@ namespace DataUpdater {
 namespace {
 
 struct Run {
-    RuntimeBinding binding;
+    engine::RuntimeSerial launch = 0;  // the runtime (launch) whose run this is
     bool running = false;
     std::string restoreVersion;      // the version file's text at start
     std::string storedVersionText;
@@ -224,9 +223,9 @@ void loadXML() {
 
 void load() {
     engine::Runtime& rt = engine::Runtime::active();
-    if (g_run.binding.get() == &rt) return;  // this launch's run has started already
+    if (g_run.launch == rt.serial()) return;  // this launch's run has started already
     g_run = Run{};
-    g_run.binding = RuntimeBinding(rt);
+    g_run.launch = rt.serial();
     g_run.running = true;
     g_run.progress.emplace();
     checkForLocalUpdateDataFile();
@@ -235,7 +234,7 @@ void load() {
 
 bool isRunning() {
     engine::Runtime* rt = engine::Runtime::activeOrNull();
-    return rt && g_run.binding.get() == rt && g_run.running;
+    return rt && g_run.launch == rt->serial() && g_run.running;
 }
 
 std::vector<std::string> protectedFileNames() {

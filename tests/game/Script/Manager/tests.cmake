@@ -1,4 +1,4 @@
-# The application core's managers.
+# The managers: the application core's, and the stage-term counters the rider manager owns.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
@@ -12,3 +12,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupSettingsTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)
