@@ -4,6 +4,7 @@
 // archive name that points elsewhere, and what reaches the log.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -230,6 +231,33 @@ TEST(DataUpdater, DroppedDownloadRestoresTheVersionAndTheNextLaunchFetchesAgain)
     Launch again({.server = working.base(), .dir = &dir.path()});
     EXPECT_EQ(readFile(again.file(DataUpdater::VERSION_FILE)), "2");
     EXPECT_EQ(SaveData::getLogoFileName(), "title_logo_test.png");
+    EXPECT_TRUE(fs::exists(again.file("title_logo_test.png")));
+}
+
+// A launch that ends while the archive is still coming (the program killed mid-download) leaves
+// the version file as it was, so the next launch applies the document and fetches again.
+TEST(DataUpdater, ALaunchEndedMidDownloadFetchesTheArchiveAgainNextTime) {
+    TempDir dir("zandoru_updater");
+    {
+        TestServerProcess slow({"--rule", "/content.zip=slow", "--slow-ms", "200"});
+        NetRuntime net({.server = slow.base(), .dir = &dir.path()});
+        SaveData::init();
+        DataUpdater::load();
+        // Window-style frames do not wait for answers: run them until the document is applied
+        // and the download is under way (bounded by real time).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (SaveData::getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
+            net.rt().stepWithElapsed(16);
+        ASSERT_EQ(SaveData::getIsDownloadedXml(), 1);
+        EXPECT_TRUE(DataUpdater::isRunning());
+        EXPECT_EQ(SaveData::getIsDownloadedZip(), 0);
+        EXPECT_EQ(readFile(dir / DataUpdater::VERSION_FILE), "1");
+    }  // the launch ends here, the download with it
+    EXPECT_FALSE(fs::exists(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
+    TestServerProcess working;
+    Launch again({.server = working.base(), .dir = &dir.path()});
+    EXPECT_EQ(again.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(again.file(DataUpdater::VERSION_FILE)), "2");
     EXPECT_TRUE(fs::exists(again.file("title_logo_test.png")));
 }
 
