@@ -3,8 +3,8 @@
 // back (1 for the first) on a later frame. A desktop has none, so both implementations are
 // stand-ins: DesktopAlerts records each alert in the documents directory and presses the first
 // button, RecordedAlerts keeps them in memory and presses what a test says. Game code calls only
-// this interface, through Runtime::services(). The callback runs from update(), which the
-// runtime calls once per frame, never inside show().
+// this interface, through Runtime::services(). The callback runs from update(frame), which the
+// runtime calls once per frame, never inside show() and never in the frame of the call.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ public:
     Alerts& operator=(const Alerts&) = delete;
 
     virtual void show(Alert alert, OnDone onDone) = 0;
-    virtual void update() = 0;
+    virtual void update(long long frame) = 0;
 };
 
 }  // namespace engine::services

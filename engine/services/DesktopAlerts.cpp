@@ -2,7 +2,7 @@
 //
 //   [X] real: every alert is appended as one JSON line {"title", "message", "buttons"} to
 //       "alerts.jsonl" in the documents directory and printed to the console
-//   [X] real: the answer arrives on the next frame, never inside show()
+//   [X] real: the answer arrives on a later frame, never inside show() (LaterFrame.hpp)
 //   [ ] simulated: nothing is drawn; the first button counts as pressed
 #include "engine/services/DesktopAlerts.hpp"
 
@@ -19,14 +19,20 @@ void DesktopAlerts::show(Alert alert, OnDone onDone) {
     const nlohmann::json entry = {{"title", alert.title}, {"message", alert.message}, {"buttons", alert.buttons}};
     (void)io::appendToFile(m_file, entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     log::print("alert: " + alert.message);
-    m_due.push_back(std::move(onDone));
+    m_due.emplace_back(std::move(onDone), m_frames.stamp());
 }
 
-void DesktopAlerts::update() {
-    std::vector<OnDone> due;
-    due.swap(m_due);
-    for (auto& fn : due)
+void DesktopAlerts::update(long long frame) {
+    std::vector<std::pair<OnDone, long long>> open;
+    open.swap(m_due);
+    for (auto& [fn, stamp] : open) {
+        if (!m_frames.isDue(stamp, frame)) {
+            m_due.emplace_back(std::move(fn), stamp);
+            continue;
+        }
         if (fn) fn(1);
+    }
+    m_frames.see(frame);
 }
 
 }  // namespace engine::services

@@ -1,7 +1,10 @@
 #pragma once
 // The desktop's stand-in for native alerts: see DesktopAlerts.cpp.
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#include "engine/services/LaterFrame.hpp"
 
 #include "engine/services/Alerts.hpp"
 
@@ -14,11 +17,12 @@ public:
     explicit DesktopAlerts(std::filesystem::path documentsDir);
 
     void show(Alert alert, OnDone onDone) override;
-    void update() override;
+    void update(long long frame) override;
 
 private:
     std::filesystem::path m_file;
-    std::vector<OnDone> m_due;
+    std::vector<std::pair<OnDone, long long>> m_due;  // with their stamps
+    LaterFrame m_frames;
 };
 
 }  // namespace engine::services

@@ -3,7 +3,7 @@
 //   [X] real: every request is appended as one JSON object per line to "shares.jsonl" in the
 //       documents directory ({"popup", "message", "image", "url"}), and logged with its popup
 //       and its message's length (never the text itself)
-//   [X] real: the outcome arrives on the next frame, never inside share()
+//   [X] real: the outcome arrives on a later frame, never inside share() (LaterFrame.hpp)
 //   [ ] simulated: every popup exists, nothing is shown and nothing leaves the machine; every
 //       share ends as sent
 #include "engine/services/DesktopShareSheet.hpp"
@@ -28,14 +28,20 @@ void DesktopShareSheet::share(ShareRequest request, OnDone onDone) {
     (void)io::appendToFile(m_file, entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     log::print("share popup " + std::string(sharePopupName(request.popup)) + ": " +
                       std::to_string(request.message.size()) + " bytes of text");
-    m_due.push_back(std::move(onDone));
+    m_due.emplace_back(std::move(onDone), m_frames.stamp());
 }
 
-void DesktopShareSheet::update() {
-    std::vector<OnDone> due;
-    due.swap(m_due);
-    for (auto& fn : due)
+void DesktopShareSheet::update(long long frame) {
+    std::vector<std::pair<OnDone, long long>> open;
+    open.swap(m_due);
+    for (auto& [fn, stamp] : open) {
+        if (!m_frames.isDue(stamp, frame)) {
+            m_due.emplace_back(std::move(fn), stamp);
+            continue;
+        }
         if (fn) fn(ShareOutcome::Sent);
+    }
+    m_frames.see(frame);
 }
 
 }  // namespace engine::services

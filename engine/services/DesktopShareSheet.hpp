@@ -1,7 +1,10 @@
 #pragma once
 // The desktop's stand-in for the share popups: see DesktopShareSheet.cpp.
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#include "engine/services/LaterFrame.hpp"
 
 #include "engine/services/ShareSheet.hpp"
 
@@ -15,11 +18,12 @@ public:
 
     bool canShow(SharePopup popup) const override;
     void share(ShareRequest request, OnDone onDone) override;
-    void update() override;
+    void update(long long frame) override;
 
 private:
     std::filesystem::path m_file;
-    std::vector<OnDone> m_due;
+    std::vector<std::pair<OnDone, long long>> m_due;  // with their stamps
+    LaterFrame m_frames;
 };
 
 }  // namespace engine::services

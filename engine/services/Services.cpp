@@ -1,8 +1,13 @@
 #include "engine/services/Services.hpp"
 
 #include "engine/core/Assert.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/services/DesktopAlerts.hpp"
+#include "engine/services/DesktopAdsProvider.hpp"
 #include "engine/services/DesktopAnalytics.hpp"
+#include "engine/services/DesktopNativeExtension.hpp"
+#include "engine/services/RecordedAdsProvider.hpp"
+#include "engine/services/RecordedNativeExtension.hpp"
 #include "engine/services/DesktopNotifications.hpp"
 #include "engine/services/DesktopShareSheet.hpp"
 #include "engine/services/DesktopUrlOpener.hpp"
@@ -14,25 +19,44 @@
 
 namespace engine::services {
 
-Services::Services(const std::filesystem::path& documentsDir, bool startsProcesses) {
+Services::Services(Runtime& rt, const std::filesystem::path& documentsDir) : m_rt(&rt) {
     if (documentsDir.empty()) {
         m_notifications = std::make_unique<RecordedNotifications>();
         m_analytics = std::make_unique<RecordedAnalytics>();
+        m_native = std::make_unique<RecordedNativeExtension>(rt);
+        m_ads = std::make_unique<RecordedAdsProvider>();
         m_shareSheet = std::make_unique<RecordedShareSheet>();
         m_urlOpener = std::make_unique<RecordedUrlOpener>();
         m_alerts = std::make_unique<RecordedAlerts>();
     } else {
         m_notifications = std::make_unique<DesktopNotifications>(documentsDir);
         m_analytics = std::make_unique<DesktopAnalytics>(documentsDir);
+        m_native = std::make_unique<DesktopNativeExtension>(rt, documentsDir);
+        m_ads = std::make_unique<DesktopAdsProvider>(rt, documentsDir);
         m_shareSheet = std::make_unique<DesktopShareSheet>(documentsDir);
-        m_urlOpener = std::make_unique<DesktopUrlOpener>(documentsDir, startsProcesses);
+        m_urlOpener = std::make_unique<DesktopUrlOpener>(documentsDir, !rt.headless());
         m_alerts = std::make_unique<DesktopAlerts>(documentsDir);
     }
+    // The frame count tells the stand-ins which calls are from an earlier frame.
+    m_poller = rt.addServicePoller([this](double) {
+        const long long frame = m_rt->frameCount();
+        m_shareSheet->update(frame);
+        m_alerts->update(frame);
+    });
 }
 
-void Services::update() {
-    m_shareSheet->update();
-    m_alerts->update();
+Services::~Services() {
+    if (m_rt) m_rt->removeServicePoller(m_poller);
+}
+
+void Services::setNativeExtension(std::unique_ptr<NativeExtension> extension) {
+    ENGINE_ASSERT(extension, "setNativeExtension needs a service");
+    m_native = std::move(extension);
+}
+
+void Services::setAds(std::unique_ptr<AdsProvider> ads) {
+    ENGINE_ASSERT(ads, "setAds needs a service");
+    m_ads = std::move(ads);
 }
 
 void Services::setShareSheet(std::unique_ptr<ShareSheet> shareSheet) {

@@ -5,8 +5,9 @@
 // directory, RecordedShareSheet keeps them in memory and answers when a test says so. Game code
 // calls only this interface, through Runtime::services().
 //
-// The outcome callback runs on the game thread from update(), which the runtime calls once per
-// frame after the frame's input; never inside share() itself.
+// The outcome callback runs on the game thread from update(frame), which the runtime's service
+// poller calls once per frame after the frame's input; never inside share() itself and never in
+// the frame of the call (an outcome comes one or two frames later).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,8 +47,9 @@ public:
     // Opens the popup; `onDone` (may be empty) runs once with its outcome on a later frame. A
     // popup that cannot be shown answers Failed.
     virtual void share(ShareRequest request, OnDone onDone) = 0;
-    // Delivers the outcomes that are due. The runtime calls it once per frame.
-    virtual void update() = 0;
+    // Delivers the outcomes that are due. The runtime calls it once per frame with the frame's
+    // number.
+    virtual void update(long long frame) = 0;
 };
 
 }  // namespace engine::services

@@ -11,4 +11,9 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopUrlOpener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAlerts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeAnswerQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAdsProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedAdsProvider.cpp
 )

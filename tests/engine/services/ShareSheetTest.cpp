@@ -1,4 +1,4 @@
-// The share popups: outcomes come on a later frame, never inside share(), and the desktop
+// The share popups and alerts: answers come on a later frame, never inside the call, and the desktop
 // stand-in records what it was given.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 using namespace engine::services;
 
-TEST(ShareSheetTest, TheRecordedSheetAnswersOnlyWhenToldAndOnlyAtTheNextFrame) {
+TEST(ShareSheetTest, TheRecordedSheetAnswersOnlyWhenToldAndNeverInTheFrameOfTheCall) {
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope(rt);
     auto owned = std::make_unique<RecordedShareSheet>();
@@ -30,6 +30,8 @@ TEST(ShareSheetTest, TheRecordedSheetAnswersOnlyWhenToldAndOnlyAtTheNextFrame) {
     rt.services().shareSheet().share({SharePopup::Twitter, "m", "", ""}, [&](ShareOutcome o) { got.push_back(o); });
     EXPECT_TRUE(got.empty());
     rt.step();
+    EXPECT_TRUE(got.empty());  // called after frame 0: nothing before frame 2
+    rt.step();
     EXPECT_EQ(got, (std::vector<ShareOutcome>{ShareOutcome::Failed}));  // the missing popup
     rt.step();
     EXPECT_EQ(got.size(), 1u);  // the person has not decided yet
@@ -41,7 +43,7 @@ TEST(ShareSheetTest, TheRecordedSheetAnswersOnlyWhenToldAndOnlyAtTheNextFrame) {
     EXPECT_EQ(sheet.requests()[0].image, "images/a.png");
 }
 
-TEST(ShareSheetTest, TheDesktopStandInsRecordAndAnswerAtTheNextUpdate) {
+TEST(ShareSheetTest, TheDesktopStandInsRecordAndAnswerOnALaterFrame) {
     test_support::TempDir dir("sharesheet");
     DesktopShareSheet sheet(dir.path());
     DesktopAlerts alerts(dir.path());
@@ -52,8 +54,11 @@ TEST(ShareSheetTest, TheDesktopStandInsRecordAndAnswerAtTheNextUpdate) {
     alerts.show({"", "no app", {"OK"}}, [&](int b) { pressed.push_back(b); });
     EXPECT_TRUE(got.empty());
     EXPECT_TRUE(pressed.empty());
-    sheet.update();
-    alerts.update();
+    sheet.update(1);
+    alerts.update(1);
+    EXPECT_TRUE(got.empty());
+    sheet.update(2);
+    alerts.update(2);
     EXPECT_EQ(got, (std::vector<ShareOutcome>{ShareOutcome::Sent}));
     EXPECT_EQ(pressed, (std::vector<int>{1}));
 
