@@ -5,4 +5,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Share.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultDialog.cpp
 )

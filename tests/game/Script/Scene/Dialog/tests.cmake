@@ -4,4 +4,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelupDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultDialogTest.cpp
 )
