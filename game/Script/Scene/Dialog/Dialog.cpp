@@ -96,6 +96,7 @@ void Dialog::close() {
     m_state = State::Closing;
     setControlsEnabled(false);
     m_blocker.setAlpha(0);
+    onClosing();
     if (m_style.reportsWillClose) report({DialogEventKind::WillClose});
     if (m_state != State::Closing) return;  // the listener removed the dialog
     animateOut();

@@ -101,6 +101,9 @@ protected:
     virtual void buildContent() = 0;
     // After the opening animation, once the controls are enabled.
     virtual void onShown() {}
+    // Closing has started (controls disabled, blocker cleared), before "willClose" and the
+    // closing animation: stop what must not run on while the panel leaves.
+    virtual void onClosing() {}
     // What the close control and the back key do while Open (close() unless a dialog says
     // otherwise).
     virtual void onCloseControl() { close(); }

@@ -7,4 +7,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Share.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialog.cpp
 )

@@ -6,4 +6,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialogTest.cpp
 )
