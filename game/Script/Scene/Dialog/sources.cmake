@@ -8,4 +8,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Share.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialog.cpp
 )

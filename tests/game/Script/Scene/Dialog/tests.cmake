@@ -7,4 +7,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ShareTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
 )
