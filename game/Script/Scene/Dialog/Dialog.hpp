@@ -112,8 +112,9 @@ protected:
     // The closing animation: it must call closed() when it ends. The default pop-out.
     virtual void animateOut();
 
-    // Controls: every control is disabled while the dialog opens and from the start of closing.
-    // The close control is also what the back key presses.
+    // Controls: every control is disabled while the dialog opens and from the start of closing
+    // (also one added after opening: it is enabled only while the dialog is Open). The close
+    // control is also what the back key presses; before a dialog has one the key does nothing.
     DrawUtility::ButtonPtr addControl(DrawUtility::ButtonPtr button);
     DrawUtility::ButtonPtr addCloseControl(DrawUtility::ButtonPtr button);
     // A button action that calls `fn` on this dialog while it still exists.

@@ -10,4 +10,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
 )

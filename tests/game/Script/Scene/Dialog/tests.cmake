@@ -9,4 +9,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
 )
