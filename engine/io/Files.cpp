@@ -69,10 +69,19 @@ bool exists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool isLink(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno != ENOENT) logFailure("open for reading", path, errno);
+        if (errno == ELOOP) {
+            log::print("io: refused a link: " + path.string());
+        } else if (errno != ENOENT) {
+            logFailure("open for reading", path, errno);
+        }
         return std::nullopt;
     }
     struct stat st {};
@@ -108,10 +117,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::size
     return text;
 }
 
-bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {
+    if (!removeFile(path)) return false;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
-        logFailure("open for writing", path, errno);
+        logFailure("create", path, errno);
         return false;
     }
     if (!writeAll(fd.get(), data.data(), data.size())) {

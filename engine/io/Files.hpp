@@ -3,7 +3,7 @@
 // atomic renames. Every function reports failure as a returned value and one log line naming
 // the path and the system's reason; none throws.
 //
-// Durability: writeFileSynced flushes the file's data to the device (fsync) before it returns
+// Durability: writeNewFileSynced flushes the file's data to the device (fsync) before it returns
 // true; renames and new names become durable once syncDirectory has run on their folder.
 #include <cstddef>
 #include <filesystem>
@@ -20,14 +20,21 @@ namespace engine::io {
 // True when something exists at the path (a failed look-up counts as absent).
 [[nodiscard]] bool exists(const std::filesystem::path& path);
 
-// The whole content of a regular file; nothing when it is missing, cannot be read, is not a
-// regular file or is longer than maxBytes.
-[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
-                                                  std::size_t maxBytes = static_cast<std::size_t>(-1));
+// True when the path itself is a symbolic link (not followed).
+[[nodiscard]] bool isLink(const std::filesystem::path& path);
 
-// Creates or empties the file, writes every byte of data, flushes it to the device and closes
-// it. False when any of these fails; the file may then hold part of the data.
-[[nodiscard]] bool writeFileSynced(const std::filesystem::path& path, std::string_view data);
+// The whole content of the regular file at `path`, read as outside input: a link at the final
+// name is not followed, the open does not block (a FIFO or device in place of the file cannot
+// hang the caller), only a regular file is read (checked on the open descriptor), and nothing
+// longer than maxBytes. Nothing when any of this fails or the file is missing; a missing file is
+// not logged, every other refusal is.
+[[nodiscard]] std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Writes a new file at `path`: whatever is named so (a stale file or a link, never followed) is
+// removed first, the file is created exclusively without following links, every byte of data is
+// written, flushed to the device and the file closed. False when any of these fails; the file may
+// then hold part of the data (the caller removes it).
+[[nodiscard]] bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data);
 
 // Gives the existing file `from` the second name `to` (a hard link). Fails when `to` exists or
 // the file system has no hard links.
