@@ -13,6 +13,7 @@
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/audio/Audio.hpp"
@@ -29,6 +30,7 @@ struct State {
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
     std::function<void()> rememberedBackKey;     // the back-key slot at the latest suspend
+    Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
 };
 State g_state;
 
@@ -180,6 +182,7 @@ void load(engine::Runtime& rt) {
     // file per access, so it has nothing to do here.
     LifeTimer::load();
     Notification::load();
+    g_state.saveFailureNotice = SaveFailureNotice::install(rt);
     LoadingSplash::registerScene(rt.scenes());
     // The status bar: the desktop window has none to hide.
     rt.events().addSystemListener(mainHandler);

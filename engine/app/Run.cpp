@@ -392,7 +392,13 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
         setup(rt, o);
     }
     const Poster post(rt, o.logEvents);
-    return o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
+    const int code = o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
+    // Failures the program reported end the run with a line each (repeats counted) and status 1.
+    std::map<std::string, int> failures;
+    for (const std::string& f : rt.reportedFailures()) ++failures[f];
+    for (const auto& [what, times] : failures)
+        printError("failure reported by the program: " + what + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
+    return failures.empty() || code != EXIT_OK ? code : EXIT_FAILED;
 }
 
 }  // namespace

@@ -30,8 +30,9 @@
 // the window closing, or Runtime::requestExit()).
 //
 // Exit codes: 0 for a normal run; 1 when the display or an output file (screenshot, dump)
-// failed; 2 for a bad command line, an unreadable or bad script or an unknown scenario. Each
-// failure prints one line saying why on standard error.
+// failed, or the program reported a failure (Runtime::reportFailure); 2 for a bad command line,
+// an unreadable or bad script or an unknown scenario. Each failure prints one line saying why on
+// standard error (reported failures at the end of the run).
 #include <functional>
 
 #include "engine/app/Options.hpp"

@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/display/DisplayTree.hpp"
 #include "engine/input/EventHub.hpp"
@@ -136,6 +138,11 @@ public:
     void requestExit();
     [[nodiscard]] bool exitRequested() const { return m_exitRequested; }
 
+    // The program reports a failure it has told the user about (a save that could not be
+    // written); the run then ends with a line per failure and a non-zero exit status.
+    void reportFailure(std::string what) { m_failures.push_back(std::move(what)); }
+    [[nodiscard]] const std::vector<std::string>& reportedFailures() const { return m_failures; }
+
     // A token that expires when this runtime is destroyed: what outlives a runtime (module state,
     // handles kept by callers) checks it before using ids issued by that runtime, even when a
     // new runtime later sits at the same address.
@@ -163,6 +170,7 @@ private:
     std::unique_ptr<audio::Audio> m_audio;
     std::deque<QueuedEvent> m_queue;
     std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
+    std::vector<std::string> m_failures;
     long long m_frame = 0;
     // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.
     long long m_frameOffset = 0;

@@ -47,6 +47,8 @@ void createLayer() {
     s_state.transitions = std::make_unique<TransitionManager>();
 }
 
+bool hasLayer() { return activeTransitions() != nullptr; }
+
 void show(const std::string& text, double y) {
     TransitionManager* transitions = activeTransitions();
     ENGINE_ASSERT(transitions != nullptr, "Toast::show needs Toast::createLayer on the active runtime first");
