@@ -226,6 +226,18 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
     }
 }
 
+TEST_F(CoreMainTest, SuspendWithSavedNumbersFarOutOfRangeSchedulesFromTheDefaults) {
+    auto c = boot();
+    ASSERT_TRUE(SaveData::saveFromJsonData(
+        R"({"main":{"point":-3e9,"pointTime":1e300},"vintor":{"remainderIndex":1e12,"playingDayCount":-1e300}})"));
+    c->system(SystemEventType::ApplicationSuspend);
+    const auto pending = Notification::pending();
+    ASSERT_EQ(pending.size(), 4u);  // three reminders and the bonus time: no lives clock runs
+    EXPECT_EQ(pending[0].text, text("notification_message_1"));
+    EXPECT_EQ(pending[0].delay, 86400);
+    EXPECT_EQ(pending[3].text, text("notification_bonustime"));
+}
+
 TEST_F(CoreMainTest, LivesFullReminderComesWhenAllSevenLivesAreBack) {
     struct Row {
         double lives;
