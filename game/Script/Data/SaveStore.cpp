@@ -123,23 +123,24 @@ database::FileDigests currentFileDigests() {
     return {database::digestOf(readStored(MAIN_FILE)), database::digestOf(readStored(BACKUP_FILE))};
 }
 
-// One copy as load finds it.
+// One copy as load finds it; its text is decoded (and checked) only when load needs it.
 struct Copy {
     std::string_view name;
     std::optional<std::string> text;  // the bytes, when it is a readable regular file
-    std::optional<Json> doc;          // the document, when the text is valid
+    std::optional<std::optional<Json>> checked;
+
+    std::optional<Json>& doc() {
+        if (!checked) checked = text ? document::accept(*text, /*storedText=*/true, name) : std::nullopt;
+        return *checked;
+    }
 };
 
-Copy readFileCopy(std::string_view fileName, std::string_view name) {
-    Copy copy{name, readStored(fileName), std::nullopt};
-    if (copy.text) copy.doc = document::accept(*copy.text, /*storedText=*/true, name);
-    return copy;
-}
+Copy readFileCopy(std::string_view fileName, std::string_view name) { return Copy{name, readStored(fileName), {}}; }
 
-// True when `copy` holds a valid text that the files did not hold when the database row was
-// written, and that is not the row's own text: a later save wrote it.
+// True when `copy` holds a text that the files did not hold when the database row was written,
+// and that is not the row's own text: a later save wrote it (when it is valid).
 bool writtenAfterRow(const Copy& copy, const database::Row& row) {
-    if (!copy.doc) return false;
+    if (!copy.text) return false;
     const std::string digest = database::digestOf(copy.text);
     return digest != row.files->main && digest != row.files->backup && copy.text != row.text;
 }
@@ -185,32 +186,22 @@ bool load() {
     Copy main = readFileCopy(MAIN_FILE, "the main file");
     Copy backup = readFileCopy(BACKUP_FILE, "the backup file");
     const database::Row row = database::read();
-    std::optional<Json> rowDoc;
-    if (row.text) rowDoc = document::accept(*row.text, /*storedText=*/true, "the database copy");
+    Copy rowCopy{"the database copy", row.text, {}};
 
-    if (rowDoc && row.files) {
+    auto takeCopy = [](Copy& copy, std::string_view from) {
+        take(std::move(*copy.doc()), from);
+        return true;
+    };
+    if (row.text && row.files) {
         for (Copy* copy : {&main, &backup}) {
-            if (writtenAfterRow(*copy, row)) {
-                take(std::move(*copy->doc), copy->name);
-                return true;
-            }
+            if (writtenAfterRow(*copy, row) && copy->doc()) return takeCopy(*copy, copy->name);
         }
-        if (main.doc && main.text == row.text) {
-            take(std::move(*main.doc), main.name);
-        } else {
-            take(std::move(*rowDoc), "the database copy (newer than the files)");
-        }
-        return true;
+        // No file copy is newer than the row. The main file usually holds the row's own text.
+        if (main.text == row.text && main.doc()) return takeCopy(main, main.name);
+        if (rowCopy.doc()) return takeCopy(rowCopy, "the database copy (newer than the files)");
     }
-    for (Copy* copy : {&main, &backup}) {
-        if (copy->doc) {
-            take(std::move(*copy->doc), copy->name);
-            return true;
-        }
-    }
-    if (rowDoc) {
-        take(std::move(*rowDoc), "the database copy");
-        return true;
+    for (Copy* copy : {&main, &backup, &rowCopy}) {
+        if (copy->doc()) return takeCopy(*copy, copy->name);
     }
     if (!row.text) logLine("the database copy is no fallback: " + row.why);
     logLine("no stored copy holds a valid document; a new document is made");
