@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/Physics.hpp"
+#include "Script/Model/ContactKinds.hpp"
 
 namespace {
 
@@ -29,6 +30,11 @@ constexpr int kRiders = 5;
 constexpr int kFeelers = 20;
 constexpr double kSpeed = 350;  // content units / s
 constexpr int kFps = 60;
+
+bool isGround(const BodyPayload& payload) {
+    const ContactAttributes* a = contactAttributes(payload);
+    return a && a->attr == Attr::Ground;
+}
 constexpr Filter kNormal{1, 255}, kPlayer{2, 53}, kEnemy{4, 7}, kJudge{8, 1}, kScore{16, 2};
 
 double groundY(double x) { return 400 + 30 * std::sin(x / 300); }
@@ -71,9 +77,7 @@ struct WrapperWorld {
             BodyDef d;
             d.type = BodyType::Static;
             d.fixtures.push_back(FixtureDef::box(len, 5).with(0.5, 1, 0.15, kNormal));
-            d.attributes.attr = Attr::Ground;
-            d.attributes.attr2 = Attr2::Normal;
-            d.attributes.id = i;
+            d.payload = contactPayload({.attr = Attr::Ground, .attr2 = Attr2::Normal, .id = i});
             (void)ph.addBody(piece.id(), d);
         }
         for (int i = 0; i < kGems; ++i) {
@@ -83,8 +87,7 @@ struct WrapperWorld {
             d.type = BodyType::Static;
             d.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, kScore));
             d.fixtures[0].isSensor = true;
-            d.attributes.attr = Attr::ItemScore;
-            d.attributes.attr2 = Attr2::Normal;
+            d.payload = contactPayload({.attr = Attr::ItemScore, .attr2 = Attr2::Normal});
             (void)ph.addBody(gem.id(), d);
         }
         for (int i = 0; i < kRiders; ++i) {
@@ -105,7 +108,7 @@ struct WrapperWorld {
                 fd.fixtures.push_back(FixtureDef::circle(1).with(0.5, 1, 0.15, kJudge));
                 const BodyId fid = ph.addBody(f.id(), fd);
                 ph.setCollisionListener(fid, [this](const CollisionEvent& e) {
-                    if (e.phase == ContactPhase::Began && e.otherAttributes.attr == Attr::Ground) ++begins;
+                    if (e.phase == ContactPhase::Began && isGround(e.otherPayload)) ++begins;
                 });
                 feelers.back().push_back(f);
             }

@@ -1,7 +1,7 @@
 // Headless frames as the runner steps them: update plus an offscreen render.
 #include <benchmark/benchmark.h>
 
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"

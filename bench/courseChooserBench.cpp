@@ -20,7 +20,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/CourseManager.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
@@ -46,7 +46,7 @@ public:
         const double x = m_body.x() + dx;
         double y = m_body.y();
         for (const GroundPiece& p : s.roadPieces)
-            if (p.attr == engine::physics::Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
+            if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 10;
         m_body.setPosition(x, y);
         GameData::scoreDistance = std::ceil(x / 20);

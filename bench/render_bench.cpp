@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/backend/MediaLibraries.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/MediaLibraries.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"

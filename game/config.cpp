@@ -1,16 +1,47 @@
 #include "config.hpp"
 
-#include "engine/app/Options.hpp"
-#include "engine/core/Runtime.hpp"
+#include <string_view>
+
+#include "engine/io/Files.hpp"
 
 namespace Config {
+namespace {
 
-int fpsFromFileContent(const std::optional<std::string>& content) {
-    return engine::app::fpsFromFileContent(content);
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(BLANKS);
+    return text.substr(first, last - first + 1);
 }
 
-int readFps(const std::filesystem::path& documentsDir) { return engine::app::readFpsSetting(documentsDir); }
+}  // namespace
 
-double contentHeightForPixelWidth(int pixelWidth) { return engine::contentHeightForPixelWidth(pixelWidth); }
+int fpsFromFileContent(const std::optional<std::string>& content) {
+    // The file is written as the bare number, but one made by hand (echo 30 > fps.txt) ends in
+    // a line end: white space around the number is not part of the setting.
+    if (content && trimmed(*content) == "30") return 30;
+    return 60;  // "60", a missing file and anything else
+}
+
+int readFps(const std::filesystem::path& documentsDir) {
+    if (documentsDir.empty()) return fpsFromFileContent(std::nullopt);
+    const auto path = documentsDir / FPS_FILE_NAME;
+    if (!engine::io::exists(path)) return fpsFromFileContent(std::nullopt);
+    // Refusals (a directory, a FIFO, a link, an oversized file) are logged by the reader.
+    return fpsFromFileContent(engine::io::readRegularFile(path, MAX_FPS_FILE_BYTES));
+}
+
+double contentHeightForPixelWidth(int pixelWidth) {
+    return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
+}
+
+engine::app::ProgramSettings programSettings() {
+    engine::app::ProgramSettings s;
+    s.name = PROGRAM_NAME;
+    s.frameRate = readFps;
+    s.contentHeight = contentHeightForPixelWidth;
+    return s;
+}
 
 }  // namespace Config

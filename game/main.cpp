@@ -71,7 +71,8 @@ void onStart(engine::Runtime& rt, const nlohmann::json& launchOptions) {
         (void)SaveData::save();
     }
     Backup::initAppID();
-    rt.random().seed(static_cast<std::uint64_t>(rt.wallClock().now()));
+    // Seeded from the clock, with the run's seed mixed in so that --seed still tells runs apart.
+    rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
     rt.scenes().setRecycleOnSceneChange(true);
     rt.scenes().gotoScene(LoadingSplash::SCENE_NAME);
     Toast::createLayer();

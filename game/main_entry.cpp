@@ -2,6 +2,7 @@
 // (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
+#include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
 
@@ -15,5 +16,5 @@ void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
 
 int main(int argc, char** argv) {
     registerCourseScenarios();
-    return engine::app::run(argc, argv, setup);
+    return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

@@ -9,6 +9,7 @@ target_sources(game PRIVATE
   ${_G}/Script/Data/SaveDatabase.cpp
   ${_G}/Script/Data/SaveDocument.cpp
   ${_G}/Script/Data/SaveStore.cpp
+  ${_G}/Script/Model/ContactKinds.cpp
 )
 
 # The game server's base address: a build setting (scheme and host, no path, no trailing "/").
@@ -23,6 +24,7 @@ set_source_files_properties(${_G}/Script/Data/GameConst.cpp PROPERTIES
   COMPILE_DEFINITIONS "ZANDORU_SERVER_HOSTURL=\"${ZANDORU_SERVER_HOSTURL}\"")
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/sources.cmake)
 target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/main.cpp ${CMAKE_CURRENT_LIST_DIR}/config.cpp)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/course.cmake)

@@ -50,10 +50,11 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
 }
 
 std::filesystem::path defaultDocumentsDir(const OptionEnvironment& env) {
+    if (env.dataFolderName.empty()) return {};
     if (env.xdgDataHome && !env.xdgDataHome->empty())
-        return std::filesystem::path(*env.xdgDataHome) / "zandoru3rd";
+        return std::filesystem::path(*env.xdgDataHome) / env.dataFolderName;
     if (env.home && !env.home->empty())
-        return std::filesystem::path(*env.home) / ".local" / "share" / "zandoru3rd";
+        return std::filesystem::path(*env.home) / ".local" / "share" / env.dataFolderName;
     return {};
 }
 
@@ -64,32 +65,15 @@ std::uint64_t entropySeed() {
 
 }  // namespace
 
-OptionEnvironment OptionEnvironment::fromProcess() {
+OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName) {
     OptionEnvironment env;
+    env.dataFolderName = std::move(dataFolderName);
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = v;
     if (const char* v = std::getenv("HOME")) env.home = v;
     return env;
 }
 
-int fpsFromFileContent(const std::optional<std::string>& content) {
-    if (content && *content == "30") return 30;
-    return 60;  // "60", a missing file and anything else
-}
-
-int readFpsSetting(const std::filesystem::path& documentsDir) {
-    const auto path = documentsDir / "fps.txt";
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return fpsFromFileContent(std::nullopt);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::print("fps.txt: cannot read " + path.string() + ", using 60 frames per second");
-        return fpsFromFileContent(std::nullopt);
-    }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return fpsFromFileContent(content);
-}
-
-Screen screenForPixelWidth(int pixelWidth) {
+Screen screenForPixelWidth(int pixelWidth, double contentHeight) {
     Screen s;
     s.pixelWidth = pixelWidth;
     switch (pixelWidth) {
@@ -104,7 +88,7 @@ Screen screenForPixelWidth(int pixelWidth) {
         default: s.pixelHeight = static_cast<int>(std::ceil(pixelWidth * 16.0 / 9.0)); break;
     }
     s.contentWidth = 640;
-    s.contentHeight = contentHeightForPixelWidth(pixelWidth);
+    s.contentHeight = contentHeight;
     const double scale = std::min(s.pixelWidth / s.contentWidth, s.pixelHeight / s.contentHeight);
     s.actualContentWidth = s.pixelWidth / scale;
     s.actualContentHeight = s.pixelHeight / scale;
@@ -118,7 +102,7 @@ RuntimeConfig Options::runtimeConfig() const {
     c.fps = fps;
     c.platform = platform;
     c.headless = headless;
-    c.screen = screenForPixelWidth(pixelWidth);
+    c.screen = screenForPixelWidth(pixelWidth, contentHeight);
     c.documentsDir = documentsDir;
     c.resourceDir = resourceDir;
     c.seed = seed;
@@ -126,11 +110,13 @@ RuntimeConfig Options::runtimeConfig() const {
     return c;
 }
 
-const char* usageText() {
-    return "usage: zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]\n"
-           "                  [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]\n"
-           "                  [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n"
-           "                  [--testbed NAME] [--window WxH] [--log-events] [--help]\n";
+std::string usageText(const std::string& programName) {
+    // The continuation lines line up under the first option whatever the name's length.
+    const std::string indent(7 + programName.size() + 1, ' ');
+    return "usage: " + programName + " [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]\n" +
+           indent + "[--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]\n" +
+           indent + "[--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n" +
+           indent + "[--testbed NAME] [--window WxH] [--log-events] [--help]\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env) {
@@ -221,10 +207,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         return fail("no documents directory: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)");
     std::error_code ec;
     std::filesystem::create_directories(o.documentsDir, ec);
-    if (ec || !std::filesystem::is_directory(o.documentsDir, ec))
-        return fail("cannot create the documents directory '" + o.documentsDir.string() + "'");
+    if (ec) return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " + ec.message());
+    if (!std::filesystem::is_directory(o.documentsDir, ec))
+        return fail("cannot create the documents directory '" + o.documentsDir.string() +
+                    "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
     o.resourceDir = std::filesystem::path(ZANDORU_ASSET_DIR);
-    o.fps = readFpsSetting(o.documentsDir);
 
     if (seed) {
         o.seed = *seed;
@@ -242,10 +229,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     return OptionsResult{std::move(o), {}};
 }
 
-OptionsResult parseOptions(int argc, char** argv) {
+OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return parseOptions(args, OptionEnvironment::fromProcess());
+    return parseOptions(args, OptionEnvironment::fromProcess(dataFolderName));
 }
 
 }  // namespace engine::app

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line:
 //
-//   zandoru3rd [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
+//   NAME [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
 //              [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]
 //              [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
 //              [--testbed NAME] [--window WxH] [--log-events] [--help]
@@ -12,13 +12,14 @@
 // --log-events prints one line per input or system event the program hands to the runtime to
 // standard output ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
 //
-// What is not on the command line:
-// - The frame rate: the configuration step reads "fps.txt" in the documents directory. Exactly
-//   "30" gives 30, exactly "60" gives 60; anything else ("30\n" included) or no file gives 60.
-// - The content size: 640 wide, and 960 or 1136 high as engine::contentHeightForPixelWidth()
-//   decides from the phone screen's pixel width (--pixel-width, default 750).
-// - The documents directory without --data-dir: $XDG_DATA_HOME/zandoru3rd, else
-//   $HOME/.local/share/zandoru3rd; it is created when missing.
+// What is not on the command line (NAME and the rules below are the program's own settings,
+// ProgramSettings.hpp):
+// - The frame rate: the program's setting decides it from the documents directory; run() fills
+//   Options::fps with it.
+// - The content size: 640 wide, the height as the program's setting decides it from the phone
+//   screen's pixel width (--pixel-width, default 750); run() fills Options::contentHeight.
+// - The documents directory without --data-dir: $XDG_DATA_HOME/NAME, else
+//   $HOME/.local/share/NAME; it is created when missing.
 // - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition).
 //
 // Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
@@ -53,7 +54,8 @@ struct Options {
     std::filesystem::path resourceDir;
     Platform platform = Platform::Android;
     int pixelWidth = 750;
-    int fps = 60;                     // from "fps.txt"
+    int fps = 60;                     // the program's frame-rate setting (filled by run())
+    double contentHeight = Screen{}.contentHeight;  // the program's content height (filled by run())
     std::optional<std::filesystem::path> script;
     std::vector<FrameFile> screenshots;
     std::vector<FrameFile> dumps;
@@ -72,7 +74,8 @@ struct Options {
 struct OptionEnvironment {
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
-    static OptionEnvironment fromProcess();
+    std::string dataFolderName;  // the program's folder there; empty: no default directory
+    static OptionEnvironment fromProcess(std::string dataFolderName);
 };
 
 struct OptionsResult {
@@ -80,24 +83,20 @@ struct OptionsResult {
     std::string error;               // set on failure: one sentence naming the bad argument
 };
 
-// Parses the arguments after the program name. Resolves and creates the documents directory and
-// reads "fps.txt" from it (the only effects on the file system).
+// Parses the arguments after the program name. Resolves and creates the documents directory (the
+// only effect on the file system).
 [[nodiscard]] OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
-[[nodiscard]] OptionsResult parseOptions(int argc, char** argv);
+// The process's own arguments and environment.
+[[nodiscard]] OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName);
 
-// The frame rate for the content of "fps.txt" (nullopt: no file).
-[[nodiscard]] int fpsFromFileContent(const std::optional<std::string>& content);
-// Reads "fps.txt" in the documents directory and applies fpsFromFileContent().
-[[nodiscard]] int readFpsSetting(const std::filesystem::path& documentsDir);
-
-// The phone screen for a pixel width: content 640 × contentHeightForPixelWidth(W); the pixel
+// The phone screen for a pixel width: content 640 × contentHeight; the pixel
 // height of the common phone or tablet of that width (640 → 1136, 750 → 1334, 768 → 1024,
 // 1080 → 1920, 1200 → 1920, 1242 → 2208, 1440 → 2560, 1536 → 2048; any other width: the 16:9
 // height, rounded up); and the visible area of the letterboxed content in content units (the
 // content scaled uniformly to fit the screen and centred, so the origin is zero or negative).
-[[nodiscard]] Screen screenForPixelWidth(int pixelWidth);
+[[nodiscard]] Screen screenForPixelWidth(int pixelWidth, double contentHeight);
 
-// The usage text printed for --help and after a command-line error.
-[[nodiscard]] const char* usageText();
+// The usage text printed for --help and after a command-line error, for the program's name.
+[[nodiscard]] std::string usageText(const std::string& programName);
 
 }  // namespace engine::app

@@ -1,19 +1,19 @@
 #include "engine/app/Run.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/headless/Dump.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
+#include "engine/backend/sdl/Window.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::app {
@@ -22,9 +22,19 @@ namespace {
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
-constexpr int MOUSE_TOUCH_ID = 1;
 
-void printError(const std::string& message) { std::fprintf(stderr, "zandoru3rd: %s\n", message.c_str()); }
+// Prints one error line on standard error, starting with the program's name.
+class ErrorPrinter {
+public:
+    explicit ErrorPrinter(std::string programName) : m_name(std::move(programName)) {}
+    void operator()(const std::string& message) const {
+        std::fprintf(stderr, "%s: %s\n", m_name.c_str(), message.c_str());
+    }
+    [[nodiscard]] const std::string& programName() const { return m_name; }
+
+private:
+    std::string m_name;
+};
 
 const char* systemName(SystemEventType t) {
     switch (t) {
@@ -91,7 +101,7 @@ private:
 // Screenshots and dumps, by frame.
 class Outputs {
 public:
-    explicit Outputs(const Options& o) {
+    Outputs(const Options& o, const ErrorPrinter& printError) : m_printError(printError) {
         for (const auto& f : o.screenshots) m_screenshots.emplace(f.frame, f.file);
         for (const auto& f : o.dumps) m_dumps.emplace(f.frame, f.file);
     }
@@ -101,12 +111,12 @@ public:
     bool write(Runtime& rt, backend::Renderer* renderer, long long frame) {
         bool ok = true;
         auto [d0, d1] = m_dumps.equal_range(frame);
-        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second) && ok;
+        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second, m_printError) && ok;
         auto [s0, s1] = m_screenshots.equal_range(frame);
         if (s0 != s1 && renderer) renderer->render();
         for (auto it = s0; it != s1; ++it) {
             if (!renderer || !renderer->savePng(it->second)) {
-                printError("cannot write the screenshot '" + it->second.string() + "'");
+                m_printError("cannot write the screenshot '" + it->second.string() + "'");
                 ok = false;
             }
         }
@@ -125,7 +135,7 @@ public:
     }
 
 private:
-    static bool writeDump(Runtime& rt, const std::filesystem::path& file) {
+    static bool writeDump(Runtime& rt, const std::filesystem::path& file, const ErrorPrinter& printError) {
         const std::string text = backend::dumpTree(rt.display()).dump(2) + "\n";
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out << text;
@@ -139,11 +149,13 @@ private:
 
     std::multimap<long long, std::filesystem::path> m_screenshots;
     std::multimap<long long, std::filesystem::path> m_dumps;
+    const ErrorPrinter& m_printError;
 };
 
-int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
+int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+                const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    Outputs outputs(o, printError);
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
         renderer = backend::Renderer::createOffscreen(rt);
@@ -161,74 +173,23 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-std::string lowerKeyName(SDL_Keycode key) {
-    std::string name = SDL_GetKeyName(key);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
-
-// The window's video subsystem, window and renderer, torn down in the right order.
-class Window {
-public:
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
-
-    static std::unique_ptr<Window> open(Runtime& rt, const Options& o) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            printError(std::string("cannot start the video subsystem: ") + SDL_GetError());
-            return nullptr;
-        }
-        auto w = std::unique_ptr<Window>(new Window());
-        w->m_window = SDL_CreateWindow("zandoru3rd", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                                       o.windowHeight, SDL_WINDOW_RESIZABLE);
-        if (!w->m_window) {
-            printError(std::string("cannot open the window: ") + SDL_GetError());
-            return nullptr;
-        }
-        w->m_renderer = backend::Renderer::createForWindow(rt, w->m_window);
-        if (!w->m_renderer) {
-            printError("cannot make a renderer for the window");
-            return nullptr;
-        }
-        return w;
+int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post,
+              const ErrorPrinter& printError) {
+    std::string error;
+    auto window = backend::Window::open(rt, printError.programName(), o.windowWidth, o.windowHeight, error);
+    if (!window) {
+        printError(error);
+        return EXIT_FAILED;
     }
-
-    ~Window() {
-        m_renderer.reset();
-        if (m_window) SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    [[nodiscard]] backend::Renderer& renderer() { return *m_renderer; }
-
-    // Window coordinates (points, as the mouse reports them) to content coordinates, through
-    // the same letterbox the renderer draws with.
-    [[nodiscard]] display::Vec2 toContent(const Runtime& rt, int wx, int wy) const {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(m_window, &w, &h);
-        const Screen& s = rt.screen();
-        const backend::Letterbox box = backend::letterboxFor(w, h, s.contentWidth, s.contentHeight);
-        if (box.scale <= 0) return {};
-        return {(wx - box.offsetX) / box.scale, (wy - box.offsetY) / box.scale};
-    }
-
-private:
-    Window() = default;
-    SDL_Window* m_window = nullptr;
-    std::unique_ptr<backend::Renderer> m_renderer;
-};
-
-int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post) {
-    auto window = Window::open(rt, o);
-    if (!window) return EXIT_FAILED;
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o);
+    Outputs outputs(o, printError);
+    const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
-    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    auto nowMs = [ticksPerMs] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMs; };
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point origin = Steady::now();
+    auto nowMs = [origin] { return std::chrono::duration<double, std::milli>(Steady::now() - origin).count(); };
     const double period = 1000.0 / rt.fps();
     const double realStart = nowMs();
     // The wall clock follows real time from its start, whatever the frame steps add up to.
@@ -236,91 +197,16 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     const int wallOffset = rt.wallClock().utcOffsetSeconds();
 
     bool ok = true;
-    bool pointerDown = false;
-    bool suspended = false;
-    bool suspendUndelivered = false;
-    bool exitPosted = false;
     double lastStep = realStart - period;
     double nextFrame = realStart;
 
-    auto handle = [&](const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !pointerDown) {
-                    pointerDown = true;
-                    const auto p = window->toContent(rt, e.button.x, e.button.y);
-                    post(QueuedTouch{TouchPhase::Began, p.x, p.y, MOUSE_TOUCH_ID});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (pointerDown) {
-                    const auto p = window->toContent(rt, e.motion.x, e.motion.y);
-                    post(QueuedTouch{TouchPhase::Moved, p.x, p.y, MOUSE_TOUCH_ID});
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && pointerDown) {
-                    pointerDown = false;
-                    const auto p = window->toContent(rt, e.button.x, e.button.y);
-                    post(QueuedTouch{TouchPhase::Ended, p.x, p.y, MOUSE_TOUCH_ID});
-                }
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (e.key.repeat) break;
-                const SDL_Keycode key = e.key.keysym.sym;
-                const bool back = key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
-                const KeyPhase phase = e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up;
-                post(QueuedKey{KeyEvent{back ? std::string("back") : lowerKeyName(key), phase}});
-                break;
-            }
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        if (!suspended) {
-                            suspended = true;
-                            suspendUndelivered = true;
-                            post(QueuedSystem{SystemEvent{SystemEventType::ApplicationSuspend, {}}});
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (suspended) {
-                            suspended = false;
-                            post(QueuedSystem{SystemEvent{SystemEventType::ApplicationResume, {}}});
-                        }
-                        break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                        if (suspended) window->renderer().render();
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        if (!exitPosted) {
-                            exitPosted = true;
-                            post(QueuedSystem{SystemEvent{SystemEventType::ApplicationExit, {}}});
-                        }
-                        break;
-                    default: break;
-                }
-                break;
-            case SDL_QUIT:
-                if (!exitPosted) {
-                    exitPosted = true;
-                    post(QueuedSystem{SystemEvent{SystemEventType::ApplicationExit, {}}});
-                }
-                break;
-            default: break;
-        }
-    };
-
     long long frames = 0;
     while (true) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
+        window->pollEvents(toRuntime);
 
         // A suspended app runs only the frame that delivers its suspend (or its exit) event.
-        if (suspended && !suspendUndelivered && !exitPosted) {
-            if (SDL_WaitEventTimeout(&e, 100)) handle(e);
+        if (window->suspended() && !window->suspendUndelivered() && !window->exitPosted()) {
+            window->waitEvents(100, toRuntime);
             continue;
         }
 
@@ -332,7 +218,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
         // Set the wall clock so that after the step's own advance it reads the real time.
         rt.wallClock().set(wallStart + (now - realStart) / 1000.0 - elapsed / 1000.0, wallOffset);
         rt.stepWithElapsed(elapsed);
-        suspendUndelivered = false;
+        window->frameRan();
         ok = outputs.write(rt, &window->renderer(), frames) && ok;
         window->renderer().render();
         if (rt.exitRequested() || (o.frames && frames >= *o.frames)) break;
@@ -341,7 +227,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
         nextFrame += period;
         const double wait = nextFrame - nowMs();
         if (wait > 0) {
-            SDL_Delay(static_cast<Uint32>(wait));
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
         } else if (wait < -period) {
             nextFrame = nowMs();
         }
@@ -350,18 +236,21 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
-int runProgram(int argc, char** argv, const SetupFn& setup) {
-    const OptionsResult parsed = parseOptions(argc, argv);
+int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
+    OptionsResult parsed = parseOptions(argc, argv, settings.name);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageText(), stderr);
+        std::fputs(usageText(printError.programName()).c_str(), stderr);
         return EXIT_USAGE;
     }
-    const Options& o = *parsed.options;
+    Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(usageText(printError.programName()).c_str(), stdout);
         return EXIT_OK;
     }
+    if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
+    if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
 
     Script script;
     if (o.script) {
@@ -392,7 +281,8 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
         setup(rt, o);
     }
     const Poster post(rt, o.logEvents);
-    const int code = o.headless ? runHeadless(rt, o, script, post) : runWindow(rt, o, script, post);
+    const int code =
+        o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
     // Failures the program reported end the run with a line each (repeats counted) and status 1.
     std::map<std::string, int> failures;
     for (const std::string& f : rt.reportedFailures()) ++failures[f];
@@ -403,11 +293,10 @@ int runProgram(int argc, char** argv, const SetupFn& setup) {
 
 }  // namespace
 
-int run(int argc, char** argv, const SetupFn& setup) {
-    const int code = runProgram(argc, argv, setup);
-    // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime: the
-    // run ends SDL as a whole, its helper services (D-Bus and the like) included.
-    SDL_Quit();
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
+    const int code = runProgram(argc, argv, settings, setup);
+    // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime.
+    backend::shutDownSdl();
     return code;
 }
 

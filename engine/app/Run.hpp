@@ -12,18 +12,13 @@
 // dumps (the display tree as JSON) of F are written.
 //
 // Window (405 × 720 by default, resizable; the renderer letterboxes the content): every frame
-// turns the window's events into runtime events, steps with the real elapsed time (at most
-// MAX_FRAME_ELAPSED_MS, so a stall does not fast-forward the game), renders and presents, then
-// waits for the next frame of the configured rate. Events:
-//   - the mouse is one finger, touch id 1: left button down = began, motion while down = moved,
-//     left button up = ended (no touch is ever cancelled by the window);
-//   - Escape and Backspace are the key "back" (down and up; key repeats are dropped); other keys
-//     pass with their SDL key name in lower case;
-//   - minimising or losing focus is the application-suspend event, restoring or gaining focus
-//     after a suspend is the application-resume event. While suspended, no frames run (as a phone
-//     stops a suspended app): the loop waits for the window's events, and the frame after the
-//     resume sees at most MAX_FRAME_ELAPSED_MS. The wall clock keeps following real time;
-//   - closing the window is the application-exit event.
+// turns the window's events into runtime events (engine/backend/sdl/Window.hpp: the mouse is one
+// finger, Escape and Backspace are "back", minimising or losing focus is suspend, restoring is
+// resume, closing is exit), steps with the real elapsed time (at most MAX_FRAME_ELAPSED_MS, so a
+// stall does not fast-forward the game), renders and presents, then waits for the next frame of
+// the configured rate. While suspended, no frames run (as a phone stops a suspended app): the
+// loop waits for the window's events, and the frame after the resume sees at most
+// MAX_FRAME_ELAPSED_MS. The wall clock keeps following real time.
 // With --frames N a window run also ends after N frames (window tests use it).
 //
 // Both loops end after the frame in which the exit event was dispatched (a script's "exit",
@@ -36,6 +31,7 @@
 #include <functional>
 
 #include "engine/app/Options.hpp"
+#include "engine/app/ProgramSettings.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace engine::app {
@@ -45,8 +41,10 @@ inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
 
 using SetupFn = std::function<void(Runtime&, const Options&)>;
 
-// Runs the program; returns the process exit code. `setup` is called once, with the runtime
-// active, before the first frame; it is not called when --testbed names a scenario or for --help.
-int run(int argc, char** argv, const SetupFn& setup);
+// Runs the program; returns the process exit code. `settings` name the program and decide its
+// frame rate and content size (read once, after the command line). `setup` is called once, with
+// the runtime active, before the first frame; it is not called when --testbed names a scenario
+// or for --help.
+int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup);
 
 }  // namespace engine::app

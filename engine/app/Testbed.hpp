@@ -1,5 +1,5 @@
 #pragma once
-// The test bed: a registry of named scenarios. `zandoru3rd --testbed NAME` runs one in place of
+// The test bed: a registry of named scenarios. `PROGRAM --testbed NAME` runs one in place of
 // the game, in a window (to look at it) or headless (as a regression run with dumps and
 // screenshots). A scenario is a function that prepares the active runtime, usually by
 // registering a scene and going to it, before the application-start event is dispatched.

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "engine/audio/AudioDevice.hpp"
-#include "engine/audio/NullAudioDevice.hpp"
-#include "engine/audio/SdlAudioDevice.hpp"
+#include "engine/backend/headless/NullAudioDevice.hpp"
+#include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/audio/SoundFile.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"

@@ -1,10 +1,13 @@
-# Renderers and the window / headless backends.
-set(_BK ${CMAKE_CURRENT_LIST_DIR})
+# The two backends, side by side: SDL (window, renderer, fonts, images, metrics, the audio device)
+# and headless (the null audio device, the display-tree dump).
 target_sources(engine PRIVATE
-  ${_BK}/MediaLibraries.cpp
-  ${_BK}/Fonts.cpp
-  ${_BK}/ImageFiles.cpp
-  ${_BK}/Metrics.cpp
-  ${_BK}/sdl/Renderer.cpp
-  ${_BK}/headless/Dump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/MediaLibraries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/ImageFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/Dump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/NullAudioDevice.cpp
 )

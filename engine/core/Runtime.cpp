@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/physics/Physics.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 namespace {
@@ -25,10 +26,6 @@ std::optional<Platform> parsePlatform(std::string_view name) {
     return std::nullopt;
 }
 
-double contentHeightForPixelWidth(int pixelWidth) {
-    return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
-}
-
 Runtime::Runtime(RuntimeConfig config)
     : m_config(std::move(config)),
       m_wallClock(m_config.wallClock),
@@ -45,6 +42,7 @@ Runtime::~Runtime() {
     m_scenes.destroyAll();
     m_physics.reset();
     m_audio.reset();
+    m_services.reset();
     if (g_active == this) g_active = nullptr;
 }
 
@@ -66,6 +64,11 @@ physics::Physics& Runtime::physics() {
 audio::Audio& Runtime::audio() {
     if (!m_audio) m_audio = std::make_unique<audio::Audio>(*this);
     return *m_audio;
+}
+
+services::Services& Runtime::services() {
+    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    return *m_services;
 }
 
 void Runtime::post(QueuedEvent event) { m_queue.push_back(std::move(event)); }

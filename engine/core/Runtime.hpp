@@ -31,6 +31,7 @@
 namespace engine {
 namespace physics { class Physics; }
 namespace audio { class Audio; }
+namespace services { class Services; }
 
 // The platform the game believes it runs on.
 enum class Platform { Android, IOS, Simulator };
@@ -47,10 +48,6 @@ struct Screen {
     double screenOriginX = 0, screenOriginY = 0;
     double actualContentWidth = 640, actualContentHeight = 1136;
 };
-
-// The content height for a phone screen width in pixels: 640 × 960 for 1536, 768 and 1200,
-// 640 × 1136 for every other width.
-[[nodiscard]] double contentHeightForPixelWidth(int pixelWidth);
 
 struct RuntimeConfig {
     int fps = 60;
@@ -125,6 +122,8 @@ public:
     time::WallClock& wallClock() { return m_wallClock; }
     physics::Physics& physics();
     audio::Audio& audio();
+    // The platform services (notifications, analytics, ...), made on first use.
+    services::Services& services();
 
     // Queues an event for the start of the next frame.
     void post(QueuedEvent event);
@@ -168,6 +167,7 @@ private:
     SceneManager m_scenes;
     std::unique_ptr<physics::Physics> m_physics;
     std::unique_ptr<audio::Audio> m_audio;
+    std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
     std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     std::vector<std::string> m_failures;

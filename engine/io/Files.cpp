@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -78,7 +79,7 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ELOOP) {
-            log::print("io: refused a link: " + path.string());
+            log::print("io: a symbolic link stands where a file should be: " + path.string());
         } else if (errno != ENOENT) {
             logFailure("open for reading", path, errno);
         }
@@ -115,6 +116,87 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    return readRegularFile(path, maxBytes);
+}
+
+bool appendToFile(const std::filesystem::path& path, std::string_view data) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        if (errno == ELOOP) {
+            log::print("io: a symbolic link stands where a file should be, nothing appended: " + path.string());
+        } else {
+            logFailure("open for appending", path, errno);
+        }
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        logFailure("stat", path, errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        log::print("io: not a regular file, nothing appended: " + path.string());
+        return false;
+    }
+    if (!writeAll(fd.get(), data.data(), data.size())) {
+        logFailure("append", path, errno);
+        return false;
+    }
+    if (fd.closeNow() != 0) {
+        logFailure("close", path, errno);
+        return false;
+    }
+    return true;
+}
+
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
+    // mkostemp creates the name with O_EXCL: an existing file or link of that name is never
+    // opened, so the temporary file is always our own new regular file.
+    std::string temp = path.string() + ".XXXXXX";
+    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        logFailure("create a temporary file", path, errno);
+        return false;
+    }
+    const std::filesystem::path tempPath(temp);
+    const bool written = [&] {
+        if (::fchmod(fd.get(), 0644) != 0) return logFailure("chmod", tempPath, errno), false;
+        if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", tempPath, errno), false;
+        if (::fsync(fd.get()) != 0) return logFailure("fsync", tempPath, errno), false;
+        if (fd.closeNow() != 0) return logFailure("close", tempPath, errno), false;
+        return true;
+    }();
+    if (!written || !renameReplace(tempPath, path)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const auto dir = path.parent_path();
+    (void)syncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+    return true;
+}
+
+bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        logFailure("open for writing", path, errno);
+        return false;
+    }
+    if (!writeAll(fd.get(), data.data(), data.size())) {
+        logFailure("write", path, errno);
+        return false;
+    }
+    if (::fsync(fd.get()) != 0) {
+        logFailure("fsync", path, errno);
+        return false;
+    }
+    if (fd.closeNow() != 0) {
+        logFailure("close", path, errno);
+        return false;
+    }
+    return true;
 }
 
 bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {

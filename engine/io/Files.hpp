@@ -3,7 +3,7 @@
 // atomic renames. Every function reports failure as a returned value and one log line naming
 // the path and the system's reason; none throws.
 //
-// Durability: writeNewFileSynced flushes the file's data to the device (fsync) before it returns
+// Durability: writeFileSynced, writeNewFileSynced and writeFileAtomic flush the file's data to the device (fsync) before it returns
 // true; renames and new names become durable once syncDirectory has run on their folder.
 #include <cstddef>
 #include <filesystem>
@@ -23,12 +23,31 @@ namespace engine::io {
 // True when the path itself is a symbolic link (not followed).
 [[nodiscard]] bool isLink(const std::filesystem::path& path);
 
-// The whole content of the regular file at `path`, read as outside input: a link at the final
-// name is not followed, the open does not block (a FIFO or device in place of the file cannot
-// hang the caller), only a regular file is read (checked on the open descriptor), and nothing
-// longer than maxBytes. Nothing when any of this fails or the file is missing; a missing file is
-// not logged, every other refusal is.
-[[nodiscard]] std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+// The one reader for files that come from outside (the documents directory above all): the
+// whole content of a regular file, or nothing when it is missing, cannot be read, is anything
+// but a regular file (a directory, a FIFO, a device) or a symbolic link, or is longer than
+// maxBytes. It never blocks (the file is opened O_NONBLOCK, so a FIFO cannot hold the game in
+// open()) and never reads more than maxBytes + one buffer, whatever the file claims.
+[[nodiscard]] std::optional<std::string> readRegularFile(const std::filesystem::path& path,
+                                                         std::size_t maxBytes);
+// readRegularFile under its older name.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path,
+                                                  std::size_t maxBytes = static_cast<std::size_t>(-1));
+
+// Appends data to a regular file, creating it (0644) when missing. Refuses, without blocking, a
+// symbolic link, a FIFO, a directory or any other non-regular file. One write call per append,
+// so a line appended with its line end stays whole.
+[[nodiscard]] bool appendToFile(const std::filesystem::path& path, std::string_view data);
+
+// Replaces the file's content in one atomic step: writes a new file beside it (created
+// exclusively, so no existing name or link is followed), flushes it to the device, renames it
+// over `path` and syncs the directory. On failure the old content stays and the new file is
+// removed.
+[[nodiscard]] bool writeFileAtomic(const std::filesystem::path& path, std::string_view data);
+
+// Creates or empties the file, writes every byte of data, flushes it to the device and closes
+// it. False when any of these fails; the file may then hold part of the data.
+[[nodiscard]] bool writeFileSynced(const std::filesystem::path& path, std::string_view data);
 
 // Writes a new file at `path`: whatever is named so (a stale file or a link, never followed) is
 // removed first, the file is created exclusively without following links, every byte of data is

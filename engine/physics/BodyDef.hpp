@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/display/DisplayTree.hpp"
-#include "engine/physics/ContactAttributes.hpp"
+#include "engine/physics/BodyPayload.hpp"
 
 namespace engine::physics {
 
@@ -59,7 +59,7 @@ struct BodyDef {
     std::vector<FixtureDef> fixtures;    // at least one
     bool isFixedRotation = false;
     bool isSleepingAllowed = true;       // false for bodies that must never fall asleep (riders)
-    ContactAttributes attributes;        // what other bodies read on contact
+    BodyPayload payload;                 // what other bodies read on contact (shared, not copied)
 };
 
 }  // namespace engine::physics

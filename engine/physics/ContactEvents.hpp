@@ -2,26 +2,25 @@
 // Contact events of the physics world. Each contact between two fixtures is delivered to both
 // bodies' listeners, once with each body as `self` (which body hears it first is unspecified).
 //
-// The records are plain values: both parties' contact attributes are copies taken when the event
-// was raised, so a listener may keep (queue) a record for later; the handles in it may be stale
-// by then, which every call that takes them tolerates.
+// The records are plain values, so a listener may keep (queue) a record for later: both parties'
+// payloads are shared copies of the bodies' payloads (no value is copied per event; a kept record
+// keeps the values alive and sees later changes their owner makes); the handles in it may be
+// stale by then, which every call that takes them tolerates.
 //
 // Inside a listener no body, fixture or joint may be created, destroyed or moved (teleported)
 // and the world may not be stopped: the engine asserts it. Velocities, forces, sensor switches,
-// attribute and listener changes are allowed. Game code queues its structural changes itself.
+// payload and listener changes are allowed. Game code queues its structural changes itself.
 #include "engine/display/Object.hpp"
-#include "engine/physics/ContactAttributes.hpp"
+#include "engine/physics/BodyPayload.hpp"
+#include "engine/physics/PhysicsIds.hpp"
 
 namespace engine::physics {
-
-struct BodyTag;
-using BodyId = Id<BodyTag>;  // a body of the physics world (see Physics::addBody)
 
 // The two parties of a contact, seen from the body whose listener receives the event.
 struct ContactParties {
     DisplayObject self, other;
     BodyId selfBody, otherBody;
-    ContactAttributes selfAttributes, otherAttributes;
+    BodyPayload selfPayload, otherPayload;
 };
 
 enum class ContactPhase { Began, Ended };

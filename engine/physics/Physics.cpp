@@ -346,7 +346,7 @@ BodyId Physics::addBody(NodeId object, const BodyDef& def) {
     assertOutsideEvent("Physics::addBody called inside a physics event: queue the body and add it after the step");
     ENGINE_ASSERT(m_world != nullptr, "Physics::addBody called before Physics::start(): start the world first");
     BodyRecord record;
-    record.attributes = def.attributes;
+    record.payload = def.payload;
     return build(object, def, std::move(record));
 }
 
@@ -420,7 +420,7 @@ BodyId Physics::replaceBody(BodyId body, const BodyDef& def) {
         return {};
     }
     BodyRecord kept;
-    kept.attributes = old->attributes;
+    kept.payload = old->payload;
     kept.onCollision = old->onCollision;
     kept.onPreCollision = old->onPreCollision;
     kept.onPostCollision = old->onPostCollision;
@@ -472,14 +472,16 @@ DisplayObject Physics::objectOf(BodyId body) const {
     return DisplayObject(rec ? rec->node : NodeId{});
 }
 
-ContactAttributes* Physics::attributes(BodyId body) {
-    BodyRecord* rec = m_bodies.get(body);
-    return rec ? &rec->attributes : nullptr;
+BodyPayload Physics::payload(BodyId body) const {
+    const BodyRecord* rec = m_bodies.get(body);
+    return rec ? rec->payload : BodyPayload{};
 }
 
-const ContactAttributes* Physics::attributes(BodyId body) const {
-    const BodyRecord* rec = m_bodies.get(body);
-    return rec ? &rec->attributes : nullptr;
+bool Physics::setPayload(BodyId body, BodyPayload payload) {
+    BodyRecord* rec = m_bodies.get(body);
+    if (!rec) return false;
+    rec->payload = std::move(payload);
+    return true;
 }
 
 b2Body* Physics::bodyPtr(BodyId body) const {
@@ -571,14 +573,14 @@ void Physics::setPostCollisionListener(BodyId body, PostCollisionListener listen
 }
 
 namespace {
-void fillParties(ContactParties& e, BodyId selfId, const ContactAttributes& selfAttr, NodeId selfNode,
-                 BodyId otherId, const ContactAttributes& otherAttr, NodeId otherNode) {
+void fillParties(ContactParties& e, BodyId selfId, const BodyPayload& selfPayload, NodeId selfNode,
+                 BodyId otherId, const BodyPayload& otherPayload, NodeId otherNode) {
     e.self = DisplayObject(selfNode);
     e.other = DisplayObject(otherNode);
     e.selfBody = selfId;
     e.otherBody = otherId;
-    e.selfAttributes = selfAttr;
-    e.otherAttributes = otherAttr;
+    e.selfPayload = selfPayload;
+    e.otherPayload = otherPayload;
 }
 }  // namespace
 
@@ -591,7 +593,7 @@ void Physics::deliverCollision(BodyId a, BodyId b, ContactPhase phase) {
     if (auto listener = ra->onCollision) {
         CollisionEvent e;
         e.phase = phase;
-        fillParties(e, a, ra->attributes, ra->node, b, rb->attributes, rb->node);
+        fillParties(e, a, ra->payload, ra->node, b, rb->payload, rb->node);
         (*listener)(e);
     }
     ra = m_bodies.get(a);
@@ -600,7 +602,7 @@ void Physics::deliverCollision(BodyId a, BodyId b, ContactPhase phase) {
     if (auto listener = rb->onCollision) {
         CollisionEvent e;
         e.phase = phase;
-        fillParties(e, b, rb->attributes, rb->node, a, ra->attributes, ra->node);
+        fillParties(e, b, rb->payload, rb->node, a, ra->payload, ra->node);
         (*listener)(e);
     }
 }
@@ -612,7 +614,7 @@ bool Physics::deliverPreCollision(BodyId a, BodyId b) {
     bool enabled = true;
     if (auto listener = ra->onPreCollision) {
         PreCollisionEvent e;
-        fillParties(e, a, ra->attributes, ra->node, b, rb->attributes, rb->node);
+        fillParties(e, a, ra->payload, ra->node, b, rb->payload, rb->node);
         (*listener)(e);
         enabled = e.isEnabled;
     }
@@ -621,7 +623,7 @@ bool Physics::deliverPreCollision(BodyId a, BodyId b) {
     if (!ra || !rb) return enabled;
     if (auto listener = rb->onPreCollision) {
         PreCollisionEvent e;
-        fillParties(e, b, rb->attributes, rb->node, a, ra->attributes, ra->node);
+        fillParties(e, b, rb->payload, rb->node, a, ra->payload, ra->node);
         e.isEnabled = enabled;
         (*listener)(e);
         enabled = e.isEnabled;
@@ -636,7 +638,7 @@ void Physics::deliverPostCollision(BodyId a, BodyId b, double force) {
     if (auto listener = ra->onPostCollision) {
         PostCollisionEvent e;
         e.force = force;
-        fillParties(e, a, ra->attributes, ra->node, b, rb->attributes, rb->node);
+        fillParties(e, a, ra->payload, ra->node, b, rb->payload, rb->node);
         (*listener)(e);
     }
     ra = m_bodies.get(a);
@@ -645,7 +647,7 @@ void Physics::deliverPostCollision(BodyId a, BodyId b, double force) {
     if (auto listener = rb->onPostCollision) {
         PostCollisionEvent e;
         e.force = force;
-        fillParties(e, b, rb->attributes, rb->node, a, ra->attributes, ra->node);
+        fillParties(e, b, rb->payload, rb->node, a, ra->payload, ra->node);
         (*listener)(e);
     }
 }

@@ -83,8 +83,8 @@ public:
     // that are not finite.
     [[nodiscard]] BodyId addBody(NodeId object, const BodyDef& def);
     // Destroys `body` (raising Ended for its contacts) and builds a new one from `def` on the same
-    // display object. The new body keeps the old one's listeners and contact attributes
-    // (def.attributes is ignored) and starts at rest at the object's place; the old id turns
+    // display object. The new body keeps the old one's listeners and payload (def.payload is
+    // ignored) and starts at rest at the object's place; the old id turns
     // stale and so do the old body's joints. A stale `body` or a refused `def` gives a null id
     // (with a refused def the old body is kept). Asserts inside an event.
     [[nodiscard]] BodyId replaceBody(BodyId body, const BodyDef& def);
@@ -97,9 +97,10 @@ public:
     [[nodiscard]] DisplayObject objectOf(BodyId body) const;  // empty for a stale id
     [[nodiscard]] std::size_t bodyCount() const { return m_bodies.size(); }
 
-    // The body's contact attributes, changeable in place; nullptr for a stale id.
-    [[nodiscard]] ContactAttributes* attributes(BodyId body);
-    [[nodiscard]] const ContactAttributes* attributes(BodyId body) const;
+    // The body's payload (a shared copy: its value is the body's own); empty for a stale id.
+    [[nodiscard]] BodyPayload payload(BodyId body) const;
+    // Gives the body another payload, allowed inside events; false for a stale id.
+    bool setPayload(BodyId body, BodyPayload payload);
 
     // ---- motion (all do nothing on a stale id; reads give 0 / false) -----------------------
     [[nodiscard]] display::Vec2 linearVelocity(BodyId body) const;  // content units / s
@@ -144,7 +145,7 @@ private:
         b2Body* body = nullptr;
         std::vector<b2Fixture*> fixtures;  // in BodyDef order
         NodeId node;
-        ContactAttributes attributes;
+        BodyPayload payload;
         std::shared_ptr<const CollisionListener> onCollision;
         std::shared_ptr<const PreCollisionListener> onPreCollision;
         std::shared_ptr<const PostCollisionListener> onPostCollision;

@@ -1,5 +1,4 @@
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Physics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BodyDef.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ContactAttributes.cpp
 )

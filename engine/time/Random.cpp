@@ -17,12 +17,22 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
+
+// splitmix64's output function alone: a bijection on 64 bits that keeps 0 at 0, so a run seed of 0
+// leaves a reseed value unchanged and different run seeds always give different reseeds.
+std::uint64_t mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
 }  // namespace
 
 void Random::seed(std::uint64_t seed) {
     std::uint64_t x = seed;
     for (auto& s : m_s) s = splitmix64(x);
 }
+
+void Random::reseed(std::uint64_t value) { seed(value ^ mix(m_runSeed)); }
 
 std::uint64_t Random::next() {
     const std::uint64_t result = rotl(m_s[1] * 5, 7) * 9;

@@ -181,7 +181,7 @@ void buildNextStage(CourseManager& course, FlightPlan& plan) {
 // over a hole or beyond the built course.
 std::optional<double> groundYAt(const CourseState& s, double x) {
     for (const GroundPiece& p : s.roadPieces) {
-        if (p.attr != engine::physics::Attr::Ground || p.x2 <= p.x1) continue;
+        if (p.attr != Attr::Ground || p.x2 <= p.x1) continue;
         if (x >= p.x1 && x <= p.x2) return p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1);
     }
     return std::nullopt;

@@ -1,1 +1,1 @@
-target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PhysicsTest.cpp)
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/physics/PhysicsTest.cpp)

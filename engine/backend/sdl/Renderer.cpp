@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/Fonts.hpp"
-#include "engine/backend/ImageFiles.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
+#include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 

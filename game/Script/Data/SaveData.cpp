@@ -100,7 +100,6 @@ void writeNumber(const SaveKey& key, double value, int n = 0) {
     }
 }
 
-void writeInt(const SaveKey& key, int value, int n = 0) { writeValue(key, n, Json(static_cast<std::int64_t>(value))); }
 
 void writeFlag(const SaveKey& key, bool on) {
     writeValue(key, 0, key.kind == keys::Kind::Bool ? Json(on) : Json(on ? 1 : 0));
@@ -135,7 +134,7 @@ void setPlayerName(std::string_view name) { writeText(k::PLAYER_NAME, name); }
 
 // ---- "main": progress
 int getChallengeNo() { return readInt(k::CHALLENGE_NUMBER); }
-void setChallengeNo(int number) { writeInt(k::CHALLENGE_NUMBER, number); }
+void setChallengeNo(double number) { writeNumber(k::CHALLENGE_NUMBER, number); }
 void setChallengeNo() { removeKey(k::CHALLENGE_NUMBER); }
 
 ChallengeTargetValue getChallengeTargetScore() {
@@ -167,15 +166,15 @@ void setChallengeTargetScore(const ChallengeTarget& row) {
 double getBestScore() { return readNumber(k::BEST_SCORE); }
 void setBestScore(double score) { writeNumber(k::BEST_SCORE, score); }
 int getChallengeCnt() { return readInt(k::CHALLENGE_COUNT); }
-void setChallengeCnt(int count) { writeInt(k::CHALLENGE_COUNT, count); }
+void setChallengeCnt(double count) { writeNumber(k::CHALLENGE_COUNT, count); }
 double getTotalDistance() { return readNumber(k::TOTAL_DISTANCE); }
 void setTotalDistance(double metres) { writeNumber(k::TOTAL_DISTANCE, metres); }
 double getNoMissDistance() { return readNumber(k::NO_MISS_DISTANCE); }
 void setNoMissDistance(double metres) { writeNumber(k::NO_MISS_DISTANCE, metres); }
 int getStation() { return readInt(k::STATION); }
-void setStation(int row) { writeInt(k::STATION, row); }
+void setStation(double row) { writeNumber(k::STATION, row); }
 int getNankyoku() { return readInt(k::NANKYOKU); }
-void setNankyoku(int row) { writeInt(k::NANKYOKU, row); }
+void setNankyoku(double row) { writeNumber(k::NANKYOKU, row); }
 bool getFlgYamanotesen() { return readFlag(k::NEW_STATION_FLAG); }
 void setFlgYamanotesen(bool flag) { writeFlag(k::NEW_STATION_FLAG, flag); }
 bool getFlgNankyoku() { return readFlag(k::NEW_NANKYOKU_FLAG); }
@@ -183,7 +182,7 @@ void setFlgNankyoku(bool flag) { writeFlag(k::NEW_NANKYOKU_FLAG, flag); }
 bool getIsBossClear() { return readFlag(k::BOSS_CLEAR); }
 void setIsBossClear(bool flag) { writeFlag(k::BOSS_CLEAR, flag); }
 int getLevel() { return readInt(k::LEVEL); }
-void setLevel(int level) { writeInt(k::LEVEL, level); }
+void setLevel(double level) { writeNumber(k::LEVEL, level); }
 double getExp() { return readNumber(k::EXP); }
 void setExp(double exp) { writeNumber(k::EXP, exp); }
 bool getTutorialA() { return readFlag(k::TUTORIAL_A); }
@@ -191,34 +190,34 @@ void setTutorialA(bool done) { writeFlag(k::TUTORIAL_A, done); }
 
 // ---- "main": currencies, lives, items
 int getLotGemNum() { return readInt(k::GEMS); }
-void setLotGemNum(int gems) { writeInt(k::GEMS, gems); }
+void setLotGemNum(double gems) { writeNumber(k::GEMS, gems); }
 int getGachaTicketNum() { return readInt(k::GACHA_TICKETS); }
-void setGachaTicketNum(int tickets) { writeInt(k::GACHA_TICKETS, tickets); }
+void setGachaTicketNum(double tickets) { writeNumber(k::GACHA_TICKETS, tickets); }
 int getLotLimitCount() { return readInt(k::LOT_LIMIT); }
-void setLotLimitCount(int draws) { writeInt(k::LOT_LIMIT, draws); }
+void setLotLimitCount(double draws) { writeNumber(k::LOT_LIMIT, draws); }
 int getSkillNo() { return readInt(k::SKILL); }
-void setSkillNo(int id) { writeInt(k::SKILL, id); }
+void setSkillNo(double id) { writeNumber(k::SKILL, id); }
 int getLife() { return readInt(k::LIVES); }
-void setLife(int lives) { writeInt(k::LIVES, lives); }
+void setLife(double lives) { writeNumber(k::LIVES, lives); }
 double getLifeTime() { return readNumber(k::LIFE_TIME); }
 void setLifeTime(double epochSeconds) { writeNumber(k::LIFE_TIME, epochSeconds); }
 int getBonusLife() { return readInt(k::BONUS_LIFE); }
-void setBonusLife(int lives) { writeInt(k::BONUS_LIFE, lives); }
-int getGoldNumber() { return readInt(k::GOLD_NUMBER); }
-void setGoldNumber(int number) { writeInt(k::GOLD_NUMBER, number); }
+void setBonusLife(double lives) { writeNumber(k::BONUS_LIFE, lives); }
+double getGoldNumber() { return readNumber(k::GOLD_NUMBER); }
+void setGoldNumber(double number) { writeNumber(k::GOLD_NUMBER, number); }
 double getGoldPoint() { return readNumber(k::GOLD_POINT); }
 void setGoldPoint(double points) { writeNumber(k::GOLD_POINT, points); }
 
 // ---- "main": riders
 int getTolviCurrentNo() { return readInt(k::CURRENT_RIDER); }
-void setTolviCurrentNo(int rider) { writeInt(k::CURRENT_RIDER, rider); }
+void setTolviCurrentNo(double rider) { writeNumber(k::CURRENT_RIDER, rider); }
 int getTolviHaveNo(int n) {
     const int level = readInt(k::RIDER_LEVEL, n);
     // Riders 1 and 6 always count as owned.
     if ((n == 1 || n == 6) && level < 1) return 1;
     return level;
 }
-void setTolviHaveNo(int n, int level) { writeInt(k::RIDER_LEVEL, level, n); }
+void setTolviHaveNo(int n, double level) { writeNumber(k::RIDER_LEVEL, level, n); }
 
 // ---- "main": experience boost
 double getBoostRatio() { return readNumber(k::BOOST_RATIO); }
@@ -238,7 +237,7 @@ void setIsDownloadedZip(bool done) { writeFlag(k::DOWNLOADED_ZIP, done); }
 bool getIsDownloadedXml() { return readFlag(k::DOWNLOADED_XML); }
 void setIsDownloadedXml(bool done) { writeFlag(k::DOWNLOADED_XML, done); }
 int getDayNoticeOpen() { return readInt(k::DAY_NOTICE_OPEN); }
-void setDayNoticeOpen(int dayOfMonth) { writeInt(k::DAY_NOTICE_OPEN, dayOfMonth); }
+void setDayNoticeOpen(double dayOfMonth) { writeNumber(k::DAY_NOTICE_OPEN, dayOfMonth); }
 std::optional<std::string> getAutoSce() { return readOptionalText(k::AUTO_SCENE); }
 void setAutoSce(std::string_view scene) { writeText(k::AUTO_SCENE, scene); }
 bool getIsLudaraRanking() { return readFlag(k::LUDARA_RANKING); }
@@ -250,7 +249,7 @@ void setInstallYear(std::string_view year) { writeText(k::INSTALL_YEAR, year); }
 bool getEvalution() { return readFlag(k::EVALUATION_USED); }
 void setEvalution(bool used) { writeFlag(k::EVALUATION_USED, used); }
 int getEvalutionType() { return readInt(k::EVALUATION_TYPE); }
-void setEvalutionType(int offset) { writeInt(k::EVALUATION_TYPE, offset); }
+void setEvalutionType(double offset) { writeNumber(k::EVALUATION_TYPE, offset); }
 std::string getAppID() { return readText(k::APP_ID); }
 void setAppID(std::string_view id) { writeText(k::APP_ID, id); }
 std::string getBackupCode() { return readText(k::BACKUP_CODE); }
@@ -280,7 +279,7 @@ std::optional<std::string> getLogoFileName() { return readOptionalText(k::LOGO_N
 void setLogoFileName(std::string_view fileName) { writeText(k::LOGO_NAME, fileName); }
 void setLogoFileName() { removeKey(k::LOGO_NAME); }
 int getWallAdSelect() { return readInt(k::WALL_AD); }
-void setWallAdSelect(int network) { writeInt(k::WALL_AD, network); }
+void setWallAdSelect(double network) { writeNumber(k::WALL_AD, network); }
 
 double getVideoAdSelect(int slot) { return readReceived(k::VIDEO_AD, slot); }
 void setVideoAdSelect(int slot, double value) { writeNumber(k::VIDEO_AD, value, slot); }
@@ -310,37 +309,37 @@ void setAdgeneClickFlagAndroid(std::string_view value) { writeText(k::ADGENE_CLI
 double getGameStartDate() { return readNumber(k::GAME_START_DATE); }
 void setGameStartDate(double value) { writeNumber(k::GAME_START_DATE, value); }
 int getFirstPopupSeen() { return readInt(k::FIRST_POPUP_SEEN); }
-void setFirstPopupSeen(int value) { writeInt(k::FIRST_POPUP_SEEN, value); }
+void setFirstPopupSeen(double value) { writeNumber(k::FIRST_POPUP_SEEN, value); }
 int getIsNewSubtitle() { return readInt(k::NEW_SUBTITLE); }
-void setIsNewSubtitle(int value) { writeInt(k::NEW_SUBTITLE, value); }
+void setIsNewSubtitle(double value) { writeNumber(k::NEW_SUBTITLE, value); }
 int getIsNewTitle() { return readInt(k::NEW_TITLE); }
-void setIsNewTitle(int value) { writeInt(k::NEW_TITLE, value); }
+void setIsNewTitle(double value) { writeNumber(k::NEW_TITLE, value); }
 int getTutorialB() { return readInt(k::TUTORIAL_B); }
-void setTutorialB(int value) { writeInt(k::TUTORIAL_B, value); }
+void setTutorialB(double value) { writeNumber(k::TUTORIAL_B, value); }
 int getLudaraHelpSeen() { return readInt(k::LUDARA_HELP_SEEN); }
-void setLudaraHelpSeen(int value) { writeInt(k::LUDARA_HELP_SEEN, value); }
+void setLudaraHelpSeen(double value) { writeNumber(k::LUDARA_HELP_SEEN, value); }
 int getLudaraRankingHelpSeen() { return readInt(k::LUDARA_RANKING_HELP_SEEN); }
-void setLudaraRankingHelpSeen(int value) { writeInt(k::LUDARA_RANKING_HELP_SEEN, value); }
+void setLudaraRankingHelpSeen(double value) { writeNumber(k::LUDARA_RANKING_HELP_SEEN, value); }
 int getLudaraRankingBadge() { return readInt(k::LUDARA_RANKING_BADGE); }
-void setLudaraRankingBadge(int value) { writeInt(k::LUDARA_RANKING_BADGE, value); }
+void setLudaraRankingBadge(double value) { writeNumber(k::LUDARA_RANKING_BADGE, value); }
 int getIsGettedTicket(int n) { return readInt(k::TICKET_TAKEN, n); }
-void setIsGettedTicket(int n, int value) { writeInt(k::TICKET_TAKEN, value, n); }
+void setIsGettedTicket(int n, double value) { writeNumber(k::TICKET_TAKEN, value, n); }
 int getFlgCollection() { return readInt(k::COLLECTION); }
-void setFlgCollection(int value) { writeInt(k::COLLECTION, value); }
+void setFlgCollection(double value) { writeNumber(k::COLLECTION, value); }
 int getQuestTitle() { return readInt(k::QUEST_TITLE); }
-void setQuestTitle(int value) { writeInt(k::QUEST_TITLE, value); }
+void setQuestTitle(double value) { writeNumber(k::QUEST_TITLE, value); }
 int getChallengeList() { return readInt(k::CHALLENGE_LIST); }
-void setChallengeList(int value) { writeInt(k::CHALLENGE_LIST, value); }
+void setChallengeList(double value) { writeNumber(k::CHALLENGE_LIST, value); }
 
 // ---- "vintor"
 int getStageIndex() { return readInt(k::STAGE_INDEX); }
-void setStageIndex(int slot) { writeInt(k::STAGE_INDEX, slot); }
+void setStageIndex(double slot) { writeNumber(k::STAGE_INDEX, slot); }
 bool isRateDone() { return readFlag(k::RATE_DONE); }
 void setRateDone(bool done) { writeFlag(k::RATE_DONE, done); }
 double getLastRateTime() { return readNumber(k::LAST_RATE_TIME); }
 void setLastRateTime(double epochSeconds) { writeNumber(k::LAST_RATE_TIME, epochSeconds); }
 int getTotalGachaCount() { return readInt(k::TOTAL_GACHA); }
-void setTotalGachaCount(int draws) { writeInt(k::TOTAL_GACHA, draws); }
+void setTotalGachaCount(double draws) { writeNumber(k::TOTAL_GACHA, draws); }
 std::array<bool, 8> getStartTimeRangeFlgs() {
     std::array<bool, 8> flags{};
     const Json* v = stored(k::START_TIME_RANGE);
@@ -361,43 +360,43 @@ void setLastPlayedYear(std::string_view year) { writeText(k::LAST_PLAYED_YEAR, y
 std::string getLastPlayedDay() { return readText(k::LAST_PLAYED_DAY); }
 void setLastPlayedDay(std::string_view day) { writeText(k::LAST_PLAYED_DAY, day); }
 int getPlayingDayCount() { return readInt(k::PLAYING_DAYS); }
-void setPlayingDayCount(int days) { writeInt(k::PLAYING_DAYS, days); }
+void setPlayingDayCount(double days) { writeNumber(k::PLAYING_DAYS, days); }
 int getFQPlayingDayCount() { return readInt(k::FQ_PLAYING_DAYS); }
-void setFQPlayingDayCount(int days) { writeInt(k::FQ_PLAYING_DAYS, days); }
+void setFQPlayingDayCount(double days) { writeNumber(k::FQ_PLAYING_DAYS, days); }
 int getMaxFQPlayingDayCount() { return readInt(k::MAX_FQ_PLAYING_DAYS); }
-void setMaxFQPlayingDayCount(int days) { writeInt(k::MAX_FQ_PLAYING_DAYS, days); }
+void setMaxFQPlayingDayCount(double days) { writeNumber(k::MAX_FQ_PLAYING_DAYS, days); }
 std::optional<int> isFQLoginBonus() {
     if (std::optional<double> day = storedNumber(k::LOGIN_BONUS_DAY)) return static_cast<int>(*day);
     return std::nullopt;
 }
-void setFQLoginBonus(int dayOfMonth) { writeInt(k::LOGIN_BONUS_DAY, dayOfMonth); }
+void setFQLoginBonus(double dayOfMonth) { writeNumber(k::LOGIN_BONUS_DAY, dayOfMonth); }
 int getResultAdCounter() { return readInt(k::RESULT_AD_COUNTER); }
-void setResultAdCounter(int count) { writeInt(k::RESULT_AD_COUNTER, count); }
+void setResultAdCounter(double count) { writeNumber(k::RESULT_AD_COUNTER, count); }
 bool getResultAdFlg() { return readFlag(k::RESULT_AD_FLAG); }
 void setResultAdFlg(bool flag) { writeFlag(k::RESULT_AD_FLAG, flag); }
 double getTotlaSessionTime() { return readNumber(k::TOTAL_SESSION_TIME); }
 void setTotlaSessionTime(double seconds) { writeNumber(k::TOTAL_SESSION_TIME, seconds); }
 int getTotlaLaunchCount() { return readInt(k::TOTAL_LAUNCHES); }
-void setTotlaLaunchCount(int launches) { writeInt(k::TOTAL_LAUNCHES, launches); }
+void setTotlaLaunchCount(double launches) { writeNumber(k::TOTAL_LAUNCHES, launches); }
 int getRemainderIndex() { return readInt(k::REMINDER_INDEX); }
-void setRemainderIndex(int index) { writeInt(k::REMINDER_INDEX, index); }
+void setRemainderIndex(double index) { writeNumber(k::REMINDER_INDEX, index); }
 int getLifeVideoCount() { return readInt(k::LIFE_VIDEOS); }
-void setLifeVideoCount(int count) { writeInt(k::LIFE_VIDEOS, count); }
+void setLifeVideoCount(double count) { writeNumber(k::LIFE_VIDEOS, count); }
 int getResultVideoCount() { return readInt(k::RESULT_VIDEOS); }
-void setResultVideoCount(int count) { writeInt(k::RESULT_VIDEOS, count); }
+void setResultVideoCount(double count) { writeNumber(k::RESULT_VIDEOS, count); }
 bool isDailyShareBonus() { return readFlag(k::DAILY_SHARE_BONUS); }
 void setDailyShareBonus(bool given) { writeFlag(k::DAILY_SHARE_BONUS, given); }
 
 // ---- "ludara"
 int getFriendListNum() { return readInt(k::FRIENDS); }
-void setFriendListNum(int count) { writeInt(k::FRIENDS, count); }
+void setFriendListNum(double count) { writeNumber(k::FRIENDS, count); }
 int getLudaraAutologin() { return readInt(k::LUDARA_AUTOLOGIN); }
-void setLudaraAutologin(int value) { writeInt(k::LUDARA_AUTOLOGIN, value); }
+void setLudaraAutologin(double value) { writeNumber(k::LUDARA_AUTOLOGIN, value); }
 std::optional<std::string> getMyLudaraId() { return readOptionalText(k::LUDARA_ID); }
 void setMyLudaraId(std::string_view id) { writeText(k::LUDARA_ID, id); }
 bool getHasBindedTwitter() { return readFlag(k::TWITTER_BOUND); }
 void setHasBindedTwitter(bool bound) { writeFlag(k::TWITTER_BOUND, bound); }
 int getPresentListNum() { return readInt(k::PRESENTS); }
-void setPresentListNum(int count) { writeInt(k::PRESENTS, count); }
+void setPresentListNum(double count) { writeNumber(k::PRESENTS, count); }
 
 }  // namespace SaveData

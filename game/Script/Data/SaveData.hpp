@@ -9,8 +9,9 @@
 //   stored value is of the wrong kind for the key, or a stored number lies outside the key's range
 //   (or has a fraction where the key holds whole numbers). Defaults are computed at each call and
 //   never written back. A stored false or 0 is returned as stored.
-// - Flags stored as 0 / 1 numbers come back as bool, counts and ids as int; they are stored as
-//   numbers as before, so the document text does not change.
+// - Flags stored as 0 / 1 numbers come back as bool, counts and ids as int (only a stored number
+//   that passed the range check is converted). Setters store numbers as before, so the document
+//   text does not change; a number a getter cannot use (a fraction for a count) reads as default.
 // - A setter creates the section when missing and stores the value in memory only; callers
 //   call save() after a logical step (a race end, a purchase, a settings change). Numbers that
 //   are not finite are not stored (the key is removed).
@@ -112,7 +113,7 @@ void setPlayerName(std::string_view name);
 
 // "challenge_number3": current rival 1-864, 865 once the last is beaten; default 1.
 [[nodiscard]] int getChallengeNo();
-void setChallengeNo(int number);
+void setChallengeNo(double number);
 void setChallengeNo();  // removes the key (reads 1 again)
 
 // "quorrin_score": a number (a new save holds 10000) or, once a rival is beaten, the next
@@ -130,15 +131,15 @@ void setChallengeTargetScore(const ChallengeTarget& row);
 [[nodiscard]] double getBestScore();               // "best", default 0
 void setBestScore(double score);
 [[nodiscard]] int getChallengeCnt();            // "challenge_cnt", default 0
-void setChallengeCnt(int count);
+void setChallengeCnt(double count);
 [[nodiscard]] double getTotalDistance();           // "total" (metres), default 0
 void setTotalDistance(double metres);
 [[nodiscard]] double getNoMissDistance();          // "bestdistance" (metres), default 0
 void setNoMissDistance(double metres);
 [[nodiscard]] int getStation();                 // "station_no", default 0
-void setStation(int row);
+void setStation(double row);
 [[nodiscard]] int getNankyoku();                // "nankyoku_no", default 0
-void setNankyoku(int row);
+void setNankyoku(double row);
 [[nodiscard]] bool getFlgYamanotesen();          // "yamanotesen" 0/1, default 0
 void setFlgYamanotesen(bool flag);
 [[nodiscard]] bool getFlgNankyoku();             // "nankyoku" 0/1, default 0
@@ -146,7 +147,7 @@ void setFlgNankyoku(bool flag);
 [[nodiscard]] bool getIsBossClear();             // "is_boss_clear" 0/1, default 0
 void setIsBossClear(bool flag);
 [[nodiscard]] int getLevel();                   // "lv", default 1
-void setLevel(int level);
+void setLevel(double level);
 [[nodiscard]] double getExp();                     // "exp", default 0
 void setExp(double exp);
 [[nodiscard]] bool getTutorialA();               // "help_no_a", default 0
@@ -155,31 +156,31 @@ void setTutorialA(bool done);
 // ---- "main": currencies, lives, items -----------------------------------------------------
 
 [[nodiscard]] int getLotGemNum();               // "gem", default 0 (a new save holds 100)
-void setLotGemNum(int gems);
+void setLotGemNum(double gems);
 [[nodiscard]] int getGachaTicketNum();          // "gacha_ticket", default 0
-void setGachaTicketNum(int tickets);
+void setGachaTicketNum(double tickets);
 [[nodiscard]] int getLotLimitCount();           // "lot_limit", default 0
-void setLotLimitCount(int draws);
+void setLotLimitCount(double draws);
 [[nodiscard]] int getSkillNo();                 // "skill_no", default 0 (none)
-void setSkillNo(int id);
+void setSkillNo(double id);
 [[nodiscard]] int getLife();                    // "point", default GameConst::MAX_LIFE_NUM
-void setLife(int lives);
+void setLife(double lives);
 [[nodiscard]] double getLifeTime();                // "pointTime" (epoch s), default 0
 void setLifeTime(double epochSeconds);
 [[nodiscard]] int getBonusLife();               // "bonus_life", default 0
-void setBonusLife(int lives);
-[[nodiscard]] int getGoldNumber();              // "gold_number", default 1
-void setGoldNumber(int number);
+void setBonusLife(double lives);
+[[nodiscard]] double getGoldNumber();              // "gold_number", default 1
+void setGoldNumber(double number);
 [[nodiscard]] double getGoldPoint();               // "gold_point", default 0
 void setGoldPoint(double points);
 
 // ---- "main": riders -----------------------------------------------------------------------
 
 [[nodiscard]] int getTolviCurrentNo();          // "current_tolvi_no", default 1
-void setTolviCurrentNo(int rider);
+void setTolviCurrentNo(double rider);
 // "tolvi_no_" + n: level of rider n, 0 = not owned; riders 1 and 6 read at least 1.
 [[nodiscard]] int getTolviHaveNo(int n);
-void setTolviHaveNo(int n, int level);
+void setTolviHaveNo(int n, double level);
 
 // ---- "main": experience boost -------------------------------------------------------------
 
@@ -201,7 +202,7 @@ void setIsDownloadedZip(bool done);
 [[nodiscard]] bool getIsDownloadedXml();         // "xml_loaded", default 0
 void setIsDownloadedXml(bool done);
 [[nodiscard]] int getDayNoticeOpen();           // "day_notice_open", default 0
-void setDayNoticeOpen(int dayOfMonth);
+void setDayNoticeOpen(double dayOfMonth);
 // "isAutoSce": "TOP" or "STAGE"; nothing (the game's 0) by default.
 [[nodiscard]] std::optional<std::string> getAutoSce();
 void setAutoSce(std::string_view scene);
@@ -216,7 +217,7 @@ void setInstallYear(std::string_view year);
 [[nodiscard]] bool getEvalution();                 // "evalutionFlag" (sic), default false
 void setEvalution(bool used);
 [[nodiscard]] int getEvalutionType();           // "evalutionType" (sic), default 0
-void setEvalutionType(int offset);
+void setEvalutionType(double offset);
 [[nodiscard]] std::string getAppID();              // "app_id", default ""
 void setAppID(std::string_view id);
 [[nodiscard]] std::string getBackupCode();         // "backup_code", default ""
@@ -256,7 +257,7 @@ void setLogoFileName(std::string_view fileName);
 void setLogoFileName();
 // "wall_ad_select": default 0.
 [[nodiscard]] int getWallAdSelect();
-void setWallAdSelect(int network);
+void setWallAdSelect(double network);
 // Ad network choices of placement group `slot`, default 1, stored as received:
 // "video_ad_select" + slot, "video_ad_select_android" + slot, "banner_ad_select" + slot,
 // "banner_ad_select_android" + slot, "interstitial_ad_select" + slot,
@@ -289,39 +290,39 @@ void setAdgeneClickFlagAndroid(std::string_view value);
 [[nodiscard]] double getGameStartDate();           // "game_start_date", default 0
 void setGameStartDate(double value);
 [[nodiscard]] int getFirstPopupSeen();          // "first_popup_seen", default 0
-void setFirstPopupSeen(int value);
+void setFirstPopupSeen(double value);
 [[nodiscard]] int getIsNewSubtitle();           // "isNewSubtitle", default 0
-void setIsNewSubtitle(int value);
+void setIsNewSubtitle(double value);
 [[nodiscard]] int getIsNewTitle();              // "isNewTitle", default 0
-void setIsNewTitle(int value);
+void setIsNewTitle(double value);
 [[nodiscard]] int getTutorialB();               // "help_no_b", default 0
-void setTutorialB(int value);
+void setTutorialB(double value);
 [[nodiscard]] int getLudaraHelpSeen();          // "ludara_help_seen", default 0
-void setLudaraHelpSeen(int value);
+void setLudaraHelpSeen(double value);
 [[nodiscard]] int getLudaraRankingHelpSeen();   // "ludara_rankinghelp_seen", default 0
-void setLudaraRankingHelpSeen(int value);
+void setLudaraRankingHelpSeen(double value);
 [[nodiscard]] int getLudaraRankingBadge();      // "ludara_ranking_badge", default 0
-void setLudaraRankingBadge(int value);
+void setLudaraRankingBadge(double value);
 [[nodiscard]] int getIsGettedTicket(int n);     // "is_getted_ticket" + n (sic), default 0
-void setIsGettedTicket(int n, int value);
+void setIsGettedTicket(int n, double value);
 [[nodiscard]] int getFlgCollection();           // "collect", default 0
-void setFlgCollection(int value);
+void setFlgCollection(double value);
 [[nodiscard]] int getQuestTitle();              // "quest_title", default 0
-void setQuestTitle(int value);
+void setQuestTitle(double value);
 [[nodiscard]] int getChallengeList();           // "challenge_list", default 0
-void setChallengeList(int value);
+void setChallengeList(double value);
 
 // ---- "vintor" -----------------------------------------------------------------------------
 
 [[nodiscard]] int getStageIndex();              // "stageIndex" 1-8, default 1
-void setStageIndex(int slot);
+void setStageIndex(double slot);
 [[nodiscard]] bool isRateDone();                   // "isRateDone", default false
 void setRateDone(bool done);
 // "lastLateTime" (epoch s): default now - GameConst::RATE_LATER_TIME.
 [[nodiscard]] double getLastRateTime();
 void setLastRateTime(double epochSeconds);
 [[nodiscard]] int getTotalGachaCount();         // "totalGachaCount", default 0
-void setTotalGachaCount(int draws);
+void setTotalGachaCount(double draws);
 [[nodiscard]] std::array<bool, 8> getStartTimeRangeFlgs();  // "startTimeRange", eight false
 void setStartTimeRangeFlgs(const std::array<bool, 8>& flags);
 // "lastPlayedYear" (two digits) and "lastPlayedDay" (three-digit day of the year): default the
@@ -331,43 +332,43 @@ void setLastPlayedYear(std::string_view year);
 [[nodiscard]] std::string getLastPlayedDay();
 void setLastPlayedDay(std::string_view day);
 [[nodiscard]] int getPlayingDayCount();         // "playingDayCount", default 1
-void setPlayingDayCount(int days);
+void setPlayingDayCount(double days);
 [[nodiscard]] int getFQPlayingDayCount();       // "fqPlayingDayCount", default 1
-void setFQPlayingDayCount(int days);
+void setFQPlayingDayCount(double days);
 [[nodiscard]] int getMaxFQPlayingDayCount();    // "maxFQPlayingDayCount", default 1
-void setMaxFQPlayingDayCount(int days);
+void setMaxFQPlayingDayCount(double days);
 // "fqLoginBonus": day of the month of the last login bonus; nothing (the game's false) by
 // default and in a new save.
 [[nodiscard]] std::optional<int> isFQLoginBonus();
-void setFQLoginBonus(int dayOfMonth);
+void setFQLoginBonus(double dayOfMonth);
 [[nodiscard]] int getResultAdCounter();         // "resultAdCounter", default 0
-void setResultAdCounter(int count);
+void setResultAdCounter(double count);
 [[nodiscard]] bool getResultAdFlg();               // "resultAdFlg", default true (new save false)
 void setResultAdFlg(bool flag);
 [[nodiscard]] double getTotlaSessionTime();        // "totalSessionTime" (sic getter), default 0
 void setTotlaSessionTime(double seconds);
 [[nodiscard]] int getTotlaLaunchCount();        // "totalLaunchCount" (sic getter), default 0
-void setTotlaLaunchCount(int launches);
+void setTotlaLaunchCount(double launches);
 [[nodiscard]] int getRemainderIndex();          // "remainderIndex" 1-20 (sic), default 1
-void setRemainderIndex(int index);
+void setRemainderIndex(double index);
 [[nodiscard]] int getLifeVideoCount();          // "lifeVideoCount", default 0
-void setLifeVideoCount(int count);
+void setLifeVideoCount(double count);
 [[nodiscard]] int getResultVideoCount();        // "resultVideoCount", default 0
-void setResultVideoCount(int count);
+void setResultVideoCount(double count);
 [[nodiscard]] bool isDailyShareBonus();            // "isDailyShareBonus", default false
 void setDailyShareBonus(bool given);
 
 // ---- "ludara" -----------------------------------------------------------------------------
 
 [[nodiscard]] int getFriendListNum();           // "friendListNum", default 0
-void setFriendListNum(int count);
+void setFriendListNum(double count);
 [[nodiscard]] int getLudaraAutologin();         // "ludaraAutologin", default 0
-void setLudaraAutologin(int value);
+void setLudaraAutologin(double value);
 [[nodiscard]] std::optional<std::string> getMyLudaraId();  // "myLudaraId", nothing (0)
 void setMyLudaraId(std::string_view id);
 [[nodiscard]] bool getHasBindedTwitter();          // "hasBindedTwitter" (sic), default false
 void setHasBindedTwitter(bool bound);
 [[nodiscard]] int getPresentListNum();          // "presentListNum", default 0
-void setPresentListNum(int count);
+void setPresentListNum(double count);
 
 }  // namespace SaveData

@@ -176,7 +176,8 @@ inline constexpr SaveKey LIFE_TIME = epochKey(M, "pointTime", number(0)).held();
 inline constexpr SaveKey BONUS_LIFE = countKey(M, "bonus_life", 0);
 inline constexpr SaveKey AUTO_LOGIN_SNS = boolKey(M, "autologin_sns", false);
 inline constexpr SaveKey NOTICE_IOS_READY = optionalTextKey(M, "notice_ios_ready", Kind::Scalar);
-inline constexpr SaveKey GOLD_NUMBER = countKey(M, "gold_number", 1);
+// The clay-pot cycle number; its reader takes any stored number as a whole number of at least 1.
+inline constexpr SaveKey GOLD_NUMBER = amountKey(M, "gold_number", 1);
 inline constexpr SaveKey GOLD_POINT = amountKey(M, "gold_point", 0);
 inline constexpr SaveKey DOWNLOADED_ZIP = flagKey(M, "download_zip");
 inline constexpr SaveKey DOWNLOADED_XML = flagKey(M, "xml_loaded");

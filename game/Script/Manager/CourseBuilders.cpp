@@ -19,8 +19,6 @@
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 using engine::physics::BodyDef;
 using engine::physics::BodyType;
 using engine::physics::FixtureDef;
@@ -128,9 +126,7 @@ struct CourseManager::BuildersImpl {
         def.type = BodyType::Static;
         def.fixtures.push_back(FixtureDef::box(seg.length, 5).with(0.5, m.friction, m.bounce,
                                                                   PhysicsConst::NORMAL_FILTER));
-        def.attributes.attr = p.attr;
-        def.attributes.attr2 = p.attr2;
-        def.attributes.id = p.id;
+        def.payload = contactPayload({.attr = p.attr, .attr2 = p.attr2, .id = p.id});
         p.body = engine::Runtime::active().physics().addBody(p.object.id(), def);
     }
 
@@ -209,7 +205,7 @@ struct CourseManager::BuildersImpl {
         if (s.itemEndMetre && *s.itemEndMetre * 20 <= x2) {
             // This piece reaches the end of the stretch.
             stretch = false;
-            if (!ceiling) newPicture(layer, "item_sea_end.png", (x1 + x2) / 2, s.cursor.y - 49, 1);
+            if (!ceiling) s.scenery.push_back(newPicture(layer, "item_sea_end.png", (x1 + x2) / 2, s.cursor.y - 49, 1));
         }
         const double y1 = options.y.value_or(s.cursor.y - (ceiling ? 200 : 300));
         const Segment seg = segmentFrom(x1, y1, dx, dy);
@@ -290,8 +286,7 @@ struct CourseManager::BuildersImpl {
             BodyDef def;
             def.type = BodyType::Static;
             def.fixtures.push_back(FixtureDef::box(20, 30).with(0.5, 1, 0, PhysicsConst::NORMAL_FILTER));
-            def.attributes.attr = spike.attr;
-            def.attributes.attr2 = spike.attr2;
+            def.payload = contactPayload({.attr = spike.attr, .attr2 = spike.attr2});
             spike.body = engine::Runtime::active().physics().addBody(spike.object.id(), def);
             c.addCourseObject(std::move(spike));
         }
@@ -307,9 +302,7 @@ struct CourseManager::BuildersImpl {
         BodyDef def;
         def.type = BodyType::Static;
         def.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER));
-        def.attributes.attr = gem.attr;
-        def.attributes.attr2 = gem.attr2;
-        def.attributes.dropColor = gem.dropColor;
+        def.payload = contactPayload({.attr = gem.attr, .attr2 = gem.attr2, .dropColor = gem.dropColor});
         gem.body = engine::Runtime::active().physics().addBody(gem.object.id(), def);
     }
 };
@@ -384,7 +377,7 @@ std::optional<DisplayObject> CourseManager::createGem(double x, double y, const 
     if (options.isBig && options.kind != "db" && GameData::superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
 
     engine::Runtime& rt = engine::Runtime::active();
-    rt.random().seed(static_cast<std::uint64_t>(rt.wallClock().now()));
+    rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
     engine::Random& random = rt.random();
     const DisplayObject layer = m_s.worldGroup->courseLayer;
 

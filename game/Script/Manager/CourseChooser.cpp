@@ -155,7 +155,7 @@ struct CourseManager::ChooserImpl {
             s.isDB = !gold;
         } else {
             engine::Runtime& rt = engine::Runtime::active();
-            rt.random().seed(static_cast<std::uint64_t>(rt.wallClock().now()));
+            rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
             std::vector<std::string> candidates;
             for (std::size_t i = 0; i + 1 < names.size(); ++i)
                 if (static_cast<int>(i + 1) != s.lastItemIndex) candidates.push_back(names[i]);

@@ -27,8 +27,6 @@
 
 using engine::DisplayObject;
 using engine::display::Prop;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 using engine::physics::BodyDef;
 using engine::physics::BodyType;
 using engine::physics::FixtureDef;
@@ -85,9 +83,11 @@ struct CourseManager::HazardsImpl {
         BodyDef def;
         def.type = type;
         def.fixtures.push_back(fixture.with(density, friction, bounce, filter));
-        def.attributes.attr = attr;
-        def.attributes.attr2 = attr2;
-        def.attributes.dropColor = dropColor;
+        ContactAttributes attributes;
+        attributes.attr = attr;
+        attributes.attr2 = attr2;
+        attributes.dropColor = dropColor;
+        def.payload = contactPayload(std::move(attributes));
         return engine::Runtime::active().physics().addBody(object.id(), def);
     }
 

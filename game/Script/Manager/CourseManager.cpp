@@ -21,8 +21,6 @@
 
 using engine::DisplayObject;
 using engine::display::Prop;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 // ---- module state ------------------------------------------------------------------------------
 
@@ -265,9 +263,20 @@ double pieceRightEndScreenX(const GroundPiece& piece, DisplayObject courseLayer)
 }  // namespace
 
 struct CourseManager::LoopImpl {
+    // Bodiless pictures go at screen x −200, like the other passed objects.
+    static void sweepScenery(std::vector<DisplayObject>& pictures) {
+        std::erase_if(pictures, [](const DisplayObject& p) {
+            if (!p.isValid()) return true;  // removed with its layer
+            if (p.contentBounds().xMax >= -200) return false;
+            p.removeSelf();
+            return true;
+        });
+    }
+
     // Removes or drops what the camera has passed (gems and signs at screen x 0, the rest at
     // −200) and lets ceiling spikes fall as they come near.
     static void sweep(CourseManager& c) {
+        sweepScenery(c.m_s.scenery);
         auto& objects = c.m_s.courseObjects;
         if (objects.empty()) return;
         std::shared_ptr<CoursePlayer> player = c.m_s.player.lock();

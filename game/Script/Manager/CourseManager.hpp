@@ -55,7 +55,7 @@
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/BodyDef.hpp"
-#include "engine/physics/ContactAttributes.hpp"
+#include "Script/Model/ContactKinds.hpp"
 #include "engine/physics/ContactEvents.hpp"
 
 // ---- 1. Value types --------------------------------------------------------------------------
@@ -89,8 +89,8 @@ enum class PieceList { Road, Ceiling, Sea };
 struct GroundPiece {
     PieceList list = PieceList::Road;
     int id = 0;
-    engine::physics::Attr attr = engine::physics::Attr::Ground;
-    engine::physics::Attr2 attr2 = engine::physics::Attr2::Normal;
+    Attr attr = Attr::Ground;
+    Attr2 attr2 = Attr2::Normal;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // `pos`: the unshifted end points
     double x = 0, y = 0;                    // centre of the segment rectangle (shifted)
     double length = 0;
@@ -113,8 +113,8 @@ enum class CourseObjectType { None, KiGrow, Fish };
 struct CourseObject {
     engine::DisplayObject object;  // the picture (carries the body, when it has one)
     engine::physics::BodyId body;
-    engine::physics::Attr attr = engine::physics::Attr::None;
-    engine::physics::Attr2 attr2 = engine::physics::Attr2::None;
+    Attr attr = Attr::None;
+    Attr2 attr2 = Attr2::None;
     CourseObjectType type = CourseObjectType::None;
     bool isTrap = false;                         // ceiling spikes until they are let fall
     std::optional<engine::display::Color> color; // the tint row of gems and big gems
@@ -240,6 +240,7 @@ struct CourseState {
     std::vector<GroundPiece> ceilingPieces;
     std::vector<GroundPiece> seaPieces;
     std::vector<CourseObject> courseObjects;   // what the sweep watches
+    std::vector<engine::DisplayObject> scenery;  // bodiless pictures the sweep removes (sea sign, sea end)
     bool ceilingBuiltLast = false;             // the ceiling builder's vertical gate memory
     bool seaBuiltLast = false;                 // the sea-surface builder's vertical gate memory
     bool growBlock = false;                    // the next big gem never becomes a grow item

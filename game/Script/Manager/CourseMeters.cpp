@@ -151,9 +151,9 @@ void CourseManager::createBG(DisplayObject bgGroup) {
     upper.setPosition(centreX, 50);
     upper.setYScale(3);
 
-    // The picture is drawn from a generator seeded with the wall clock's second, so a course
-    // made in the same second as another shows the same background.
-    rt.random().seed(static_cast<std::uint64_t>(rt.wallClock().now()));
+    // The picture is drawn from a generator reseeded with the wall clock's second (mixed with the
+    // run's seed), so a course made in the same second as another shows the same background.
+    rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
     std::string picture;
     if (m_s.isTitle)
         picture = TITLE_BACKGROUNDS[static_cast<std::size_t>(rt.random().integer(1, TITLE_BACKGROUNDS.size()) - 1)];

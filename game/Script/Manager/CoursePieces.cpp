@@ -17,14 +17,12 @@
 #include "Script/Manager/CoursePiece.hpp"
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/DrawUtility.hpp"
-#include "engine/backend/Metrics.hpp"
+#include "engine/display/Images.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 using engine::physics::BodyDef;
 using engine::physics::BodyType;
 using engine::physics::FixtureDef;
@@ -43,14 +41,14 @@ DisplayObject picture(DisplayObject parent, const std::string& name, double x, d
 
 // A static box body on `object` with the given material and contact attributes.
 engine::physics::BodyId staticBox(DisplayObject object, double w, double h, double density, double friction,
-                                  double bounce, const engine::physics::ContactAttributes& attributes,
+                                  double bounce, const ContactAttributes& attributes,
                                   bool isSensor = false) {
     BodyDef def;
     def.type = BodyType::Static;
     FixtureDef fixture = FixtureDef::box(w, h).with(density, friction, bounce, PhysicsConst::NORMAL_FILTER);
     fixture.isSensor = isSensor;
     def.fixtures.push_back(std::move(fixture));
-    def.attributes = attributes;
+    def.payload = contactPayload(attributes);
     return engine::Runtime::active().physics().addBody(object.id(), def);
 }
 
@@ -159,7 +157,7 @@ struct CourseManager::PiecesImpl {
         sign.attr = Attr::Item;
         sign.item = item;
         sign.itemGroup = group;
-        engine::physics::ContactAttributes attributes;
+        ContactAttributes attributes;
         attributes.attr = Attr::Item;
         attributes.item = item;
         // A sensor: riders pass through; the player picks the item up on contact.
@@ -170,7 +168,8 @@ struct CourseManager::PiecesImpl {
         s.itemEndMetre = *s.itemStartMetre + s.itemCourse->length;
 
         if (item == "sea") {
-            picture(layer, "item_sea_sign.png", signX, labelY, 1);
+            // In the course layer itself, so it does not go with the sign: the sweep removes it.
+            s.scenery.push_back(picture(layer, "item_sea_sign.png", signX, labelY, 1));
         } else {
             const std::string text = MultiLanguage::get("item_" + item).value_or(std::string());
             DrawUtility::newTextWithShadow(group, text, signX, labelY, 30).setFillColor(0, 0, 0);
@@ -185,7 +184,7 @@ struct CourseManager::PiecesImpl {
         CourseObject ramp;
         ramp.object = picture(s.worldGroup->courseLayer, "gimmick_jumpramp.png", s.cursor.x + 30, s.cursor.y - 15, 0.5);
         ramp.attr = Attr::JumpRamp;
-        engine::physics::ContactAttributes attributes;
+        ContactAttributes attributes;
         attributes.attr = Attr::JumpRamp;
         ramp.body = staticBox(ramp.object, 50, 24, 1, 1, 0.15, attributes);
         const DisplayObject made = ramp.object;
@@ -204,7 +203,7 @@ struct CourseManager::PiecesImpl {
         CourseObject shot;
         shot.object = picture(s.worldGroup->courseLayer, name, s.cursor.x + 100, y, scale);
         shot.attr = Attr::Cannon;
-        engine::physics::ContactAttributes attributes;
+        ContactAttributes attributes;
         attributes.attr = Attr::Cannon;
         shot.body = staticBox(shot.object, box, box, 1, 1, 0, attributes);
         const DisplayObject made = shot.object;
@@ -228,7 +227,7 @@ struct CourseManager::PiecesImpl {
         }
         spike.attr = Attr::None;
         spike.attr2 = Attr2::Drop;
-        engine::physics::ContactAttributes attributes;
+        ContactAttributes attributes;
         attributes.attr2 = Attr2::Drop;
         // The body starts turned like its picture.
         spike.body = staticBox(spike.object, 20, 30, 1, 1, 0, attributes);
@@ -254,21 +253,23 @@ struct CourseManager::PiecesImpl {
             BodyDef def;
             def.type = BodyType::Dynamic;
             def.fixtures.push_back(FixtureDef::box(PLANK_WIDTH, PLANK_HEIGHT).with(1, 1, 0.2, PhysicsConst::NORMAL_FILTER));
-            def.attributes.attr = Attr::Ground;
-            def.attributes.attr2 = breakable ? Attr2::BridgeBom : Attr2::Bridge;
+            ContactAttributes attributes;
+            attributes.attr = Attr::Ground;
+            attributes.attr2 = breakable ? Attr2::BridgeBom : Attr2::Bridge;
+            def.payload = contactPayload(attributes);
             const engine::physics::BodyId body = physics.addBody(object.id(), def);
             const engine::physics::JointId toLeft =
                 physics.addPivotJoint(left.body, body, lx + plank.leftX, ly + plank.leftY);
             const engine::physics::JointId toRight =
                 physics.addPivotJoint(body, right.body, lx + plank.rightX, ly + plank.rightY);
             if (plank.slot != 0) {
-                if (engine::physics::ContactAttributes* a = physics.attributes(body)) {
+                if (ContactAttributes* a = contactAttributes(physics, body)) {
                     a->joints[static_cast<std::size_t>(plank.slot - 1)] = toLeft;
                     a->joints[static_cast<std::size_t>(plank.slot)] = toRight;
                 }
             }
             const std::int64_t values[] = {200,  // tells planks from pieces and objects
-                                           static_cast<std::int64_t>(def.attributes.attr2),
+                                           static_cast<std::int64_t>(attributes.attr2),
                                            std::llround((lx + plank.x) * 1000), std::llround((ly + plank.y) * 1000),
                                            std::llround(plank.rotation * 1000)};
             c.hashBytes(values, sizeof values);
@@ -372,7 +373,7 @@ std::string CourseManager::choosePotImage() const {
                                           : 6;
         const std::string name = "item_db_gold" + std::to_string(digit) + "_" + std::to_string(stage) + ".png";
         // A picture that does not exist falls back to the plain pot.
-        if (!engine::backend::hasImage(engine::Runtime::active(), std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
+        if (!engine::display::hasImage(engine::Runtime::active(), std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
         return name;
     }
     if (PiecesImpl::allColours(m_s, 2)) return "item_db_222.png";

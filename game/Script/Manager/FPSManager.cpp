@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "Script/Util/SystemUtility.hpp"
 #include "config.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/io/Files.hpp"
 
 namespace FPSManager {
 namespace {
@@ -40,8 +38,9 @@ bool writeFpsFile(const char* text) {
         return false;
     }
     const auto path = fpsFile();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !(out << text)) {
+    // Atomic replacement: whatever stands at the name (a FIFO, a link) is replaced, never
+    // opened, and a failed write leaves the old setting.
+    if (!engine::io::writeFileAtomic(path, text)) {
         engine::log::print(std::string("fps.txt: cannot write ") + text + " to " + path.string());
         return false;
     }
@@ -54,9 +53,7 @@ void init() {
     g_state.changeable = SystemUtility::isAndroid() || SystemUtility::isSimulator();
     g_state.currentFps = 60;
     if (!g_state.changeable || engine::Runtime::active().documentsDir().empty()) return;
-    const auto path = fpsFile();
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
+    if (engine::io::exists(fpsFile())) {
         g_state.currentFps = Config::readFps(engine::Runtime::active().documentsDir());
     } else {
         writeFpsFile("60");

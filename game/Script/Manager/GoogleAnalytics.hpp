@@ -4,8 +4,8 @@
 // load() initialises both once per run (the entry point's load step does it); a failure of the
 // Google Analytics service is logged and never reaches the caller.
 //
-// On this system both services are local stand-ins that record each call as one JSON line in
-// "analytics.jsonl" in the documents directory (see GoogleAnalytics.cpp).
+// Both services are the runtime's (engine/services/Analytics.hpp); on the desktop they are
+// stand-ins that record each call the services accept.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +14,6 @@ namespace GoogleAnalytics {
 
 // App name given to Google Analytics.
 inline constexpr const char* APP_NAME = "ザンドル3rd";
-// The record file of the stand-in services, in the documents directory.
-inline constexpr const char* RECORD_FILE_NAME = "analytics.jsonl";
 
 // Runs tryFn protected: when it fails (throws), calls catchFn with the failure message and
 // returns the message; returns nothing when tryFn succeeded.
@@ -23,7 +21,7 @@ std::optional<std::string> tryCatch(const std::function<void()>& tryFn,
                                     const std::function<void(const std::string&)>& catchFn);
 
 // Initialises Google Analytics (guarded: "googleAnalytics init error:" + message on failure)
-// and then Firebase Analytics. Needs the active runtime (platform, documents directory).
+// and then Firebase Analytics. Needs the active runtime (platform, services).
 void load();
 
 // One event to both services: Firebase gets the category with every blank replaced by "_" as
@@ -38,9 +36,5 @@ void sendScreen(const std::string& name);
 void sendEventEasyTracker(const std::optional<std::string>& action);
 // The same as sendScreen(name). Every dialog reports its screen this way.
 void sendScreenEasyTracker(const std::string& name);
-
-// Stand-in switch: while on, every call into the Google Analytics stand-in fails, so the
-// guarded paths log their error lines. Off at program start.
-void setLegacyServiceFailing(bool failing);
 
 }  // namespace GoogleAnalytics

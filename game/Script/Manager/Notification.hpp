@@ -5,12 +5,11 @@
 // a push notification by asking that service for the player's presents. Push handling exists on
 // iOS only; local notifications work on every platform.
 //
-// On this system the platform's notification service is a local stand-in (Notification.cpp):
-// pending local notifications are recorded in "pending_notifications.json" in the documents
-// directory; push registration answers and remote notifications are injected with
-// deliverPlatformEvent().
+// The platform's notification service is the runtime's (engine/services/Notifications.hpp); on
+// the desktop it is a stand-in that records pending notifications, and push registration
+// answers and remote notifications reach eventListener() through its deliver().
 //
-// Every call needs the active runtime (platform, wall clock, documents directory).
+// Every call needs the active runtime (platform, wall clock, services).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,6 +18,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/services/Notifications.hpp"
 
 namespace Notification {
 
@@ -32,20 +33,8 @@ inline constexpr std::array<std::string_view, 20> REMAINDER_MESSAGE_TABLE = {
     "notification_message_16", "notification_message_17", "notification_message_18",
     "notification_message_19", "notification_message_20"};
 
-// The stand-in's record of pending local notifications, in the documents directory.
-inline constexpr const char* PENDING_FILE_NAME = "pending_notifications.json";
-
-enum class EventType {
-    Local,             // one of the app's own reminders (opened from or received)
-    PushRegistration,  // the platform's answer to push registration, maybe with a device token
-    Remote,            // a push notification
-    Other,             // anything else
-};
-
-struct NotificationEvent {
-    EventType type = EventType::Other;
-    std::optional<std::string> token;  // PushRegistration only
-};
+using EventType = engine::services::NotificationEventType;
+using NotificationEvent = engine::services::NotificationEvent;
 
 // The event of a notification as the launch options carry it:
 // {"type": "local" | "remote" | "remoteRegistration", "token": "..."}; any other value is Other.
@@ -77,23 +66,5 @@ void registerPushNotifications();
 // The token kept in this run (never saved, never logged), and whether one has been kept.
 [[nodiscard]] std::optional<std::string> deviceToken();
 [[nodiscard]] bool isDeviceToken();
-
-// ---- the stand-in platform service ---------------------------------------------------------
-
-// One pending local notification: its delay in seconds, its due time in epoch seconds, its text.
-struct Pending {
-    std::int64_t delay = 0;
-    std::int64_t due = 0;
-    std::string text;
-    friend bool operator==(const Pending&, const Pending&) = default;
-};
-// What the record file holds now (empty when it is missing or unreadable).
-[[nodiscard]] std::vector<Pending> pending();
-
-// The platform delivers an event: it reaches eventListener() only when init() installed it (iOS).
-// Returns whether it was handled.
-bool deliverPlatformEvent(const NotificationEvent& event);
-// How often the app asked the platform to register for push in this run.
-[[nodiscard]] int pushRegistrationRequests();
 
 }  // namespace Notification

@@ -336,8 +336,10 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         EXPECT_EQ(s.isBigDB, item == "db2");
         const bool flat = item == "cave" || item == "sea" || c.forcedPot;
         EXPECT_EQ(s.flatFlg, flat);
-        // A random choice reseeds the shared generator with the current second; a forced pot does not.
-        engine::Random reseeded(static_cast<std::uint64_t>(rig.rt().wallClock().now()));
+        // A random choice reseeds the shared generator with the current second (mixed with the
+        // run's seed); a forced pot does not.
+        engine::Random reseeded(rig.rt().random().runSeed());
+        reseeded.reseed(static_cast<std::uint64_t>(rig.rt().wallClock().now()));
         EXPECT_EQ(rig.rt().random().next() == reseeded.next(), !c.forcedPot);
         // The delayed switches of the cave (500 ms), the sea (10 ms) and the pots (2000 ms).
         rig.course->setRandomForTesting({});
@@ -636,7 +638,7 @@ public:
         const double x = m_object.x() + dx;
         double y = m_object.y();
         for (const GroundPiece& p : s.roadPieces)
-            if (p.attr == engine::physics::Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
+            if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 20;
         m_object.setPosition(x, y);
         GameData::scoreDistance = std::ceil(x / 20);

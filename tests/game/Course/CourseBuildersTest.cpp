@@ -13,8 +13,6 @@
 
 using namespace course_test;
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 namespace {
 
@@ -44,7 +42,7 @@ TEST_F(CourseBuilders, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
     EXPECT_DOUBLE_EQ(p.grasses.y(), 5);
     EXPECT_DOUBLE_EQ(course.state().cursor.x, 640);
     EXPECT_DOUBLE_EQ(course.state().cursor.y, 0);
-    const auto* attrs = rt.physics().attributes(p.body);
+    const auto* attrs = contactAttributes(rt.physics(), p.body);
     ASSERT_NE(attrs, nullptr);
     EXPECT_EQ(attrs->attr, Attr::Ground);
     EXPECT_EQ(attrs->id, 0);
@@ -76,7 +74,7 @@ TEST_F(CourseBuilders, SegmentKindAngleAndRotationByDirection) {
         EXPECT_EQ(p.attr2, k.attr2);
         EXPECT_GE(p.rotation, k.rotationMin);
         EXPECT_LE(p.rotation, k.rotationMax);
-        EXPECT_EQ(rt.physics().attributes(p.body)->attr, k.attr);
+        EXPECT_EQ(contactAttributes(rt.physics(), p.body)->attr, k.attr);
         // Only ground pieces are drawn.
         EXPECT_EQ(p.grasses.isValid(), k.attr == Attr::Ground);
         EXPECT_DOUBLE_EQ(course.state().cursor.x, 640 + k.dx);
@@ -444,7 +442,7 @@ TEST_F(CourseBuilders, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLine) 
     EXPECT_EQ(o->color, brown);
     EXPECT_EQ(o->scoreObjs.size(), 4u);
     EXPECT_DOUBLE_EQ(last->xScale(), 0.2);
-    const auto* attrs = rt.physics().attributes(o->body);
+    const auto* attrs = contactAttributes(rt.physics(), o->body);
     EXPECT_EQ(attrs->attr, Attr::ItemScore);
     EXPECT_EQ(attrs->attr2, Attr2::Last);
 }

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "Script/Manager/CoursePiece.hpp"
 
 using namespace course_test;
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 namespace {
 
@@ -99,6 +98,43 @@ TEST_F(CourseLoop, SweepDropsEntriesRemovedElsewhereAndLetsDropSpikesFallNearThe
     picture.removeSelf();
     stepFrames(1);
     EXPECT_TRUE(course->state().courseObjects.empty());
+}
+
+// The sea's sign label and its end picture lie in the course layer outside every piece's group;
+// the sweep removes them 200 px beyond the left edge like the other passed objects.
+TEST_F(CourseLoop, SweepRemovesTheSeaSignAndTheSeaEndPictures) {
+    auto course = makeStartedRace();
+    course->setCameraTarget({});  // the test places the world group itself
+    const DisplayObject layer = world->courseLayer;
+    const auto pictures = [&](const char* name) {
+        std::vector<DisplayObject> found;
+        for (std::size_t i = 0; i < layer.numChildren(); ++i)
+            if (auto* node = layer.child(i).node(); node && node->imageName == std::string("images/") + name)
+                found.push_back(layer.child(i));
+        return found;
+    };
+    ItemCourse sea;
+    sea.item = "sea";
+    sea.length = 10;
+    course->stateForTesting().itemCourse = sea;
+    course->realizePieces({CoursePieces::item(200, "item")});
+    course->stateForTesting().isSea = true;  // as the sea item's timer sets it
+    for (int i = 0; i < 4 && course->state().isSea; ++i) course->createRoad(100, 0);
+    ASSERT_FALSE(course->state().isSea) << "the stretch must have reached its end metre";
+    const std::vector<DisplayObject> sign = pictures("item_sea_sign.png");
+    const std::vector<DisplayObject> end = pictures("item_sea_end.png");
+    ASSERT_EQ(sign.size(), 1u);
+    ASSERT_EQ(end.size(), 1u);
+
+    world->group.setX(-199 - sign[0].contentBounds().xMax);
+    stepFrames(1);
+    EXPECT_TRUE(sign[0].isValid());
+    world->group.setX(world->group.x() - 2);
+    stepFrames(1);
+    EXPECT_FALSE(sign[0].isValid());
+    world->group.setX(world->group.x() - 201 - end[0].contentBounds().xMax);
+    stepFrames(1);
+    EXPECT_FALSE(end[0].isValid());
 }
 
 TEST_F(CourseLoop, AGemLeftBehindBreaksTheChainButABigOrTakenOneDoesNot) {

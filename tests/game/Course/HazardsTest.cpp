@@ -18,8 +18,6 @@
 
 using namespace course_test;
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 
 namespace {
 
@@ -120,7 +118,7 @@ TEST_F(Hazards, CrowPeriodSpeedAndWaveFollowTheDistanceBand) {
         EXPECT_EQ(crow.attr, Attr::Ground);
         EXPECT_TRUE(crow.loop.isLive());
         EXPECT_EQ(rt.physics().mass(crow.body), 0) << "a crow's body is static";
-        EXPECT_EQ(rt.physics().attributes(crow.body)->attr2, Attr2::Bird);
+        EXPECT_EQ(contactAttributes(rt.physics(), crow.body)->attr2, Attr2::Bird);
         // A motion added by a timer runs in the frame of its spawn: the crow has made one move.
         const double sx = screenX(crow.object);
         EXPECT_GE(sx, 700 - 6);
@@ -328,7 +326,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
         EXPECT_EQ(*g.color, rows[colour]);
         EXPECT_EQ(g.object.node()->fill, rows[colour]);
         EXPECT_EQ(g.attr, Attr::ItemScore);
-        EXPECT_EQ(rt.physics().attributes(g.body)->dropColor, colour + 1);
+        EXPECT_EQ(contactAttributes(rt.physics(), g.body)->dropColor, colour + 1);
         EXPECT_DOUBLE_EQ(g.object.xScale(), 0.4);
         const double dx = screenX(g.object) - 60 - 280;
         const double dy = 300 - g.object.y() - heights[i];

@@ -15,8 +15,6 @@
 
 using chooser_test::CourseRig;
 using engine::DisplayObject;
-using engine::physics::Attr;
-using engine::physics::Attr2;
 using namespace CoursePieces;
 
 namespace {
@@ -152,7 +150,7 @@ TEST_F(PiecesTest, TheItemSignStandsByItsItemAndSetsTheStretchMetres) {
         EXPECT_DOUBLE_EQ(sign.object.x(), at.x + 100);
         EXPECT_DOUBLE_EQ(sign.object.y(), at.y + c.signDy);
         EXPECT_DOUBLE_EQ(sign.object.xScale(), c.scale);
-        const auto* attributes = physics().attributes(sign.body);
+        const auto* attributes = contactAttributes(physics(), sign.body);
         ASSERT_NE(attributes, nullptr);
         EXPECT_EQ(attributes->attr, Attr::Item);
         EXPECT_EQ(attributes->item, c.item);
@@ -287,7 +285,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
         EXPECT_DOUBLE_EQ(o.object.rotation(), c.rotation);
         EXPECT_EQ(o.attr, c.attr);
         EXPECT_EQ(o.attr2, c.attr2);
-        const auto* attributes = physics().attributes(o.body);
+        const auto* attributes = contactAttributes(physics(), o.body);
         ASSERT_NE(attributes, nullptr);
         EXPECT_EQ(attributes->attr, c.attr);
         EXPECT_EQ(attributes->attr2, c.attr2);
@@ -426,7 +424,7 @@ Built buildBridge(CourseRig& rig, const BridgeCase& c) {
     b.right = roads.back();
     for (std::size_t i = 0; i < b.left.wholeLayer.numChildren(); ++i) {
         const DisplayObject child = b.left.wholeLayer.child(i);
-        const auto* a = rig.rt().physics().attributes(rig.rt().physics().bodyOf(child.id()));
+        const auto* a = contactAttributes(rig.rt().physics(), rig.rt().physics().bodyOf(child.id()));
         if (a && (a->attr2 == Attr2::Bridge || a->attr2 == Attr2::BridgeBom)) b.planks.push_back(child);
     }
     return b;
@@ -465,7 +463,7 @@ TEST_F(PiecesTest, EachBridgeLayoutPlacesItsPlanksAndKeepsTheBreakableJoints) {
             EXPECT_DOUBLE_EQ(plank.y(), b.left.y + want.y);
             EXPECT_DOUBLE_EQ(plank.rotation(), want.rotation);
             EXPECT_DOUBLE_EQ(plank.xScale(), 1);
-            const auto* a = physics().attributes(physics().bodyOf(plank.id()));
+            const auto* a = contactAttributes(physics(), physics().bodyOf(plank.id()));
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->attr, Attr::Ground);
             EXPECT_EQ(a->attr2, want.attr2);
@@ -536,7 +534,7 @@ TEST_F(PiecesTest, ABreakablePlankFallsOnceItsJointsAreRemoved) {
     rig.steps(20);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(b.planks[i].y(), y0[i], 0.5) << "held plank " << i + 1;
 
-    const auto* a = physics().attributes(physics().bodyOf(b.planks[1].id()));
+    const auto* a = contactAttributes(physics(), physics().bodyOf(b.planks[1].id()));
     ASSERT_NE(a, nullptr);
     const auto joints = a->joints;
     EXPECT_TRUE(physics().removeJoint(joints[0]));

@@ -4,6 +4,7 @@
 // hand-made sequence (hole, steps, cave, sea) and repeats it with the camera target on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -16,7 +17,6 @@
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::Attr;
 
 namespace {
 
@@ -33,11 +33,11 @@ constexpr std::size_t MAX_LIVE_BODIES = 60;
 // world moves at most one chunk's length between builds.
 constexpr double OLDEST_ROAD_SCREEN_X = -1200;
 
-engine::RuntimeConfig headlessConfig() {
+engine::RuntimeConfig headlessConfig(std::uint64_t seed = 20260101) {
     engine::RuntimeConfig c;
     c.fps = 60;
     c.headless = true;
-    c.seed = 20260101;
+    c.seed = seed;
     c.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);  // 2026-01-01 00:00 UTC
     return c;
 }
@@ -45,7 +45,8 @@ engine::RuntimeConfig headlessConfig() {
 // A runtime running one scenario, as `zandoru3rd --headless --testbed NAME` runs it.
 class ScenarioRun {
 public:
-    explicit ScenarioRun(const std::string& name) : rt(headlessConfig()), scope(rt) {
+    explicit ScenarioRun(const std::string& name, std::uint64_t seed = 20260101)
+        : rt(headlessConfig(seed)), scope(rt) {
         registerCourseScenarios();
         registerCourseScenarios();  // a second registration changes nothing
         EXPECT_TRUE(engine::app::runScenario(rt, name));
@@ -175,4 +176,62 @@ TEST(CourseFlightScenario, BuildsTheHandMadeSequenceAndRepeatsIt) {
     // A 1000-px stretch of 100-px pieces: ten or so of each shadow.
     EXPECT_GE(ceilings.size(), 9u);
     EXPECT_GE(seaSurfaces.size(), 9u);
+}
+
+namespace {
+
+// The pictures named `image` directly in `group`.
+int countPictures(DisplayObject group, const std::string& image) {
+    int n = 0;
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+        if (auto* node = group.child(i).node(); node && node->imageName == "images/" + image) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Every sea stretch ends with its end picture; the camera passes it like any other object, so a
+// long flight holds only the pictures near the screen, however many stretches it has flown.
+TEST(CourseFlightScenario, TheSeaEndPicturesOfPassedStretchesAreSwept) {
+    constexpr int FRAMES = 30000;  // about 60 rounds of the sequence
+    ScenarioRun run("course-flight");
+    run.step(1);
+    ASSERT_NE(run.scene(), nullptr);
+    const DisplayObject layer = run.scene()->world()->courseLayer;
+    int most = 0;
+    int stretchesSeen = 0;
+    int previous = 0;
+    for (int frame = 1; frame < FRAMES; ++frame) {
+        run.step(1);
+        const int now = countPictures(layer, "item_sea_end.png");
+        if (now > previous) stretchesSeen += now - previous;
+        previous = now;
+        most = std::max(most, now);
+    }
+    EXPECT_GE(stretchesSeen, 40) << "the run must have flown past many sea stretches";
+    EXPECT_LE(most, 2);
+    EXPECT_LE(previous, 2);
+}
+
+TEST(CourseTitleScenario, TheRunsSeedShapesTheCourseAndSeedZeroKeepsTheClockOnlyCourse) {
+    // The title course reseeds the generator from the wall clock; the run's seed is mixed into
+    // every such reseed, so runs with different seeds build different courses from the same
+    // clock. Seed 0 mixes in nothing: its course is the one the clock alone gave before the seed
+    // was mixed in, pinned here.
+    constexpr std::uint64_t SEED_ZERO_HASH = 0xe2c9190181c9ab94ull;
+    auto hashFor = [](std::uint64_t seed) {
+        ScenarioRun run("course-title", seed);
+        run.step(RUN_FRAMES);
+        EXPECT_NE(run.scene(), nullptr);
+        return run.scene() ? std::make_pair(run.scene()->course()->pieceHash(), run.dump())
+                           : std::make_pair(std::uint64_t{0}, std::string());
+    };
+    const auto zero = hashFor(0);
+    EXPECT_EQ(zero.first, SEED_ZERO_HASH) << "actual 0x" << std::hex << zero.first;
+    const auto seven = hashFor(7);
+    const auto eight = hashFor(8);
+    EXPECT_TRUE(seven.second != zero.second) << "seeds 7 and 0 built the same title course";
+    EXPECT_TRUE(eight.second != zero.second) << "seeds 8 and 0 built the same title course";
+    EXPECT_TRUE(eight.second != seven.second) << "seeds 8 and 7 built the same title course";
+    EXPECT_TRUE(hashFor(7).second == seven.second) << "one seed gave two different courses";
 }

@@ -1,0 +1,67 @@
+#pragma once
+// Fonts and text layout shared by the renderer and the text measurer, so that a text is drawn
+// exactly in the box it was measured to.
+//
+// Every font name the game uses ("HuiFontP", "HuiFontP109", and any other) maps to one installed
+// Japanese font: Motoya L Maruberi when present, else IPA P Gothic. Font sizes are content units;
+// a layout is made at the nearest whole pixel size (one content unit is one font pixel at scale 1)
+// and reported back in content units.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/sdl/MediaLibraries.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::backend {
+
+// The font file a font name maps to; empty when no known font is installed (logged once).
+[[nodiscard]] const std::filesystem::path& fontFileFor(const std::string& fontName);
+
+// Open fonts, keyed by (file, pixel size). Owns the TTF_Font objects; they stay valid until the
+// cache is destroyed. Not copyable.
+class FontCache {
+public:
+    FontCache() = default;
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font for `fontName` at `pixelSize` (clamped to at least 1), opened on first use; null
+    // when SDL_ttf or the font file is unavailable (logged once per file and size).
+    [[nodiscard]] TTF_Font* font(const std::string& fontName, int pixelSize);
+
+private:
+    MediaLibraries m_libs;  // declared first: SDL_ttf outlives the fonts below
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+};
+
+// One laid-out line: its UTF-8 text and its width in content units.
+struct TextLine {
+    std::string text;
+    double width = 0;
+};
+
+// A text broken into lines. The box is `width` × `height` content units: the widest line (or the
+// wrap width when wrapping), and one line skip per line.
+struct TextLayout {
+    std::vector<TextLine> lines;  // at least one (an empty text is one empty line)
+    double lineSkip = 0;          // content units from one line's top to the next
+    double width = 0, height = 0;
+    int pixelSize = 1;            // the font pixel size the layout was measured at
+    bool hasFont = false;         // false: a crude estimate (no font could be opened)
+};
+
+// The font pixel size used to lay out a text of `fontSize` content units.
+[[nodiscard]] int layoutPixelSize(double fontSize);
+
+// Breaks `text` at "\n" and, when wrapWidth > 0, wraps each paragraph to wrapWidth content
+// units: by character (Japanese has no spaces), but a run of ASCII letters breaks at its last
+// space when it has one. A line always keeps at least one character.
+[[nodiscard]] TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::string& text,
+                                    double fontSize, double wrapWidth);
+
+}  // namespace engine::backend

@@ -1,0 +1,19 @@
+#pragma once
+// Questions about pictures that game code may ask without reaching the backend.
+#include <string>
+
+#include "engine/display/DisplayTree.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::display {
+
+// True when a picture of that name exists: its file is there, or the size table of the
+// resource directory declares it (a placeholder of known size is drawn for it). Game code
+// asks this before using a name built from outside data (a restored save, a server value).
+// Answered by the backend's image files (engine/backend/sdl/Metrics.cpp).
+[[nodiscard]] bool hasImage(const Runtime& rt, const std::string& name, BaseDir dir = BaseDir::Resource);
+
+}  // namespace engine::display

@@ -1,0 +1,9 @@
+# Platform services: each interface with its desktop and in-memory stand-ins beside it.
+target_sources(engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Services.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Notifications.hpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNotifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedNotifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAnalytics.cpp
+)

@@ -1,2 +1,0 @@
-# audio tests
-target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/audioTest.cpp)

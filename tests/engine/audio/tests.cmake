@@ -1,0 +1,1 @@
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/AudioTest.cpp)

@@ -1,0 +1,2 @@
+# The display tree.
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/DisplayTreeTest.cpp)

@@ -1,0 +1,2 @@
+# The scene manager.
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SceneManagerTest.cpp)

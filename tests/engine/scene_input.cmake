@@ -1,1 +1,0 @@
-target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SceneInputTest.cpp)

@@ -1,0 +1,49 @@
+// The frame and wall clocks: exact headless frames, the local calendar and its normalisation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/display/Object.hpp"
+
+using namespace engine;
+
+namespace {
+RuntimeConfig withFps(int fps) {
+    RuntimeConfig c;
+    c.fps = fps;
+    return c;
+}
+}  // namespace
+
+TEST(FrameClocks, HeadlessClocksAdvanceByExactlyOneFrame) {
+    RuntimeConfig c = withFps(30);
+    c.wallClock = time::WallClock(1'800'000'000, 9 * 3600);
+    Runtime rt(c);
+    for (int i = 0; i < 90; ++i) rt.step();
+    EXPECT_NEAR(rt.frameClock().nowMs(), 3000, 1e-6);
+    EXPECT_EQ(rt.wallClock().now(), 1'800'000'003);
+}
+
+TEST(Calendar, LocalCalendarAndNormalisation) {
+    auto parsed = time::parseIso8601("2026-12-26T18:59:30+09:00");
+    ASSERT_TRUE(parsed);
+    const auto cal = time::toCalendar(parsed->first, parsed->second);
+    EXPECT_EQ(cal.year, 2026);
+    EXPECT_EQ(cal.month, 12);
+    EXPECT_EQ(cal.day, 26);
+    EXPECT_EQ(cal.wday, 6);  // a Saturday
+    EXPECT_EQ(cal.yday, 360);
+    EXPECT_EQ(cal.hour, 18);
+    EXPECT_EQ(cal.second, 30);
+    // Adding minutes past the end of the month and year normalises like mktime.
+    time::Calendar later = cal;
+    later.minute += 6 * 1440;
+    const auto norm = time::toCalendar(time::fromCalendar(later), later.utcOffsetSeconds);
+    EXPECT_EQ(norm.year, 2027);
+    EXPECT_EQ(norm.month, 1);
+    EXPECT_EQ(norm.day, 1);
+    EXPECT_FALSE(time::parseIso8601("2026-13-01T00:00:00Z"));
+    EXPECT_FALSE(time::parseIso8601("tomorrow"));
+}

@@ -1,9 +1,0 @@
-# Tests of the application core's entry point, configuration rules and managers.
-target_sources(zandoru3rd_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SettingsAndServicesTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/EndToEndTest.cpp
-)

@@ -1,0 +1,9 @@
+# The application core's managers.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FPSManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
+)
