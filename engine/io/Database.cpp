@@ -55,6 +55,16 @@ std::optional<Database> Database::open(const std::filesystem::path& path, Option
         return std::nullopt;
     }
     const std::filesystem::path file = folder / path.filename();
+    // SQLite makes its journal and WAL files itself, always as regular files, and refuses to open
+    // a link there; a link at one of those names would stop every write, so it goes (the link,
+    // never what it names).
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path companion = folder / (path.filename().string() + suffix);
+        if (std::filesystem::is_symlink(companion, ec)) {
+            log::print("database: removed a link at " + companion.string());
+            std::filesystem::remove(companion, ec);
+        }
+    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX |
                       (options.create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;

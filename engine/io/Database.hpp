@@ -6,7 +6,8 @@
 // at most the busy time-out given to open), and the caller retries at its next write.
 //
 // Opening refuses a link at the file's own name (the folder is resolved first, so a linked
-// folder above it is fine), and a file that is not an SQLite database fails at its first use.
+// folder above it is fine) and removes links at the names of SQLite's journal files; a file that
+// is not an SQLite database fails at its first use.
 #include <cstddef>
 #include <filesystem>
 #include <memory>

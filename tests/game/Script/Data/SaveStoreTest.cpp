@@ -413,6 +413,12 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
              fs::create_symlink(outside / "target", databaseFile());
          },
          SaveData::MAIN_FILE},
+        {"database journal linked outside",
+         [&] {
+             writeBytes(outside / "target", "outside text");
+             fs::create_symlink(outside / "target", file(std::string(SaveData::DATABASE_FILE) + "-journal"));
+         },
+         SaveData::MAIN_FILE},
         {"FIFO in place of the main file",
          [&] {
              fs::remove(mainFile());
@@ -451,6 +457,8 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
             // The linked database is refused, not written through.
             EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
             fs::remove(databaseFile());
+        } else {
+            EXPECT_EQ(bestIn(SaveData::loadDataSql()), 30);  // the database copy is written too
         }
         fs::remove(outside / "target");
     }
