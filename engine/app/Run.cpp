@@ -286,8 +286,10 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     // Failures the program reported end the run with a line each (repeats counted) and status 1.
     std::map<std::string, int> failures;
     for (const std::string& f : rt.reportedFailures()) ++failures[f];
-    for (const auto& [what, times] : failures)
-        printError("failure reported by the program: " + what + (times > 1 ? " (" + std::to_string(times) + " times)" : ""));
+    for (const auto& [what, times] : failures) {
+        const std::string repeats = times > 1 ? " (" + std::to_string(times) + " times)" : "";
+        printError("failure reported by the program: " + what + repeats);
+    }
     return failures.empty() || code != EXIT_OK ? code : EXIT_FAILED;
 }
 
