@@ -6,3 +6,7 @@ target_sources(zandoru3rd_bench PRIVATE
 target_sources(zandoru3rd_bench PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/courseChooserBench.cpp
 )
+# A full race frame: course, player rider and physics.
+target_sources(zandoru3rd_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/riderRaceBench.cpp
+)

@@ -1,6 +1,7 @@
 #include "main.hpp"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "Script/Manager/Backup.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
+#include "Script/Model/Content.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
 #include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -29,7 +31,6 @@ struct State {
     nlohmann::json launchNotification;           // null: not launched from a notification
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
-    std::function<void()> rememberedBackKey;     // the back-key slot at the latest suspend
     Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
 };
 State g_state;
@@ -89,7 +90,9 @@ void onStart(engine::Runtime& rt, const nlohmann::json& launchOptions) {
 }
 
 void onSuspend(engine::Runtime& rt) {
-    g_state.rememberedBackKey = SystemUtility::backKeyListener();
+    // The back-key handler in force now needs no copy: it stays in the back-key stack, and once
+    // the login-bonus notice that a resume may open drops its own registration it is the active
+    // one again — unless its owner has gone meanwhile, when the handler below it is.
     if (!SaveData::isNotificationOn()) return;
 
     const std::int64_t interval = SaveData::getPlayingDayCount() <= 5 ? GameConst::NOTIFICATION_REMAINDER_TIME_1
@@ -131,13 +134,13 @@ void onResume(engine::Runtime& rt) {
         SaveData::setLotGemNum(SaveData::getLotGemNum() + amount);
         SaveData::setGachaTicketNum(SaveData::getGachaTicketNum() + 1);
         (void)SaveData::save();
-        Hooks::loginBonusDialogOpen().call(g_state.noticeLayer, amount, [](const std::string& eventName) {
-            if (eventName == "closed") SystemUtility::backKeyListener() = g_state.rememberedBackKey;
-        });
+        // The notice takes the back key with a registration of its own and drops it when it has
+        // closed, which gives the back key back to the handler that had it before.
+        Hooks::loginBonusDialogOpen().call(g_state.noticeLayer, amount, [](const std::string&) {});
     }
 
     Notification::cancel();
-    if (const std::function<void()> routine = SystemUtility::resumeEventListener()) routine();
+    SystemUtility::resumeEventListener().call();
 }
 
 void mainHandler(const engine::SystemEvent& event) {
@@ -165,7 +168,7 @@ bool keyHandler(const engine::KeyEvent& event) {
     const bool down = event.phase == engine::KeyPhase::Down;
     if (event.keyName == "back") {
         if (down) {
-            if (const std::function<void()> routine = SystemUtility::backKeyListener()) routine();
+            SystemUtility::backKeyListener().call();
         }
         return true;
     }
@@ -175,8 +178,12 @@ bool keyHandler(const engine::KeyEvent& event) {
 
 }  // namespace
 
-void load(engine::Runtime& rt) {
+bool load(engine::Runtime& rt) {
     engine::Runtime::Scope scope(rt);
+    if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
+        std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
+        return false;
+    }
     g_state = State{};
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
@@ -191,6 +198,7 @@ void load(engine::Runtime& rt) {
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
     rt.events().addSystemListener(audioMixingHandler);
+    return true;
 }
 
 }  // namespace Main

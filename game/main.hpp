@@ -3,7 +3,8 @@
 // the system events (application start, suspend, resume), of the key events and of the audio
 // mixing. It runs the start sequence, schedules the reminder notifications when the app is
 // suspended, grants the daily login bonus when the app is resumed on a new day, and hands the
-// resume over to whatever screen has put a routine into SystemUtility::resumeEventListener.
+// resume over to whatever screen has installed a routine in SystemUtility::resumeEventListener
+// (the top one runs).
 //
 // Launch options: the application-start event's launchOptions may hold the notification the app
 // was launched from as {"notification": {"type": "local" | "remote" | "remoteRegistration",
@@ -16,10 +17,13 @@
 
 namespace Main {
 
-// Loads the units the entry point uses (their load-time work) and installs, on `rt`, the main
+// Loads the game's authored content from the resource directory's "content" folder (Content),
+// then the units the entry point uses (their load-time work), and installs, on `rt`, the main
 // system-event handler, the key handler and then the audio-mixing handler (which therefore runs
 // after the main handler for the same event). Registers the splash scene. Call once per runtime,
 // before its first frame; the runtime need not be the active one.
-void load(engine::Runtime& rt);
+// False when the content cannot be loaded: the message (naming the file and line) is printed on
+// standard error and nothing is installed; the program must not start.
+[[nodiscard]] bool load(engine::Runtime& rt);
 
 }  // namespace Main

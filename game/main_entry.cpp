@@ -2,19 +2,22 @@
 // (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
+#include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
 
 namespace {
 
-// Installs the game into the runtime before the first frame: the entry point's system and key
-// handlers and its scenes. The start event that follows runs the start sequence.
-void setup(engine::Runtime& rt, const engine::app::Options&) { Main::load(rt); }
+// Installs the game into the runtime before the first frame: the authored content, the entry
+// point's system and key handlers and its scenes. The start event that follows runs the start
+// sequence. False (the message printed) when the content cannot be loaded.
+bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load(rt); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     registerCourseScenarios();
+    registerRiderScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

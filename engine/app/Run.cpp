@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <map>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/app/ResourceDir.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
+#include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/backend/headless/FrameOutputs.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/backend/sdl/Window.hpp"
 #include "engine/core/Log.hpp"
@@ -98,64 +101,10 @@ private:
     bool m_log;
 };
 
-// Screenshots and dumps, by frame.
-class Outputs {
-public:
-    Outputs(const Options& o, const ErrorPrinter& printError) : m_printError(printError) {
-        for (const auto& f : o.screenshots) m_screenshots.emplace(f.frame, f.file);
-        for (const auto& f : o.dumps) m_dumps.emplace(f.frame, f.file);
-    }
-    [[nodiscard]] bool wantsScreenshots() const { return !m_screenshots.empty(); }
-
-    // Writes what is due after `frame`. False when any of it failed (each failure is logged).
-    bool write(Runtime& rt, backend::Renderer* renderer, long long frame) {
-        bool ok = true;
-        auto [d0, d1] = m_dumps.equal_range(frame);
-        for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second, m_printError) && ok;
-        auto [s0, s1] = m_screenshots.equal_range(frame);
-        if (s0 != s1 && renderer) renderer->render();
-        for (auto it = s0; it != s1; ++it) {
-            if (!renderer || !renderer->savePng(it->second)) {
-                m_printError("cannot write the screenshot '" + it->second.string() + "'");
-                ok = false;
-            }
-        }
-        return ok;
-    }
-
-    // Reports the outputs of frames after the last one run (the run ended early by an exit).
-    void reportMissed(long long lastFrame) const {
-        for (const auto* list : {&m_screenshots, &m_dumps}) {
-            for (const auto& [frame, file] : *list) {
-                if (frame > lastFrame)
-                    log::print("'" + file.string() + "' (frame " + std::to_string(frame) +
-                               ") not written: the run ended at frame " + std::to_string(lastFrame));
-            }
-        }
-    }
-
-private:
-    static bool writeDump(Runtime& rt, const std::filesystem::path& file, const ErrorPrinter& printError) {
-        const std::string text = backend::dumpTree(rt.display()).dump(2) + "\n";
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            printError("cannot write the dump '" + file.string() + "'");
-            return false;
-        }
-        return true;
-    }
-
-    std::multimap<long long, std::filesystem::path> m_screenshots;
-    std::multimap<long long, std::filesystem::path> m_dumps;
-    const ErrorPrinter& m_printError;
-};
-
 int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
                 const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o, printError);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     std::unique_ptr<backend::Renderer> renderer;
     if (outputs.wantsScreenshots()) {
         renderer = backend::Renderer::createOffscreen(rt);
@@ -169,7 +118,7 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
         rt.step();
         ok = outputs.write(rt, renderer.get(), frame) && ok;
     }
-    outputs.reportMissed(frame);
+    ok = outputs.reportMissed(frame) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -184,7 +133,7 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    Outputs outputs(o, printError);
+    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
     const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
     using Steady = std::chrono::steady_clock;
@@ -232,22 +181,59 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
             nextFrame = nowMs();
         }
     }
-    outputs.reportMissed(frames);
+    ok = outputs.reportMissed(frames) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
+}
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a display SDL would fall back to its offscreen driver and run an invisible window for
+// ever; a window run needs DISPLAY or WAYLAND_DISPLAY, unless SDL_VIDEODRIVER names a driver.
+std::optional<std::string> windowRefusal() {
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return std::nullopt;
+    return std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                       "run with --headless --frames N, or set SDL_VIDEODRIVER to choose a video driver");
 }
 
 int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
     const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
-    OptionsResult parsed = parseOptions(argc, argv, settings.name);
+    // The scenarios are known before parsing: --help lists them.
+    registerEngineScenarios();
+    OptionsResult parsed = parseOptions(argc, argv, settings.name, settings.resourceDirVariable);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageText(printError.programName()).c_str(), stderr);
+        std::fputs(usageHint(printError.programName()).c_str(), stderr);
         return EXIT_USAGE;
     }
     Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(usageText(printError.programName()).c_str(), stdout);
+        std::fputs(helpText(printError.programName()).c_str(), stdout);
         return EXIT_OK;
+    }
+    if (o.version) {
+        std::fprintf(stdout, "%s %s\n", printError.programName().c_str(), settings.version.c_str());
+        return EXIT_OK;
+    }
+    if (o.resourceDir.empty()) {
+        std::string looked;
+        for (const auto& c : resourceDirCandidates(programDirectory(), settings.name))
+            looked += (looked.empty() ? "" : ", ") + c.string();
+        printError("cannot find the program's assets (a folder with sizes.json); looked in: " +
+                   (looked.empty() ? std::string("nowhere (the program's location is unknown)") : looked));
+        return EXIT_FAILED;
+    }
+    if (!o.headless) {
+        if (const auto refusal = windowRefusal()) {
+            printError(*refusal);
+            return EXIT_FAILED;
+        }
+    }
+    if (backend::fontFileFor("").empty()) {
+        printError(backend::missingFontAdvice());
+        return EXIT_FAILED;
     }
     if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
     if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
@@ -264,7 +250,6 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
             log::print("script: the events after frame " + std::to_string(*o.frames) + " are not used");
     }
 
-    registerEngineScenarios();
     if (!o.testbed.empty() && !hasScenario(o.testbed)) {
         std::string names;
         for (const auto& n : scenarioNames()) names += (names.empty() ? "" : ", ") + n;
@@ -277,8 +262,8 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     backend::installMetrics(rt);
     if (!o.testbed.empty()) {
         runScenario(rt, o.testbed);
-    } else if (setup) {
-        setup(rt, o);
+    } else if (setup && !setup(rt, o)) {
+        return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
     const int code =

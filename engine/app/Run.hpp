@@ -24,10 +24,17 @@
 // Both loops end after the frame in which the exit event was dispatched (a script's "exit",
 // the window closing, or Runtime::requestExit()).
 //
-// Exit codes: 0 for a normal run; 1 when the display or an output file (screenshot, dump)
-// failed, or the program reported a failure (Runtime::reportFailure); 2 for a bad command line,
-// an unreadable or bad script or an unknown scenario. Each failure prints one line saying why on
-// standard error (reported failures at the end of the run).
+// Before anything runs, run() refuses (exit 1, one line naming the fix): a window run with no
+// display (neither DISPLAY nor WAYLAND_DISPLAY set and no SDL_VIDEODRIVER chosen: SDL would
+// otherwise run an invisible offscreen window for ever), no Japanese font found through
+// fontconfig, and no resource directory (ResourceDir.hpp).
+//
+// Exit codes: 0 for a normal run; 1 when the display, the font, the assets or an output file
+// (screenshot, dump) failed — an output whose frame was never reached because the run ended
+// first counts as failed —, when `setup` refused to start (it prints why), or when the program
+// reported a failure (Runtime::reportFailure, one line each at the end of the run); 2 for a bad
+// command line, an unreadable or bad script or an unknown scenario. Each failure prints one line
+// saying why on standard error.
 #include <functional>
 
 #include "engine/app/Options.hpp"
@@ -39,7 +46,9 @@ namespace engine::app {
 // The longest frame step a window run passes to the runtime, in milliseconds.
 inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;
 
-using SetupFn = std::function<void(Runtime&, const Options&)>;
+// Returns false when the program cannot start (what it needs is missing); it prints one line
+// saying why on standard error, and the run then ends with exit code 1 before the first frame.
+using SetupFn = std::function<bool(Runtime&, const Options&)>;
 
 // Runs the program; returns the process exit code. `settings` name the program and decide its
 // frame rate and content size (read once, after the command line). `setup` is called once, with

@@ -61,7 +61,7 @@ SoundId Audio::load(std::string_view path) {
     const std::filesystem::path& dir = m_runtime.resourceDir();
     const std::filesystem::path file = (given.is_absolute() || dir.empty() ? given : dir / given).lexically_normal();
     const std::string key = file.generic_string();
-    if (auto it = m_byPath.find(key); it != m_byPath.end()) return SoundId{it->second, m_serial};
+    if (auto it = m_byPath.find(key); it != m_byPath.end()) return SoundId{it->second, m_serial, m_runtime.serial()};
 
     // The table and the logs name a sound by its path under the resource directory.
     std::string name = given.lexically_normal().generic_string();
@@ -90,11 +90,12 @@ SoundId Audio::load(std::string_view path) {
     }
     m_sounds.push_back(std::move(sound));
     m_byPath.emplace(key, static_cast<std::uint32_t>(index));
-    return SoundId{static_cast<std::uint32_t>(index), m_serial};
+    return SoundId{static_cast<std::uint32_t>(index), m_serial, m_runtime.serial()};
 }
 
 const Audio::Sound* Audio::find(SoundId sound) const {
-    if (sound.generation != m_serial || sound.index >= m_sounds.size()) return nullptr;
+    if (sound.generation != m_serial || sound.runtime != m_runtime.serial() || sound.index >= m_sounds.size())
+        return nullptr;
     return &m_sounds[sound.index];
 }
 

@@ -1,5 +1,8 @@
 #include "engine/core/Runtime.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/physics/Physics.hpp"
@@ -8,6 +11,17 @@
 namespace engine {
 namespace {
 Runtime* g_active = nullptr;
+
+// The runtimes that exist, by serial. Rarely more than two (tests that overlap a pair), so a
+// plain list; the last one made is searched first.
+struct Directory {
+    std::vector<Runtime*> live;
+    RuntimeSerial lastSerial = 0;
+};
+Directory& directory() {
+    static Directory d;
+    return d;
+}
 }
 
 const char* platformName(Platform p) {
@@ -27,13 +41,19 @@ std::optional<Platform> parsePlatform(std::string_view name) {
 }
 
 Runtime::Runtime(RuntimeConfig config)
-    : m_config(std::move(config)),
+    : m_serial(++directory().lastSerial),
+      m_config(std::move(config)),
       m_wallClock(m_config.wallClock),
       m_random(m_config.seed),
+      m_display(m_serial),
       m_timers(m_frameClock, m_display),
       m_tweens(m_frameClock, m_display),
+      m_frames(m_serial),
+      m_events(m_serial),
       m_input(m_display),
       m_scenes(m_display) {
+    ENGINE_ASSERT(m_serial != 0, "runtime serials ran out");
+    directory().live.push_back(this);
     m_wallBase = m_wallClock.nowPrecise();
 }
 
@@ -44,6 +64,18 @@ Runtime::~Runtime() {
     m_audio.reset();
     m_services.reset();
     if (g_active == this) g_active = nullptr;
+    // From here on every id this runtime issued is refused, also by what its members' destructors
+    // still run.
+    auto& live = directory().live;
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+Runtime* Runtime::find(RuntimeSerial serial) {
+    if (serial == 0) return nullptr;
+    const auto& live = directory().live;
+    for (auto it = live.rbegin(); it != live.rend(); ++it)
+        if ((*it)->m_serial == serial) return *it;
+    return nullptr;
 }
 
 Runtime& Runtime::active() {

@@ -7,7 +7,13 @@
 // Scene changes requested during any phase are carried out when that phase ends.
 //
 // Game modules are free functions; they reach the runtime through Runtime::active(), which a
-// Runtime::Scope token sets for its lifetime (one per run; tests make one per test).
+// Runtime::Scope token sets for its lifetime (one per run; tests make one per test). New code is
+// handed the runtime (or what it needs) instead.
+//
+// Every runtime has a serial of its own, never reused in the process, and stamps it into every
+// id it issues (Handle.hpp). Runtime::issuerOf(id) finds the runtime that issued an id while it
+// exists, so a handle can reach its own runtime without any "current" one, and an id from a
+// runtime that is gone — or from another runtime alive at the same time — is refused.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -55,11 +61,7 @@ struct RuntimeConfig {
     bool headless = true;
     Screen screen;
     std::filesystem::path documentsDir;  // per-user data directory
-#ifdef ZANDORU_ASSET_DIR
-    std::filesystem::path resourceDir = ZANDORU_ASSET_DIR;  // the installed assets/
-#else
-    std::filesystem::path resourceDir;
-#endif
+    std::filesystem::path resourceDir;   // the assets (engine/app/ResourceDir.hpp finds them)
     std::uint64_t seed = 0;
     time::WallClock wallClock;           // its start; headless it advances with the frames
     // Audio session answers for the entry point's mixing handler.
@@ -85,6 +87,15 @@ public:
     // The active runtime. Asserts that one is active; activeOrNull() does not.
     static Runtime& active();
     static Runtime* activeOrNull();
+
+    // The runtime with this serial while it exists, else nullptr.
+    [[nodiscard]] static Runtime* find(RuntimeSerial serial);
+    // The runtime that issued the id while it exists, else nullptr (also for a null id).
+    template <class Tag>
+    [[nodiscard]] static Runtime* issuerOf(Id<Tag> id) {
+        return id.isNull() ? nullptr : find(id.runtime);
+    }
+    [[nodiscard]] RuntimeSerial serial() const { return m_serial; }
 
     // Makes a runtime the active one for the token's lifetime (restores the previous one after).
     class Scope {
@@ -142,11 +153,6 @@ public:
     void reportFailure(std::string what) { m_failures.push_back(std::move(what)); }
     [[nodiscard]] const std::vector<std::string>& reportedFailures() const { return m_failures; }
 
-    // A token that expires when this runtime is destroyed: what outlives a runtime (module state,
-    // handles kept by callers) checks it before using ids issued by that runtime, even when a
-    // new runtime later sits at the same address.
-    [[nodiscard]] std::weak_ptr<const void> lifetimeToken() const { return m_lifetime; }
-
     // Advances sprite sequences to the frame clock (part of the tween phase).
     void updateSprites();
 
@@ -154,6 +160,7 @@ private:
     void dispatchQueued();
     void runFrame();
 
+    RuntimeSerial m_serial;  // first: the members below stamp it into their ids
     RuntimeConfig m_config;
     time::FrameClock m_frameClock;
     time::WallClock m_wallClock;
@@ -169,7 +176,6 @@ private:
     std::unique_ptr<audio::Audio> m_audio;
     std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
-    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     std::vector<std::string> m_failures;
     long long m_frame = 0;
     // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.

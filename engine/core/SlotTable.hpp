@@ -1,6 +1,7 @@
 #pragma once
-// A slot table that hands out generational ids (see Handle.hpp). Freed slots are reused with a
-// new generation. Lookups of stale ids return nullptr.
+// A slot table that hands out generational ids (see Handle.hpp) stamped with its owner's runtime
+// serial. Freed slots are reused with a new generation. Lookups of stale ids, and of ids stamped
+// with another runtime's serial, return nullptr.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,6 +14,9 @@ template <class Tag, class T>
 class SlotTable {
 public:
     using IdType = Id<Tag>;
+
+    explicit SlotTable(RuntimeSerial runtime = 0) : m_runtime(runtime) {}
+    [[nodiscard]] RuntimeSerial runtime() const { return m_runtime; }
 
     template <class... Args>
     IdType emplace(Args&&... args) {
@@ -27,11 +31,11 @@ public:
         Slot& slot = m_slots[index];
         slot.value.emplace(std::forward<Args>(args)...);
         ++m_live;
-        return IdType{index, slot.generation};
+        return IdType{index, slot.generation, m_runtime};
     }
 
     [[nodiscard]] T* get(IdType id) {
-        if (id.index >= m_slots.size()) return nullptr;
+        if (id.runtime != m_runtime || id.index >= m_slots.size()) return nullptr;
         Slot& slot = m_slots[id.index];
         if (slot.generation != id.generation || !slot.value) return nullptr;
         return &*slot.value;
@@ -60,7 +64,7 @@ public:
     template <class F>
     void forEach(F&& f) {
         for (std::uint32_t i = 0; i < m_slots.size(); ++i) {
-            if (m_slots[i].value) f(IdType{i, m_slots[i].generation}, *m_slots[i].value);
+            if (m_slots[i].value) f(IdType{i, m_slots[i].generation, m_runtime}, *m_slots[i].value);
         }
     }
 
@@ -69,6 +73,7 @@ private:
         std::uint32_t generation = 1;
         std::optional<T> value;
     };
+    RuntimeSerial m_runtime;
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_free;
     std::size_t m_live = 0;

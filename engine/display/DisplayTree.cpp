@@ -77,7 +77,7 @@ Bounds transformBounds(const Affine& t, const Bounds& c) {
     return b;
 }
 
-DisplayTree::DisplayTree() {
+DisplayTree::DisplayTree(RuntimeSerial runtime) : m_nodes(runtime) {
     m_root = m_nodes.emplace();
     Node* root = m_nodes.get(m_root);
     root->kind = Kind::Group;
@@ -338,13 +338,13 @@ void DisplayTree::notifyTransform(NodeId id) {
 }
 
 ListenerId DisplayTree::addRemovalObserver(RemovalObserver fn) {
-    ListenerId id{m_nextObserver++, 1};
+    ListenerId id{m_nextObserver++, 1, m_nodes.runtime()};
     m_observers.push_back({id, std::move(fn), nullptr});
     return id;
 }
 
 ListenerId DisplayTree::addTransformObserver(TransformObserver fn) {
-    ListenerId id{m_nextObserver++, 1};
+    ListenerId id{m_nextObserver++, 1, m_nodes.runtime()};
     m_observers.push_back({id, nullptr, std::move(fn)});
     return id;
 }

@@ -131,11 +131,13 @@ public:
     using ImageSizer = std::function<std::pair<int, int>(const std::string& name, BaseDir dir)>;
     using TextMeasurer = std::function<std::pair<double, double>(const Node& textNode)>;
 
-    DisplayTree();
+    // `runtime` is the serial stamped into every id this tree hands out (0 outside a runtime).
+    explicit DisplayTree(RuntimeSerial runtime = 0);
     DisplayTree(const DisplayTree&) = delete;
     DisplayTree& operator=(const DisplayTree&) = delete;
 
     [[nodiscard]] NodeId root() const { return m_root; }
+    [[nodiscard]] RuntimeSerial runtime() const { return m_nodes.runtime(); }
 
     void setImageSizer(ImageSizer sizer) { m_imageSizer = std::move(sizer); }
     void setTextMeasurer(TextMeasurer measurer) { m_textMeasurer = std::move(measurer); }

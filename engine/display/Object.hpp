@@ -1,7 +1,9 @@
 #pragma once
-// DisplayObject: the handle game code holds for a display object of the active runtime. It is a
-// plain value (copy it freely); every call on a removed object does nothing and reads give
-// defaults, so a handle kept by a callback that outlives its object is harmless.
+// DisplayObject: the handle game code holds for a display object. It is a plain value (copy it
+// freely) that reaches the tree of the runtime that made the object through the id's runtime
+// serial, whichever runtime is active. Every call on a removed object, or on an object of a
+// runtime that is gone, does nothing and reads give defaults, so a handle kept by a callback that
+// outlives its object (or its runtime) is harmless.
 #include <string>
 
 #include "engine/core/Runtime.hpp"
@@ -15,7 +17,9 @@ public:
     explicit DisplayObject(NodeId id) : m_id(id) {}
 
     [[nodiscard]] NodeId id() const { return m_id; }
-    [[nodiscard]] bool isValid() const { return tree() && tree()->isValid(m_id); }
+    [[nodiscard]] bool isValid() const { auto* tr = tree(); return tr && tr->isValid(m_id); }
+    // True when the object was made by `rt` (whether or not it still exists).
+    [[nodiscard]] bool belongsTo(const Runtime& rt) const { return !m_id.isNull() && m_id.runtime == rt.serial(); }
     explicit operator bool() const { return isValid(); }
     friend bool operator==(const DisplayObject& a, const DisplayObject& b) { return a.m_id == b.m_id; }
 
@@ -67,7 +71,7 @@ public:
         auto* n = node();
         if (!n || n->kind != display::Kind::Sprite) return;
         const double perFrame = n->sequence.count > 0 ? n->sequence.timeMs / n->sequence.count : 0;
-        n->sequenceStartMs = Runtime::active().frameClock().nowMs() - (n->frame - 1) * perFrame;
+        n->sequenceStartMs = Runtime::issuerOf(m_id)->frameClock().nowMs() - (n->frame - 1) * perFrame;
         n->playing = true;
     }
     void pause() const { if (auto* n = node()) n->playing = false; }
@@ -100,8 +104,9 @@ public:
     [[nodiscard]] display::Node* node() const { auto* tr = tree(); return tr ? tr->get(m_id) : nullptr; }
 
 private:
-    static display::DisplayTree* tree() {
-        Runtime* rt = Runtime::activeOrNull();
+    // The tree of the runtime that issued the id, while that runtime exists.
+    [[nodiscard]] display::DisplayTree* tree() const {
+        Runtime* rt = Runtime::issuerOf(m_id);
         return rt ? &rt->display() : nullptr;
     }
     [[nodiscard]] double get(display::Prop p) const { auto* tr = tree(); return tr ? tr->getProp(m_id, p) : 0.0; }
@@ -110,7 +115,8 @@ private:
     NodeId m_id;
 };
 
-// Makers on the active runtime's tree. A default (null) parent means the root.
+// Makers. The object is made in its parent's runtime; a default (null) parent, or one whose
+// runtime is gone, means the root of the active runtime's tree.
 namespace display {
 DisplayObject newGroup(DisplayObject parent = {});
 DisplayObject newRect(DisplayObject parent, double x, double y, double w, double h);

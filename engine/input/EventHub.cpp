@@ -9,7 +9,7 @@ enum Kind { kSystem = 1, kKey, kRuntime, kText };
 }
 
 ListenerId EventHub::addEntry(Entry entry) {
-    entry.id = ListenerId{m_next++, 1};
+    entry.id = ListenerId{m_next++, 1, m_runtime};
     m_entries.push_back(std::move(entry));
     return m_entries.back().id;
 }

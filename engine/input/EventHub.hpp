@@ -15,6 +15,10 @@ namespace engine {
 
 class EventHub {
 public:
+    // `runtime` is the serial stamped into the listener ids (see Handle.hpp); ids of another
+    // runtime are refused.
+    explicit EventHub(RuntimeSerial runtime = 0) : m_runtime(runtime) {}
+
     using SystemListener = std::function<void(const SystemEvent&)>;
     using KeyListener = std::function<bool(const KeyEvent&)>;
     using RuntimeListener = std::function<void(const RuntimeEvent&)>;
@@ -45,6 +49,7 @@ private:
     };
     ListenerId addEntry(Entry entry);
 
+    RuntimeSerial m_runtime;
     std::vector<Entry> m_entries;
     std::uint32_t m_next = 1;
 };

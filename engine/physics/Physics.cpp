@@ -18,19 +18,20 @@ constexpr int kPositionIterations = 3;
 
 static_assert(sizeof(std::uintptr_t) >= 8, "body and joint handles are packed into Box2D user data");
 
-// Box2D's user data holds the generational handle of the record, never a pointer.
+// Box2D's user data holds the index and generation of the record's handle, never a pointer; the
+// runtime serial is the world's own and is put back on unpacking.
 template <class Tag>
 std::uintptr_t pack(Id<Tag> id) {
     return (static_cast<std::uintptr_t>(id.generation) << 32) | id.index;
 }
 template <class Tag>
-Id<Tag> unpack(std::uintptr_t value) {
-    return Id<Tag>{static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
-                   static_cast<std::uint32_t>(value >> 32)};
+Id<Tag> unpack(std::uintptr_t value, RuntimeSerial runtime) {
+    return Id<Tag>{static_cast<std::uint32_t>(value & 0xFFFFFFFFu), static_cast<std::uint32_t>(value >> 32),
+                   runtime};
 }
 
-BodyId bodyIdOf(b2Body* body) { return unpack<BodyTag>(body->GetUserData().pointer); }
-BodyId bodyIdOf(b2Fixture* fixture) { return bodyIdOf(fixture->GetBody()); }
+BodyId bodyIdOf(b2Body* body, RuntimeSerial runtime) { return unpack<BodyTag>(body->GetUserData().pointer, runtime); }
+BodyId bodyIdOf(b2Fixture* fixture, RuntimeSerial runtime) { return bodyIdOf(fixture->GetBody(), runtime); }
 
 b2BodyType toBox2d(BodyType type) {
     switch (type) {
@@ -186,43 +187,49 @@ public:
     explicit Listener(Physics& physics) : m_physics(physics) {}
 
     void BeginContact(b2Contact* contact) override {
-        m_physics.deliverCollision(bodyIdOf(contact->GetFixtureA()), bodyIdOf(contact->GetFixtureB()),
+        m_physics.deliverCollision(idOf(contact->GetFixtureA()), idOf(contact->GetFixtureB()),
                                    ContactPhase::Began);
     }
 
     void EndContact(b2Contact* contact) override {
         // A body being destroyed has raised its Ended events already (Physics::destroy).
         if (m_physics.m_destroying) return;
-        m_physics.deliverCollision(bodyIdOf(contact->GetFixtureA()), bodyIdOf(contact->GetFixtureB()),
+        m_physics.deliverCollision(idOf(contact->GetFixtureA()), idOf(contact->GetFixtureB()),
                                    ContactPhase::Ended);
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        if (!m_physics.deliverPreCollision(bodyIdOf(contact->GetFixtureA()),
-                                           bodyIdOf(contact->GetFixtureB())))
+        if (!m_physics.deliverPreCollision(idOf(contact->GetFixtureA()),
+                                           idOf(contact->GetFixtureB())))
             contact->SetEnabled(false);
     }
 
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override {
         double force = 0;
         for (int i = 0; i < impulse->count; ++i) force += impulse->normalImpulses[i];
-        m_physics.deliverPostCollision(bodyIdOf(contact->GetFixtureA()), bodyIdOf(contact->GetFixtureB()),
+        m_physics.deliverPostCollision(idOf(contact->GetFixtureA()), idOf(contact->GetFixtureB()),
                                        force);
     }
 
     // A joint destroyed with one of its bodies: its handle turns stale.
     void SayGoodbye(b2Joint* joint) override {
-        m_physics.m_joints.erase(unpack<JointTag>(joint->GetUserData().pointer));
+        m_physics.m_joints.erase(unpack<JointTag>(joint->GetUserData().pointer, m_physics.m_runtime.serial()));
     }
     void SayGoodbye(b2Fixture*) override {}
 
 private:
+    [[nodiscard]] BodyId idOf(b2Fixture* fixture) const { return bodyIdOf(fixture, m_physics.m_runtime.serial()); }
+
     Physics& m_physics;
 };
 
 // ---- construction ------------------------------------------------------------------------------
 
-Physics::Physics(Runtime& runtime) : m_runtime(runtime), m_listener(std::make_unique<Listener>(*this)) {
+Physics::Physics(Runtime& runtime)
+    : m_runtime(runtime),
+      m_listener(std::make_unique<Listener>(*this)),
+      m_bodies(runtime.serial()),
+      m_joints(runtime.serial()) {
     auto& tree = m_runtime.display();
     m_removalObserver = tree.addRemovalObserver([this](NodeId node) {
         const BodyId body = bodyOf(node);
@@ -304,7 +311,7 @@ void Physics::followBodies() {
     auto& tree = m_runtime.display();
     for (b2Body* b = m_world->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody) continue;  // only a teleport moves it, and that came from the object
-        const BodyRecord* rec = m_bodies.get(bodyIdOf(b));
+        const BodyRecord* rec = m_bodies.get(bodyIdOf(b, m_runtime.serial()));
         if (!rec) continue;
         const b2Vec2 p = b->GetPosition();
         tree.setFromBody(rec->node, toUnits(p.x), toUnits(p.y), toDegrees(b->GetAngle()));
@@ -445,7 +452,8 @@ void Physics::destroy(BodyId id) {
     std::vector<std::pair<BodyId, BodyId>> touching;
     for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next) {
         if (ce->contact->IsTouching())
-            touching.emplace_back(bodyIdOf(ce->contact->GetFixtureA()), bodyIdOf(ce->contact->GetFixtureB()));
+            touching.emplace_back(bodyIdOf(ce->contact->GetFixtureA(), m_runtime.serial()),
+                                  bodyIdOf(ce->contact->GetFixtureB(), m_runtime.serial()));
     }
     if (!touching.empty()) {
         EventScope scope(m_eventDepth);

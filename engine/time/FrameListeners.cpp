@@ -5,7 +5,7 @@
 namespace engine {
 
 FrameListenerId FrameListeners::add(Listener listener) {
-    FrameListenerId id{m_next++, 1};
+    FrameListenerId id{m_next++, 1, m_runtime};
     m_entries.push_back({id, std::make_shared<Listener>(std::move(listener)), false});
     return id;
 }

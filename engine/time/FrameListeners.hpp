@@ -15,6 +15,10 @@ class FrameListeners {
 public:
     using Listener = std::function<void(const FrameEvent&)>;
 
+    // `runtime` is the serial stamped into the ids (see Handle.hpp); ids of another runtime are
+    // refused.
+    explicit FrameListeners(RuntimeSerial runtime = 0) : m_runtime(runtime) {}
+
     FrameListenerId add(Listener listener);
     bool remove(FrameListenerId id);  // false for a stale or already removed id
     [[nodiscard]] bool contains(FrameListenerId id) const;
@@ -27,6 +31,7 @@ private:
         std::shared_ptr<Listener> listener;  // shared: no copy per frame, state kept
         bool removed = false;
     };
+    RuntimeSerial m_runtime;
     std::vector<Entry> m_entries;
     std::uint32_t m_next = 1;
     int m_dispatchDepth = 0;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Timers::Timers(const time::FrameClock& clock, const display::DisplayTree& tree) : m_clock(clock), m_tree(tree) {}
+Timers::Timers(const time::FrameClock& clock, const display::DisplayTree& tree)
+    : m_clock(clock), m_tree(tree), m_timers(tree.runtime()) {}
 
 TimerId Timers::start(double delayMs, Listener listener, int iterations, NodeId owner) {
     Timer t;

@@ -24,6 +24,7 @@ class Timers {
 public:
     using Listener = std::function<void(const TimerEvent&)>;
 
+    // Ids carry the tree's runtime serial (see Handle.hpp); ids of another runtime are refused.
     Timers(const time::FrameClock& clock, const display::DisplayTree& tree);
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Tweens::Tweens(const time::FrameClock& clock, display::DisplayTree& tree) : m_clock(clock), m_tree(tree) {}
+Tweens::Tweens(const time::FrameClock& clock, display::DisplayTree& tree)
+    : m_clock(clock), m_tree(tree), m_tweens(tree.runtime()) {}
 
 TweenId Tweens::to(NodeId target, TweenParams params) {
     Tween t;

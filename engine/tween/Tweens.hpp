@@ -30,6 +30,7 @@ struct TweenParams {
 
 class Tweens {
 public:
+    // Ids carry the tree's runtime serial (see Handle.hpp); ids of another runtime are refused.
     Tweens(const time::FrameClock& clock, display::DisplayTree& tree);
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,36 @@ void forgetEnded(int channel) {
 
 int mixVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// libasound reports every failed look-up of a sound card on standard error, a screen of
+// "ALSA lib ..." lines when the machine has none, before SDL's open fails. While this lives,
+// its messages go to a silent handler: SDL's own error, which names the cause, becomes the one
+// line that says audio is silent. SDL loads libasound itself (when it uses ALSA at all), so the
+// library is only looked up among those already loaded, never loaded here.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        m_library = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+        if (!m_library) return;
+        m_setHandler = reinterpret_cast<SetHandler>(::dlsym(m_library, "snd_lib_error_set_handler"));
+        if (m_setHandler) m_setHandler(&silent);
+    }
+    ~QuietAlsa() {
+        if (m_setHandler) m_setHandler(nullptr);  // libasound's own handler again
+        if (m_library) ::dlclose(m_library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    // snd_lib_error_handler_t and snd_lib_error_set_handler, as libasound declares them.
+    using Handler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+    using SetHandler = int (*)(Handler);
+    static void silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* m_library = nullptr;
+    SetHandler m_setHandler = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::create() {
@@ -42,13 +73,18 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::create() {
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::print(std::string("audio: SDL audio cannot start: ") + SDL_GetError() + "; using the null device");
+        log::print(std::string("audio: no sound system (") + SDL_GetError() + "): audio is silent");
         return nullptr;
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         log::print(std::string("audio: SDL_mixer has no MP3 decoder: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::print(std::string("audio: Mix_OpenAudio failed: ") + Mix_GetError() + "; using the null device");
+    bool opened = false;
+    {
+        const QuietAlsa quiet;
+        opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    }
+    if (!opened) {
+        log::print(std::string("audio: no sound device (") + Mix_GetError() + "): audio is silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

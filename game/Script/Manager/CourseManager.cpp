@@ -12,7 +12,6 @@
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Skill.hpp"
-#include "Script/Util/RuntimeBinding.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Runtime.hpp"
@@ -32,20 +31,12 @@ std::optional<ItemCourse> g_itemCourseSlot;  // nothing ever fills it
 std::vector<std::string> g_itemNames;
 int g_gimmickSide = 1;
 
-// A display handle kept across course objects. Engine ids mean something only in the runtime
-// that issued them, so the handle is answered only while that runtime is the active one.
-struct BoundObject {
-    DisplayObject object;
-    RuntimeBinding binding;
-};
-BoundObject g_seaBack;
+// A display handle kept across course objects. It names its own runtime, so once that runtime is
+// gone it is refused by itself and every call on it does nothing.
+DisplayObject g_seaBack;
 
-// outSea's own timer registry, remade when the runtime it was made on is no longer active.
-struct OutSeaTimers {
-    std::unique_ptr<TimerManager> timers;
-    RuntimeBinding binding;
-};
-OutSeaTimers g_outSea;
+// outSea's own timer registry, remade when it was made on another runtime than the active one.
+std::unique_ptr<TimerManager> g_outSeaTimers;
 
 constexpr double CAMERA_TARGET_SCREEN_X = 180;
 constexpr double CAMERA_TOP_SCREEN_Y = 400;
@@ -98,20 +89,18 @@ void CourseManager::setFever(bool fever) { g_fever = fever; }
 void CourseManager::outSea() {
     engine::Runtime* rt = engine::Runtime::activeOrNull();
     if (!rt) return;
-    if (!g_outSea.timers || !g_outSea.binding.isActive()) {
-        g_outSea.timers = std::make_unique<TimerManager>();
-        g_outSea.binding = RuntimeBinding(*rt);
-    }
-    g_outSea.timers->set(
+    if (!g_outSeaTimers || !g_outSeaTimers->isOn(*rt)) g_outSeaTimers = std::make_unique<TimerManager>(*rt);
+    g_outSeaTimers->set(
         10,
         [](const engine::TimerEvent&) {
             DisplayObject sea = seaBack();
-            if (!sea) return;
+            engine::Runtime* own = engine::Runtime::issuerOf(sea.id());
+            if (!own || !sea) return;
             engine::TweenParams params;
             params.timeMs = 1500;
             params.easing = engine::easing::linear;
             params.to = {{Prop::Y, 1500}};
-            engine::Runtime::active().tweens().to(sea.id(), std::move(params));
+            own->tweens().to(sea.id(), std::move(params));
         },
         1);
 }
@@ -132,12 +121,11 @@ int CourseManager::itemIndex(std::string_view itemName) {
 int& CourseManager::gimmickSide() { return g_gimmickSide; }
 
 DisplayObject CourseManager::seaBack() {
-    return g_seaBack.binding.isActive() ? g_seaBack.object : DisplayObject{};
+    return g_seaBack;
 }
 
 void CourseManager::setSeaBack(DisplayObject group) {
-    g_seaBack.object = group;
-    g_seaBack.binding = RuntimeBinding(engine::Runtime::active());
+    g_seaBack = group;
 }
 
 // ---- construction ------------------------------------------------------------------------------

@@ -436,7 +436,8 @@ private:
     static int itemIndex(std::string_view itemName);
     // Alternation flag of the sea gimmick segments (1 or 0; every new course sets 1).
     static int& gimmickSide();
-    // The sea backdrop group of the latest createBG on the active runtime (empty otherwise).
+    // The sea backdrop group of the latest createBG. The handle names its own runtime: once that
+    // runtime is gone it is stale and every call on it does nothing.
     static engine::DisplayObject seaBack();
     static void setSeaBack(engine::DisplayObject group);
     static void setFever(bool fever);

@@ -7,7 +7,6 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "Script/Util/RuntimeBinding.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "engine/core/Runtime.hpp"
 
@@ -18,7 +17,6 @@ constexpr double TICK_MS = 1000;
 
 struct State {
     std::unique_ptr<TimerManager> timers;
-    RuntimeBinding runtime;  // the runtime the registry was made on
 };
 State g_state;
 
@@ -31,10 +29,7 @@ std::int64_t now() { return engine::Runtime::active().wallClock().now(); }
 std::int64_t lifeClock() { return static_cast<std::int64_t>(std::floor(SaveData::getLifeTime())); }
 int lives() { return static_cast<int>(SaveData::getLife()); }
 
-void makeRegistry() {
-    g_state.timers = std::make_unique<TimerManager>();
-    g_state.runtime = RuntimeBinding(engine::Runtime::active());
-}
+void makeRegistry(engine::Runtime& rt) { g_state.timers = std::make_unique<TimerManager>(rt); }
 
 void tick() {
     const std::int64_t clock = lifeClock();
@@ -67,12 +62,13 @@ const char* eventNameText(EventName name) {
 }
 
 void load() {
-    makeRegistry();
+    makeRegistry(engine::Runtime::active());
     slot().clear();
 }
 
 void start() {
-    if (!g_state.timers || !g_state.runtime.isActive()) makeRegistry();
+    engine::Runtime& rt = engine::Runtime::active();
+    if (!g_state.timers || !g_state.timers->isOn(rt)) makeRegistry(rt);
     g_state.timers->cancelAll();
     tick();
     g_state.timers->set(TICK_MS, [](const engine::TimerEvent&) { tick(); }, 0);

@@ -40,8 +40,8 @@ using NotificationEvent = engine::services::NotificationEvent;
 // {"type": "local" | "remote" | "remoteRegistration", "token": "..."}; any other value is Other.
 [[nodiscard]] NotificationEvent eventFromJson(const nlohmann::json& notification);
 
-// Load-time step (the entry point's load): loads the analytics wrapper and forgets the token and
-// the platform handler of an earlier run.
+// Load-time step (the entry point's load): loads the analytics wrapper and forgets the token of an
+// earlier run (the platform handler lives in the runtime's service and goes with its runtime).
 void load();
 
 // On iOS installs eventListener() as the handler of the platform's notification events;

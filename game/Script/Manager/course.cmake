@@ -10,3 +10,4 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseChooser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoursePatterns.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/sources.cmake)

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Script/Util/RuntimeBinding.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Runtime.hpp"
 
@@ -18,24 +17,22 @@ struct Entry {
 };
 
 struct List {
-    RuntimeBinding runtime;
+    engine::RuntimeSerial runtime = 0;  // where listeners are registered
     std::vector<Entry> entries;
     std::uint64_t nextSerial = 1;
 
-    engine::FrameListeners* frames() const {
-        engine::Runtime* rt = runtime.get();
-        return rt ? &rt->frames() : nullptr;
-    }
     void registerEntry(Entry& e) {
-        engine::FrameListeners* fl = frames();
+        engine::Runtime* rt = engine::Runtime::find(runtime);
+        engine::FrameListeners* fl = rt ? &rt->frames() : nullptr;
         ENGINE_ASSERT(fl != nullptr, "LoopManager: the registry's runtime no longer exists");
         e.registration = fl->add([fn = e.listener](const engine::FrameEvent& ev) {
             if (*fn) (*fn)(ev);
         });
     }
+    // The registration names its own runtime; once that runtime is gone there is nothing to undo.
     void unregisterEntry(Entry& e) {
         if (e.registration.isNull()) return;
-        if (engine::FrameListeners* fl = frames()) fl->remove(e.registration);
+        if (engine::Runtime* rt = engine::Runtime::issuerOf(e.registration)) rt->frames().remove(e.registration);
         e.registration = {};
     }
 };
@@ -50,9 +47,11 @@ bool LoopHandle::isLive() const {
                        [&](const loop_manager_detail::Entry& e) { return e.serial == m_serial; });
 }
 
-LoopManager::LoopManager() : m_list(std::make_shared<List>()) {
-    m_list->runtime = RuntimeBinding(engine::Runtime::active());
+LoopManager::LoopManager(engine::Runtime& runtime) : m_list(std::make_shared<List>()) {
+    m_list->runtime = runtime.serial();
 }
+
+LoopManager::LoopManager() : LoopManager(engine::Runtime::active()) {}
 
 LoopManager::~LoopManager() { clearAll(); }
 
@@ -95,3 +94,5 @@ void LoopManager::clearAll() {
 }
 
 std::size_t LoopManager::size() const { return m_list->entries.size(); }
+
+bool LoopManager::isOn(const engine::Runtime& runtime) const { return m_list->runtime == runtime.serial(); }

@@ -6,8 +6,9 @@
 // object has no identity of its own, so the handle stands for "the same function".)
 //
 // Ownership: the owner holds the registry as a member; the destructor unregisters and drops
-// every listener left (clearAll). A registry belongs to the runtime that was active when it was
-// made and must be used while that runtime is active.
+// every listener left (clearAll). A registry registers its listeners on the runtime it was made
+// for; once that runtime is gone `add` and `resumeAll` may no longer be called, and every other
+// operation only edits the list: the engine's registrations carry their runtime and are refused.
 //
 // The list holds the listeners added and not removed, in the order they were added; pauseAll and
 // resumeAll only unregister and register them. A listener may call any operation of its own
@@ -20,6 +21,8 @@
 #include <memory>
 
 #include "engine/input/Events.hpp"
+
+namespace engine { class Runtime; }
 
 namespace loop_manager_detail { struct List; }
 
@@ -46,6 +49,8 @@ class LoopManager {
 public:
     using Listener = std::function<void(const engine::FrameEvent&)>;
 
+    // An empty registry on `runtime`.
+    explicit LoopManager(engine::Runtime& runtime);
     // An empty registry on the active runtime.
     LoopManager();
     // Unregisters every listener left (clearAll).
@@ -69,6 +74,8 @@ public:
 
     // The number of listeners in the list.
     [[nodiscard]] std::size_t size() const;
+    // True when the registry was made for `runtime`.
+    [[nodiscard]] bool isOn(const engine::Runtime& runtime) const;
 
 private:
     std::shared_ptr<loop_manager_detail::List> m_list;

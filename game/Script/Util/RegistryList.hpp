@@ -4,8 +4,9 @@
 //
 // `Engine` is the engine service that owns the ids (engine::Timers, engine::Tweens) and `Get` the
 // Runtime accessor for it; the service needs cancel, pause and resume by id, each running no
-// callbacks. The list remembers the runtime it was made on and never calls into a later one:
-// once that runtime is gone every operation only edits the list.
+// callbacks. New entries start on the runtime the list was made for. Every id carries the serial
+// of the runtime that issued it, so cancel, pause and resume reach that runtime through the id
+// itself and do nothing once it is gone: after that every operation only edits the list.
 //
 // Removal is by identity: the list is searched from the front for the serial and the first match
 // is taken out, keeping the order of the rest; a serial not in the list changes nothing. The
@@ -16,21 +17,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "Script/Util/RuntimeBinding.hpp"
 #include "engine/core/Runtime.hpp"
 
 template <class Id, class Engine, Engine& (engine::Runtime::*Get)()>
 class RegistryList {
 public:
-    explicit RegistryList(engine::Runtime& runtime) : m_runtime(runtime) {}
+    explicit RegistryList(engine::Runtime& runtime) : m_runtime(runtime.serial()) {}
     RegistryList(const RegistryList&) = delete;
     RegistryList& operator=(const RegistryList&) = delete;
 
-    // The engine service while the list's runtime exists, else nullptr.
+    // The engine service of the list's runtime while that runtime exists, else nullptr.
     [[nodiscard]] Engine* engine() const {
-        engine::Runtime* rt = m_runtime.get();
+        engine::Runtime* rt = engine::Runtime::find(m_runtime);
         return rt ? &(rt->*Get)() : nullptr;
     }
+    // True when the list was made for `rt`.
+    [[nodiscard]] bool isOn(const engine::Runtime& rt) const { return rt.serial() == m_runtime; }
 
     // A serial for the next entry (taken before the engine call, whose callback names it).
     std::uint64_t nextSerial() { return m_nextSerial++; }
@@ -51,17 +53,17 @@ public:
         if (it == m_entries.end()) return;
         const Id id = it->id;
         m_entries.erase(it);
-        if (Engine* e = engine()) e->cancel(id);
+        if (Engine* e = serviceOf(id)) e->cancel(id);
     }
 
     void pauseAll() {
-        if (Engine* e = engine())
-            for (const Entry& entry : m_entries) e->pause(entry.id);
+        for (const Entry& entry : m_entries)
+            if (Engine* e = serviceOf(entry.id)) e->pause(entry.id);
     }
 
     void resumeAll() {
-        if (Engine* e = engine())
-            for (const Entry& entry : m_entries) e->resume(entry.id);
+        for (const Entry& entry : m_entries)
+            if (Engine* e = serviceOf(entry.id)) e->resume(entry.id);
     }
 
     // Cancels every id, first to last, and empties the list. Engine cancellation runs no
@@ -69,8 +71,8 @@ public:
     void cancelAll() {
         std::vector<Entry> entries;
         entries.swap(m_entries);
-        if (Engine* e = engine())
-            for (const Entry& entry : entries) e->cancel(entry.id);
+        for (const Entry& entry : entries)
+            if (Engine* e = serviceOf(entry.id)) e->cancel(entry.id);
     }
 
 private:
@@ -79,11 +81,17 @@ private:
         Id id;
     };
 
+    // The service of the runtime that issued the id, while that runtime exists.
+    static Engine* serviceOf(Id id) {
+        engine::Runtime* rt = engine::Runtime::issuerOf(id);
+        return rt ? &(rt->*Get)() : nullptr;
+    }
+
     typename std::vector<Entry>::const_iterator find(std::uint64_t serial) const {
         return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.serial == serial; });
     }
 
-    RuntimeBinding m_runtime;
+    engine::RuntimeSerial m_runtime;
     std::vector<Entry> m_entries;
     std::uint64_t m_nextSerial = 1;
 };

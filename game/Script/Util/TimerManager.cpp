@@ -24,7 +24,9 @@ bool TimerHandle::isLive() const {
     return list && list->contains(m_serial);
 }
 
-TimerManager::TimerManager() : m_list(std::make_shared<List>(engine::Runtime::active())) {}
+TimerManager::TimerManager(engine::Runtime& runtime) : m_list(std::make_shared<List>(runtime)) {}
+
+TimerManager::TimerManager() : TimerManager(engine::Runtime::active()) {}
 
 TimerManager::~TimerManager() { cancelAll(); }
 
@@ -61,3 +63,5 @@ void TimerManager::resumeAll() { m_list->resumeAll(); }
 void TimerManager::cancelAll() { m_list->cancelAll(); }
 
 std::size_t TimerManager::size() const { return m_list->size(); }
+
+bool TimerManager::isOn(const engine::Runtime& runtime) const { return m_list->isOn(runtime); }

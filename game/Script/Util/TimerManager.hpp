@@ -4,8 +4,10 @@
 // all of them in one call. Registries share nothing; an owner may hold several.
 //
 // Ownership: the owner holds the registry as a member. The destructor cancels every timer still
-// in the list, so a timer never fires after its owner is gone. A registry belongs to the runtime
-// that was active when it was made and must be used while that runtime is active.
+// in the list, so a timer never fires after its owner is gone. A registry starts its timers on
+// the runtime it was made for; once that runtime is gone `set` may no longer be called, and every
+// other operation (and every handle) only edits the list: the engine ids carry their runtime and
+// are refused.
 //
 // The list holds the live handles in the order they were set. A handle is live from `set` until
 // its last firing (repeat count above 0), its `cancel`, or `cancelAll`; a paused timer stays live.
@@ -22,6 +24,8 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/input/Events.hpp"
+
+namespace engine { class Runtime; }
 
 namespace timer_manager_detail { struct List; }
 
@@ -55,6 +59,8 @@ class TimerManager {
 public:
     using Listener = std::function<void(const engine::TimerEvent&)>;
 
+    // An empty registry on `runtime`.
+    explicit TimerManager(engine::Runtime& runtime);
     // An empty registry on the active runtime.
     TimerManager();
     // Cancels every timer left (cancelAll).
@@ -77,6 +83,8 @@ public:
 
     // The number of live handles.
     [[nodiscard]] std::size_t size() const;
+    // True when the registry was made for `runtime`.
+    [[nodiscard]] bool isOn(const engine::Runtime& runtime) const;
 
 private:
     std::shared_ptr<timer_manager_detail::List> m_list;

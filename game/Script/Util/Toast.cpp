@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Script/Util/DrawUtility.hpp"
-#include "Script/Util/RuntimeBinding.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Assert.hpp"
@@ -24,35 +23,37 @@ constexpr double FONT_SIZE = 30;
 constexpr double CORNER_RADIUS = 15;
 
 struct State {
-    RuntimeBinding runtime;
     engine::DisplayObject layer;
     std::unique_ptr<TransitionManager> transitions;
 };
 // One per run. A state left from a runtime that no longer exists is never used: its registry
-// only drops its list when it is replaced (the runtime binding refuses the dead runtime's ids).
+// only drops its list when it is replaced (the engine refuses the dead runtime's ids).
 State s_state;
 
-TransitionManager* activeTransitions() {
-    return s_state.runtime.isActive() && s_state.transitions ? s_state.transitions.get() : nullptr;
+// The toast registry when it was made for `rt`.
+TransitionManager* transitionsOn(const engine::Runtime& rt) {
+    return s_state.transitions && s_state.transitions->isOn(rt) ? s_state.transitions.get() : nullptr;
 }
 }  // namespace
 
 void createLayer() {
     engine::Runtime& rt = engine::Runtime::active();
     s_state.transitions.reset();
-    if (s_state.runtime.get() == &rt) s_state.layer.removeSelf();  // a second call on the same runtime
-    s_state.runtime = RuntimeBinding(rt);
+    if (s_state.layer.belongsTo(rt)) s_state.layer.removeSelf();  // a second call on the same runtime
     s_state.layer = engine::display::newGroup();
     s_state.layer.setName("toastLayer");
-    s_state.transitions = std::make_unique<TransitionManager>();
+    s_state.transitions = std::make_unique<TransitionManager>(rt);
 }
 
-bool hasLayer() { return activeTransitions() != nullptr; }
+bool hasLayer() {
+    engine::Runtime* rt = engine::Runtime::activeOrNull();
+    return rt && transitionsOn(*rt) != nullptr;
+}
 
 void show(const std::string& text, double y) {
-    TransitionManager* transitions = activeTransitions();
-    ENGINE_ASSERT(transitions != nullptr, "Toast::show needs Toast::createLayer on the active runtime first");
     engine::Runtime& rt = engine::Runtime::active();
+    TransitionManager* transitions = transitionsOn(rt);
+    ENGINE_ASSERT(transitions != nullptr, "Toast::show needs Toast::createLayer on the active runtime first");
 
     engine::DisplayObject group = engine::display::newGroup(s_state.layer);
     group.setPosition(rt.screen().contentWidth / 2, y);
@@ -74,7 +75,8 @@ void show(const std::string& text, double y) {
     rt.timers().start(
         HOLD_UNTIL_MS,
         [group](const engine::TimerEvent&) {
-            TransitionManager* tm = activeTransitions();
+            engine::Runtime* own = engine::Runtime::issuerOf(group.id());
+            TransitionManager* tm = own ? transitionsOn(*own) : nullptr;
             if (!tm || !group.isValid()) return;
             engine::TweenParams leave;
             leave.timeMs = LEAVE_MS;

@@ -24,7 +24,9 @@ bool TransitionHandle::isLive() const {
     return list && list->contains(m_serial);
 }
 
-TransitionManager::TransitionManager() : m_list(std::make_shared<List>(engine::Runtime::active())) {}
+TransitionManager::TransitionManager(engine::Runtime& runtime) : m_list(std::make_shared<List>(runtime)) {}
+
+TransitionManager::TransitionManager() : TransitionManager(engine::Runtime::active()) {}
 
 TransitionManager::~TransitionManager() { cancelAll(); }
 
@@ -56,3 +58,5 @@ void TransitionManager::resumeAll() { m_list->resumeAll(); }
 void TransitionManager::cancelAll() { m_list->cancelAll(); }
 
 std::size_t TransitionManager::size() const { return m_list->size(); }
+
+bool TransitionManager::isOn(const engine::Runtime& runtime) const { return m_list->isOn(runtime); }

@@ -4,8 +4,9 @@
 // animation ends; the race pauses every registry of the race while the pause screen is open).
 //
 // Ownership: the owner holds the registry as a member; the destructor cancels every tween still
-// in the list (no completion callback runs). A registry belongs to the runtime that was active
-// when it was made and must be used while that runtime is active.
+// in the list (no completion callback runs). A registry starts its tweens on the runtime it was
+// made for; once that runtime is gone `to` may no longer be called, and every other operation
+// (and every handle) only edits the list: the engine ids carry their runtime and are refused.
 //
 // The list holds the live handles in the order the tweens were started. A handle is live from
 // `to` until the tween completes (after the caller's completion callback has run), `cancel` or
@@ -52,6 +53,8 @@ private:
 
 class TransitionManager {
 public:
+    // An empty registry on `runtime`.
+    explicit TransitionManager(engine::Runtime& runtime);
     // An empty registry on the active runtime.
     TransitionManager();
     // Cancels every tween left (cancelAll).
@@ -73,6 +76,8 @@ public:
 
     // The number of live handles.
     [[nodiscard]] std::size_t size() const;
+    // True when the registry was made for `runtime`.
+    [[nodiscard]] bool isOn(const engine::Runtime& runtime) const;
 
 private:
     std::shared_ptr<transition_manager_detail::List> m_list;

@@ -1,6 +1,5 @@
 # Shared utilities: owner registries, drawing utilities, system utilities, the toast and the save-failure notice.
 target_sources(game PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/RuntimeBinding.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimerManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransitionManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoopManager.cpp

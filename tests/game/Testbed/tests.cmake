@@ -1,4 +1,5 @@
 # Tests of the game's test-bed scenarios.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseScenariosTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderScenariosTest.cpp
 )

@@ -1,4 +1,4 @@
-# The application core's managers.
+# The managers: the application core's, and the stage-term counters the rider manager owns.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
@@ -6,4 +6,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FPSManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)

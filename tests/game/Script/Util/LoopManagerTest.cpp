@@ -104,3 +104,25 @@ TEST_F(LoopManagerTest, DestroyingTheRegistryUnregistersItsListeners) {
     steps(2);
     EXPECT_EQ(log, std::vector<std::string>{"dispose"});
 }
+
+TEST(LoopManagerRuntimes, ARegistryOutlivingItsRuntimeNeverTouchesALaterOne) {
+    // The later runtime sits in the same storage and hands out the same listener ids but for the
+    // runtime serial: the old registry's pause, clear and destruction reach nothing of the new one.
+    std::optional<engine::Runtime> runtime;
+    runtime.emplace(at30fps());
+    auto lm = std::make_unique<LoopManager>(*runtime);
+    lm->add([](const engine::FrameEvent&) {});
+    runtime.reset();
+    runtime.emplace(at30fps());
+    int calls = 0;
+    LoopManager fresh(*runtime);
+    fresh.add([&](const engine::FrameEvent&) { ++calls; });
+    EXPECT_FALSE(lm->isOn(*runtime));
+    lm->pauseAll();
+    lm->clearAll();
+    lm.reset();
+    runtime->step();
+    runtime->step();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(runtime->frames().count(), 1u);
+}

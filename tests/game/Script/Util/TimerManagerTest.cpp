@@ -155,7 +155,7 @@ TEST_F(TimerManagerTest, DestroyingTheRegistryCancelsItsTimersAndLeavesHandlesHa
 
 TEST(TimerManagerRuntimes, ARegistryOutlivingItsRuntimeNeverTouchesALaterOne) {
     // Both runtimes live in the same storage, so the later one has the earlier one's address and
-    // issues the same timer ids: only knowing that the first runtime ended keeps them apart.
+    // hands out the same slot and generation: only the runtime serial in the id keeps them apart.
     std::optional<engine::Runtime> runtime;
     runtime.emplace(at30fps());
     std::unique_ptr<TimerManager> tm;
@@ -170,7 +170,9 @@ TEST(TimerManagerRuntimes, ARegistryOutlivingItsRuntimeNeverTouchesALaterOne) {
     engine::Runtime::Scope scope(*runtime);
     int fired = 0;
     const engine::TimerId fresh = runtime->timers().start(100, [&](const engine::TimerEvent&) { ++fired; }, 0);
-    ASSERT_EQ(fresh, h.id());
+    ASSERT_EQ(fresh.index, h.id().index);
+    ASSERT_EQ(fresh.generation, h.id().generation);
+    EXPECT_NE(fresh, h.id());
     h.cancel();
     tm.reset();
     for (int i = 0; i < 3; ++i) runtime->step();

@@ -120,3 +120,34 @@ TEST_F(TransitionManagerTest, DestroyingTheRegistryStopsItsTweensAndLeavesHandle
     EXPECT_EQ(log, std::vector<std::string>{"closed"});
     EXPECT_EQ(rt.tweens().liveCount(), 0u);
 }
+
+TEST(TransitionManagerRuntimes, ARegistryOutlivingItsRuntimeNeverTouchesALaterOne) {
+    // The later runtime sits in the same storage and hands out the same slots: the tween ids
+    // carry their runtime, so the old registry and its handle reach nothing of the new one.
+    std::optional<engine::Runtime> runtime;
+    runtime.emplace(at30fps());
+    std::unique_ptr<TransitionManager> tm;
+    TransitionHandle h;
+    {
+        engine::Runtime::Scope scope(*runtime);
+        tm = std::make_unique<TransitionManager>(*runtime);
+        h = tm->to(engine::display::newRect({}, 0, 0, 10, 10), moveX(100, 300));
+    }
+    runtime.reset();
+    runtime.emplace(at30fps());
+    engine::Runtime::Scope scope(*runtime);
+    auto box = engine::display::newRect({}, 0, 0, 10, 10);
+    TransitionManager fresh(*runtime);
+    const TransitionHandle mine = fresh.to(box, moveX(300, 300));
+    ASSERT_EQ(mine.id().index, h.id().index);
+    ASSERT_EQ(mine.id().generation, h.id().generation);
+    EXPECT_FALSE(tm->isOn(*runtime));
+    EXPECT_TRUE(fresh.isOn(*runtime));
+    tm->pauseAll();
+    h.cancel();
+    tm->cancelAll();
+    tm.reset();
+    for (int i = 0; i < 9; ++i) runtime->step();
+    EXPECT_DOUBLE_EQ(box.x(), 300);
+    EXPECT_EQ(fresh.size(), 0u);
+}

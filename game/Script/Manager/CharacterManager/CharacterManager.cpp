@@ -1,0 +1,86 @@
+// The rider manager: making riders, the shared force scale, disposing them all.
+#include "Script/Manager/CharacterManager/CharacterManager.hpp"
+
+#include "engine/core/Runtime.hpp"
+
+CharacterManager::CharacterManager() {
+    Riders::flags().grown = false;
+    m_growHook = CourseLinks::growStatusHook().set([](bool& grown) { grown = Riders::flags().grown; });
+}
+
+CharacterManager::~CharacterManager() {
+    if (engine::Runtime::activeOrNull()) dispose();
+}
+
+std::shared_ptr<Riders::PlayerRider> CharacterManager::addPlayer(std::shared_ptr<WorldGroup> world,
+                                                                 std::weak_ptr<CourseManager> course,
+                                                                 RiderListener onEvent) {
+    return PlayerRider::make(m_shared, std::move(world), std::move(course), std::move(onEvent));
+}
+
+std::shared_ptr<Riders::ComputerRider> CharacterManager::addComputer(ComputerRider::Params params) {
+    params.shared = m_shared;
+    return ComputerRider::make(std::move(params));
+}
+
+std::shared_ptr<Riders::ComputerRider> CharacterManager::addEnemy(Riders::RiderKind kind,
+                                                                  std::shared_ptr<WorldGroup> world,
+                                                                  std::weak_ptr<CourseManager> course, double x,
+                                                                  double y, double spinFloor,
+                                                                  std::weak_ptr<Rider> target, RiderListener onEvent) {
+    ComputerRider::Params p;
+    p.kind = kind == Riders::RiderKind::Cpu ? Riders::RiderKind::Cpu : Riders::RiderKind::Enemy;
+    p.world = std::move(world);
+    p.course = std::move(course);
+    p.x = x;
+    p.y = y;
+    p.spinFloor = spinFloor;
+    p.target = std::move(target);
+    p.onEvent = std::move(onEvent);
+    return addComputer(std::move(p));
+}
+
+std::shared_ptr<Riders::ComputerRider> CharacterManager::addDokuro(std::shared_ptr<WorldGroup> world,
+                                                                   std::weak_ptr<CourseManager> course, double x,
+                                                                   double y, double spinFloor,
+                                                                   std::weak_ptr<Rider> target, int rivalNumber,
+                                                                   RiderListener onEvent) {
+    ComputerRider::Params p;
+    p.kind = Riders::RiderKind::Dokuro;
+    p.world = std::move(world);
+    p.course = std::move(course);
+    p.x = x;
+    p.y = y;
+    p.spinFloor = spinFloor;
+    p.target = std::move(target);
+    p.rivalNumber = rivalNumber;
+    p.onEvent = std::move(onEvent);
+    return addComputer(std::move(p));
+}
+
+std::shared_ptr<Riders::ComputerRider> CharacterManager::addFriend(std::shared_ptr<WorldGroup> world,
+                                                                   std::weak_ptr<CourseManager> course, double x,
+                                                                   double y, double spinFloor,
+                                                                   std::weak_ptr<Rider> target, RiderListener onEvent) {
+    ComputerRider::Params p;
+    p.kind = Riders::RiderKind::Friend;
+    p.world = std::move(world);
+    p.course = std::move(course);
+    p.x = x;
+    p.y = y;
+    p.spinFloor = spinFloor;
+    p.target = std::move(target);
+    p.onEvent = std::move(onEvent);
+    return addComputer(std::move(p));
+}
+
+void CharacterManager::dispose() {
+    while (!m_shared->riders.empty()) {
+        std::shared_ptr<Rider> first = m_shared->riders.front();
+        first->dispose();
+        // A rider leaves the list in its own dispose; one that somehow did not is dropped here.
+        if (!m_shared->riders.empty() && m_shared->riders.front() == first) m_shared->riders.erase(m_shared->riders.begin());
+    }
+}
+
+bool CharacterManager::getGrowStatus() { return Riders::flags().grown; }

@@ -1,0 +1,15 @@
+// The riders' seam to the race's models.
+#include "Script/Manager/CharacterManager/RiderLinks.hpp"
+
+#include "Script/Model/CharacterImage.hpp"
+#include "Script/Model/CharacterLevel.hpp"
+
+namespace RiderLinks {
+
+engine::DisplayObject createCurrentRider(engine::DisplayObject parent) {
+    return CharacterImage::CreateCurrentRider(parent);
+}
+
+double characterBigTime(int rider) { return CharacterLevel::getCharacterBigTime(rider); }
+
+}  // namespace RiderLinks

@@ -1,0 +1,13 @@
+# The rider manager and its riders, one subject per file (see CharacterManager.hpp).
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CharacterManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Rider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderEffects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderLinks.cpp
+  # The player: motion and crash, jumps, the contact table, item models and growth.
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerRider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerJumps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerContacts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ComputerRider.cpp
+)

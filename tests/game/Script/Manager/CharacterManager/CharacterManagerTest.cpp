@@ -1,0 +1,108 @@
+// The rider manager and the riders' safety: the grow state it lends the course, queued records
+// that outlive their objects, listeners that end the race inside a rider's callback, riders that
+// outlive their course, and a crashed rider that stays a sensor whatever body it wears.
+#include <gtest/gtest.h>
+
+#include "RiderTestSupport.hpp"
+
+using namespace rider_test;
+
+namespace {
+
+class CharacterManagerTest : public ::testing::Test, public RiderFixture {};
+
+TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
+    Riders::flags().grown = true;
+    riders = std::make_unique<CharacterManager>();
+    EXPECT_FALSE(CharacterManager::getGrowStatus());
+    EXPECT_FALSE(CourseLinks::getGrowStatus());
+    course->createRoad(640, 0);
+    addPlayer(false);
+    player->growForTesting();
+    EXPECT_TRUE(CourseLinks::getGrowStatus());
+    riders.reset();
+    EXPECT_FALSE(CourseLinks::getGrowStatus());  // no manager, no grow state
+}
+
+TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
+    course->createRoad(3000, 0);
+    ContactAttributes motor = kinds(Attr::Item);
+    motor.item = "motor";
+    const engine::physics::BodyId sign = box(300, -20, 20, 40, motor);
+    rt.physics().setSensor(sign, true);
+    // The sign hears the contact begin in the same step as the player, which queues it; a
+    // listener that runs before the player's next step takes the sign away, so the queued
+    // record finds it gone.
+    bool touched = false;
+    rt.physics().setCollisionListener(sign, [&](const engine::physics::CollisionEvent& e) {
+        if (e.phase == engine::physics::ContactPhase::Began) touched = true;
+    });
+    LoopManager before;
+    before.add([&](const engine::FrameEvent&) {
+        if (touched) rt.physics().removeBody(sign);
+    });
+    addPlayer(false);
+    ASSERT_TRUE(stepUntil([&] { return player->x() > 360; }, 240));
+    EXPECT_FALSE(rt.physics().isValid(sign));
+    EXPECT_FALSE(player->isModel());
+}
+
+TEST_F(CharacterManagerTest, AListenerThatEndsTheRaceInsideTheCrashIsSafe) {
+    course->createRoad(300, 0);
+    course->createHole(3000, 0);
+    course->start();
+    player = riders->addPlayer(world, course, [this](const Riders::RiderEvent& e) {
+        if (e.action == Riders::RiderAction::Gameover) riders->dispose();
+    });
+    player->setMaxSpeed(350);
+    course->setCameraTarget(player);
+    std::weak_ptr<Riders::PlayerRider> weak = player;
+    player.reset();
+    step(rt.fps() * 4);
+    EXPECT_TRUE(riders->riders().empty());
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(CharacterManagerTest, RidersOutlivingTheirCourseStopAskingIt) {
+    course->createRoad(640, 0);
+    addPlayer(false);
+    auto rival = riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
+    rival->setMaxSpeed(400);
+    course->dispose();
+    course.reset();
+    step(rt.fps() * 3);  // no camera floor to fall below, no course calls
+    player->startModelForTesting("cave");
+    player->deleteModelAll();
+    player->gameover();
+    EXPECT_TRUE(player->isGameover());
+}
+
+TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
+    course->createRoad(3000, 0);
+    addPlayer(false);
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(stepUntil([&] { return player->x() > 1000; }, 600));  // well inside the road
+    player->startModelForTesting("db");
+    step(30);
+    player->gameover();  // the pot drops and the normal body comes back
+    const double y = player->y();
+    step(rt.fps());
+    EXPECT_GT(player->y(), y + 100);
+}
+
+TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
+    course->createRoad(640, 0);
+    addPlayer(false);
+    riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
+    riders->addDokuro(world, course, 150, -100, 3400, player, 3, {});
+    riders->addFriend(world, course, 200, -100, 3000, player, {});
+    player->startModelForTesting("motor");
+    player->deleteModelAll();
+    EXPECT_EQ(riders->riders().size(), 4u);
+    riders->dispose();
+    EXPECT_TRUE(riders->riders().empty());
+    EXPECT_EQ(world->charaLayer.child(0).isValid(), false);
+    step(rt.fps() * 3);
+}
+
+}  // namespace
