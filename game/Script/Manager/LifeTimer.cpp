@@ -43,7 +43,7 @@ void tick() {
             n = std::max(0, GameConst::MAX_LIFE_NUM - held);
             newClock = 0;
         }
-        SaveData::setLife(held + static_cast<int>(n));
+        SaveData::setLife(held + static_cast<double>(n));
         SaveData::setLifeTime(static_cast<double>(newClock));
         (void)SaveData::save();
         slot().call(LifeTimerEvent{EventName::AddedLife, static_cast<int>(n)});
