@@ -165,7 +165,7 @@ void PlayerContacts::collision(const ContactRecord& record) {
     if (isGrowItem(a)) {
         if (!crashed) {
             physics().removeBody(record.otherBody);
-            m_p.m_models.grow();
+            m_p.m_growth.grow();
         }
     } else if (isBigGem(a)) {
         RiderLinks::addTermsCount(bigGemCounter(a.dropColor));
