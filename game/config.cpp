@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Script/Data/GameConst.hpp"
 #include "engine/io/Files.hpp"
 
 namespace Config {
@@ -39,6 +40,7 @@ double contentHeightForPixelWidth(int pixelWidth) {
 engine::app::ProgramSettings programSettings() {
     engine::app::ProgramSettings s;
     s.name = PROGRAM_NAME;
+    s.version = std::string(GameConst::VERSION);
     s.frameRate = readFps;
     s.contentHeight = contentHeightForPixelWidth;
     s.resourceDirVariable = "ZANDORU_RESOURCE_DIR";

@@ -30,7 +30,6 @@ struct State {
     nlohmann::json launchNotification;           // null: not launched from a notification
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
-    std::function<void()> rememberedBackKey;     // the back-key slot at the latest suspend
 };
 State g_state;
 
@@ -89,7 +88,9 @@ void onStart(engine::Runtime& rt, const nlohmann::json& launchOptions) {
 }
 
 void onSuspend(engine::Runtime& rt) {
-    g_state.rememberedBackKey = SystemUtility::backKeyListener();
+    // The back-key handler in force now needs no copy: it stays in the back-key stack, and once
+    // the login-bonus notice that a resume may open drops its own registration it is the active
+    // one again — unless its owner has gone meanwhile, when the handler below it is.
     if (!SaveData::isNotificationOn()) return;
 
     const std::int64_t interval = SaveData::getPlayingDayCount() <= 5 ? GameConst::NOTIFICATION_REMAINDER_TIME_1
@@ -131,13 +132,13 @@ void onResume(engine::Runtime& rt) {
         SaveData::setLotGemNum(SaveData::getLotGemNum() + amount);
         SaveData::setGachaTicketNum(SaveData::getGachaTicketNum() + 1);
         (void)SaveData::save();
-        Hooks::loginBonusDialogOpen().call(g_state.noticeLayer, amount, [](const std::string& eventName) {
-            if (eventName == "closed") SystemUtility::backKeyListener() = g_state.rememberedBackKey;
-        });
+        // The notice takes the back key with a registration of its own and drops it when it has
+        // closed, which gives the back key back to the handler that had it before.
+        Hooks::loginBonusDialogOpen().call(g_state.noticeLayer, amount, [](const std::string&) {});
     }
 
     Notification::cancel();
-    if (const std::function<void()> routine = SystemUtility::resumeEventListener()) routine();
+    SystemUtility::resumeEventListener().call();
 }
 
 void mainHandler(const engine::SystemEvent& event) {
@@ -165,7 +166,7 @@ bool keyHandler(const engine::KeyEvent& event) {
     const bool down = event.phase == engine::KeyPhase::Down;
     if (event.keyName == "back") {
         if (down) {
-            if (const std::function<void()> routine = SystemUtility::backKeyListener()) routine();
+            SystemUtility::backKeyListener().call();
         }
         return true;
     }

@@ -3,7 +3,8 @@
 // the system events (application start, suspend, resume), of the key events and of the audio
 // mixing. It runs the start sequence, schedules the reminder notifications when the app is
 // suspended, grants the daily login bonus when the app is resumed on a new day, and hands the
-// resume over to whatever screen has put a routine into SystemUtility::resumeEventListener.
+// resume over to whatever screen has installed a routine in SystemUtility::resumeEventListener
+// (the top one runs).
 //
 // Launch options: the application-start event's launchOptions may hold the notification the app
 // was launched from as {"notification": {"type": "local" | "remote" | "remoteRegistration",

@@ -1,52 +1,73 @@
 #include "engine/app/Options.hpp"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <random>
 #include <system_error>
 
+#include "engine/app/ResourceDir.hpp"
+#include "engine/app/Testbed.hpp"
 #include "engine/core/Log.hpp"
-
-#ifndef ZANDORU_ASSET_DIR
-#error "ZANDORU_ASSET_DIR must name the source tree's assets directory"
-#endif
 
 namespace engine::app {
 namespace {
 
 constexpr const char* HEADLESS_CLOCK_START = "2026-12-26T12:00:00+09:00";
+constexpr const char* CLOCK_FORM = "YYYY-MM-DDThh:mm:ss with an offset, like 2026-12-26T12:30:00+09:00 or ...Z";
+constexpr int MAX_PIXELS = 16384;
+
+enum class NumberError { None, NotANumber, OutOfRange };
 
 // Whole decimal numbers only: no sign, no spaces, no trailing characters.
 template <class T>
-std::optional<T> parseUnsigned(const std::string& text) {
-    if (text.empty() || text.front() == '+' || text.front() == '-') return std::nullopt;
+std::pair<T, NumberError> parseUnsigned(const std::string& text) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') return {T{}, NumberError::NotANumber};
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
+    if (ec == std::errc::result_out_of_range && ptr == end) return {T{}, NumberError::OutOfRange};
+    if (ec != std::errc() || ptr != end) return {T{}, NumberError::NotANumber};
+    return {value, NumberError::None};
+}
+
+// A whole number in [lo, hi] for `option`, or the error sentence.
+template <class T>
+std::optional<T> parseRanged(const std::string& option, const std::string& text, T lo, T hi, std::string& error) {
+    const auto [value, err] = parseUnsigned<T>(text);
+    const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
+    if (err == NumberError::NotANumber) {
+        error = option + ": bad number '" + text + "' (a whole number from " + range + ")";
+        return std::nullopt;
+    }
+    if (err == NumberError::OutOfRange || value < lo || value > hi) {
+        error = option + ": bad number '" + text + "' (out of range: a whole number from " + range + ")";
+        return std::nullopt;
+    }
     return value;
 }
 
 std::optional<FrameFile> parseFrameFile(const std::string& text) {
     const auto colon = text.find(':');
     if (colon == std::string::npos) return std::nullopt;
-    const auto frame = parseUnsigned<long long>(text.substr(0, colon));
+    const auto [frame, err] = parseUnsigned<long long>(text.substr(0, colon));
     const std::string file = text.substr(colon + 1);
-    if (!frame || *frame < 1 || file.empty()) return std::nullopt;
-    return FrameFile{*frame, std::filesystem::path(file)};
+    if (err != NumberError::None || frame < 1 || file.empty()) return std::nullopt;
+    return FrameFile{frame, std::filesystem::path(file)};
 }
 
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
-    const auto w = parseUnsigned<int>(text.substr(0, x));
-    const auto h = parseUnsigned<int>(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
-    return std::pair{*w, *h};
+    const auto [w, ew] = parseUnsigned<int>(text.substr(0, x));
+    const auto [h, eh] = parseUnsigned<int>(text.substr(x + 1));
+    if (ew != NumberError::None || eh != NumberError::None || w < 1 || h < 1 || w > MAX_PIXELS || h > MAX_PIXELS)
+        return std::nullopt;
+    return std::pair{w, h};
 }
 
 std::filesystem::path defaultDocumentsDir(const OptionEnvironment& env) {
@@ -63,6 +84,110 @@ std::uint64_t entropySeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+// The command line as CLI11 sees it: every value is kept as text (checked afterwards with
+// messages of our own), flags as booleans.
+struct RawArgs {
+    bool headless = false, logEvents = false;
+    std::string frames, seed, clock, dataDir, platform, pixelWidth, script, testbed, window;
+    std::vector<std::string> screenshots, dumps;
+};
+
+class CommandLine {
+public:
+    explicit CommandLine(const std::string& programName)
+        : m_app("Runs " + programName + " in a window, or headless (no window, a fixed number of frames) for tests.",
+                programName) {
+        m_app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        m_app.set_help_flag("-h,--help", "print this help and stop");
+        m_app.add_flag("--version", m_version, "print the program's version and stop");
+        m_app.add_flag("--headless", m_raw.headless, "run without a window (needs --frames)");
+        text("--frames", m_raw.frames, "N", "run exactly N frames (in a window: stop after N)");
+        text("--seed", m_raw.seed, "S", "seed of the game's random generator (headless default 0; in a window: random)");
+        text("--clock", m_raw.clock, "TIME",
+             "where the wall clock starts, like 2026-12-26T12:30:00+09:00 (headless default "
+             "2026-12-26T12:00:00+09:00; in a window: the system time)");
+        text("--data-dir", m_raw.dataDir, "DIR",
+             "the documents directory (default $XDG_DATA_HOME/" + programName + " or ~/.local/share/" +
+                 programName + ")");
+        text("--platform", m_raw.platform, "NAME",
+             "the platform the game believes it runs on: android (default), ios or simulator");
+        text("--pixel-width", m_raw.pixelWidth, "W",
+             "the phone screen's pixel width: 768, 1200 and 1536 give 640 x 960 content, any other "
+             "640 x 1136 (default 750)");
+        text("--script", m_raw.script, "FILE", "timed input, one event a line (see the README)");
+        list("--screenshot", m_raw.screenshots, "FRAME:FILE.png",
+             "write a PNG of the screen after frame FRAME (repeatable)");
+        list("--dump", m_raw.dumps, "FRAME:FILE.json",
+             "write the visible display tree as JSON after frame FRAME (repeatable)");
+        text("--testbed", m_raw.testbed, "NAME", "run a developer scenario (below) instead of the game");
+        text("--window", m_raw.window, "WxH", "window size in pixels (default 405x720)");
+        m_app.add_flag("--log-events", m_raw.logEvents, "print each input and system event handed to the game");
+        m_app.footer(footer());
+    }
+
+    // Empty on success, else the error sentence.
+    std::string parse(const std::vector<std::string>& args) {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+        try {
+            m_app.parse(reversed);
+        } catch (const CLI::CallForHelp&) {
+            m_help = true;
+        } catch (const CLI::ExtrasError&) {
+            const std::vector<std::string> extras = m_app.remaining();
+            const std::string first = extras.empty() ? std::string() : extras.front();
+            if (first.rfind("-", 0) == 0) return "unknown option '" + first.substr(0, first.find('=')) + "'";
+            return "unexpected argument '" + first + "'";
+        } catch (const CLI::ArgumentMismatch& e) {
+            const std::string what = e.what();
+            return what.substr(0, what.find(':')) + " needs a value";
+        } catch (const CLI::ParseError& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    [[nodiscard]] bool help() const { return m_help; }
+    [[nodiscard]] bool version() const { return m_version; }
+    [[nodiscard]] bool given(const std::string& name) const { return m_app.count(name) > 0; }
+    [[nodiscard]] const RawArgs& raw() const { return m_raw; }
+    [[nodiscard]] std::string helpText() const { return m_app.help(); }
+
+private:
+    void text(const std::string& name, std::string& into, const std::string& type, const std::string& what) {
+        m_app.add_option(name, into, what)->type_name(type);
+    }
+    void list(const std::string& name, std::vector<std::string>& into, const std::string& type,
+              const std::string& what) {
+        m_app.add_option(name, into, what)
+            ->type_name(type)
+            ->type_size(1)
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+
+    static std::string footer() {
+        std::string out = "Test-bed scenarios (--testbed NAME):\n";
+        for (const auto& name : scenarioNames()) {
+            std::string line = "  " + name;
+            line.resize(std::max<std::size_t>(line.size() + 2, 18), ' ');
+            out += line + scenarioDescription(name) + "\n";
+        }
+        out +=
+            "\nExit codes:\n"
+            "  0  the run ended normally (its frames ran, or the game or window asked to exit)\n"
+            "  1  the run failed: no display, no usable font, no assets, the program refused to\n"
+            "     start, or a screenshot or dump could not be written or was never reached\n"
+            "  2  a bad command line, an unreadable or bad script, or an unknown scenario\n";
+        return out;
+    }
+
+    CLI::App m_app;
+    bool m_version = false;
+    RawArgs m_raw;
+    bool m_help = false;
+};
+
 }  // namespace
 
 OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName, const std::string& resourceDirVariable) {
@@ -72,6 +197,8 @@ OptionEnvironment OptionEnvironment::fromProcess(std::string dataFolderName, con
     if (const char* v = std::getenv("HOME")) env.home = v;
     if (!resourceDirVariable.empty())
         if (const char* v = std::getenv(resourceDirVariable.c_str())) env.resourceDir = v;
+    env.foundResourceDir =
+        findResourceDir(programDirectory(), env.dataFolderName).value_or(std::filesystem::path());
     return env;
 }
 
@@ -112,86 +239,73 @@ RuntimeConfig Options::runtimeConfig() const {
     return c;
 }
 
-std::string usageText(const std::string& programName) {
-    // The continuation lines line up under the first option whatever the name's length.
-    const std::string indent(7 + programName.size() + 1, ' ');
-    return "usage: " + programName + " [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]\n" +
-           indent + "[--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]\n" +
-           indent + "[--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...\n" +
-           indent + "[--testbed NAME] [--window WxH] [--log-events] [--help]\n";
-}
+std::string helpText(const std::string& programName) { return CommandLine(programName).helpText(); }
+
+std::string usageHint(const std::string& programName) { return "(" + programName + " --help lists every option)\n"; }
 
 OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env) {
+    auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
+    CommandLine line(env.dataFolderName.empty() ? std::string("program") : env.dataFolderName);
+    if (std::string error = line.parse(args); !error.empty()) return fail(error);
     Options o;
+    if (line.help() || line.version()) {
+        o.help = line.help();
+        o.version = !o.help;
+        return OptionsResult{std::move(o), {}};
+    }
+    const RawArgs& raw = line.raw();
+    std::string error;
+    o.headless = raw.headless;
+    o.logEvents = raw.logEvents;
+
     std::optional<std::uint64_t> seed;
     std::optional<time::WallClock> clock;
-    std::optional<std::filesystem::path> dataDir;
-    auto fail = [](std::string message) { return OptionsResult{std::nullopt, std::move(message)}; };
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // Options with a value take the next argument.
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--log-events") {
-            o.logEvents = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--frames" || arg == "--seed" || arg == "--clock" || arg == "--data-dir" ||
-                   arg == "--platform" || arg == "--pixel-width" || arg == "--script" ||
-                   arg == "--screenshot" || arg == "--dump" || arg == "--testbed" || arg == "--window") {
-            const auto v = value();
-            if (!v) return fail(arg + " needs a value");
-            if (arg == "--frames") {
-                const auto n = parseUnsigned<long long>(*v);
-                if (!n || *n < 1) return fail("--frames: bad number '" + *v + "' (a whole number of at least 1)");
-                o.frames = *n;
-            } else if (arg == "--seed") {
-                const auto n = parseUnsigned<std::uint64_t>(*v);
-                if (!n) return fail("--seed: bad number '" + *v + "' (a whole number from 0)");
-                seed = *n;
-            } else if (arg == "--clock") {
-                const auto parsed = time::parseIso8601(*v);
-                if (!parsed) return fail("--clock: bad time '" + *v + "' (like 2026-12-26T12:30:00+09:00)");
-                clock = time::WallClock(static_cast<double>(parsed->first), parsed->second);
-            } else if (arg == "--data-dir") {
-                if (v->empty()) return fail("--data-dir: the directory name is empty");
-                dataDir = std::filesystem::path(*v);
-            } else if (arg == "--platform") {
-                const auto p = parsePlatform(*v);
-                if (!p) return fail("--platform: unknown platform '" + *v + "' (android, ios or simulator)");
-                o.platform = *p;
-            } else if (arg == "--pixel-width") {
-                const auto n = parseUnsigned<int>(*v);
-                if (!n || *n < 1 || *n > 16384) return fail("--pixel-width: bad number '" + *v + "' (1 to 16384)");
-                o.pixelWidth = *n;
-            } else if (arg == "--script") {
-                if (v->empty()) return fail("--script: the file name is empty");
-                o.script = std::filesystem::path(*v);
-            } else if (arg == "--screenshot" || arg == "--dump") {
-                const auto ff = parseFrameFile(*v);
-                if (!ff) return fail(arg + ": bad value '" + *v + "' (FRAME:FILE, FRAME a whole number from 1)");
-                (arg == "--screenshot" ? o.screenshots : o.dumps).push_back(*ff);
-            } else if (arg == "--testbed") {
-                if (v->empty()) return fail("--testbed: the scenario name is empty");
-                o.testbed = *v;
-            } else {  // --window
-                const auto size = parseWindowSize(*v);
-                if (!size) return fail("--window: bad size '" + *v + "' (WxH, like 405x720)");
-                o.windowWidth = size->first;
-                o.windowHeight = size->second;
-            }
-        } else if (arg.rfind("-", 0) == 0) {
-            return fail("unknown option '" + arg + "'");
-        } else {
-            return fail("unexpected argument '" + arg + "'");
+    if (line.given("--frames")) {
+        o.frames = parseRanged<long long>("--frames", raw.frames, 1, std::numeric_limits<long long>::max(), error);
+        if (!o.frames) return fail(error);
+    }
+    if (line.given("--seed")) {
+        seed = parseRanged<std::uint64_t>("--seed", raw.seed, 0, std::numeric_limits<std::uint64_t>::max(), error);
+        if (!seed) return fail(error);
+    }
+    if (line.given("--clock")) {
+        const auto parsed = time::parseIso8601(raw.clock);
+        if (!parsed) return fail("--clock: bad time '" + raw.clock + "' (" + CLOCK_FORM + ")");
+        clock = time::WallClock(static_cast<double>(parsed->first), parsed->second);
+    }
+    if (line.given("--data-dir") && raw.dataDir.empty()) return fail("--data-dir: the directory name is empty");
+    if (line.given("--platform")) {
+        const auto p = parsePlatform(raw.platform);
+        if (!p) return fail("--platform: unknown platform '" + raw.platform + "' (android, ios or simulator)");
+        o.platform = *p;
+    }
+    if (line.given("--pixel-width")) {
+        const auto n = parseRanged<int>("--pixel-width", raw.pixelWidth, 1, MAX_PIXELS, error);
+        if (!n) return fail(error);
+        o.pixelWidth = *n;
+    }
+    if (line.given("--script")) {
+        if (raw.script.empty()) return fail("--script: the file name is empty");
+        o.script = std::filesystem::path(raw.script);
+    }
+    for (const auto& [name, values, into] :
+         {std::tuple{"--screenshot", &raw.screenshots, &o.screenshots}, std::tuple{"--dump", &raw.dumps, &o.dumps}}) {
+        for (const auto& v : *values) {
+            const auto ff = parseFrameFile(v);
+            if (!ff) return fail(std::string(name) + ": bad value '" + v + "' (FRAME:FILE, FRAME a whole number from 1)");
+            into->push_back(*ff);
         }
     }
-    if (o.help) return OptionsResult{std::move(o), {}};
+    if (line.given("--testbed")) {
+        if (raw.testbed.empty()) return fail("--testbed: the scenario name is empty");
+        o.testbed = raw.testbed;
+    }
+    if (line.given("--window")) {
+        const auto size = parseWindowSize(raw.window);
+        if (!size) return fail("--window: bad size '" + raw.window + "' (WxH, like 405x720)");
+        o.windowWidth = size->first;
+        o.windowHeight = size->second;
+    }
 
     if (o.headless && !o.frames) return fail("--headless needs --frames N");
     if (o.frames) {
@@ -204,7 +318,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         }
     }
 
-    o.documentsDir = dataDir ? *dataDir : defaultDocumentsDir(env);
+    o.documentsDir = line.given("--data-dir") ? std::filesystem::path(raw.dataDir) : defaultDocumentsDir(env);
     if (o.documentsDir.empty())
         return fail("no documents directory: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)");
     std::error_code ec;
@@ -214,7 +328,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         return fail("cannot create the documents directory '" + o.documentsDir.string() +
                     "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
     o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
-                                                                 : std::filesystem::path(ZANDORU_ASSET_DIR);
+                                                                 : env.foundResourceDir;
 
     if (seed) {
         o.seed = *seed;

@@ -1,16 +1,15 @@
 #pragma once
-// The program's command line:
+// The program's command line, parsed with CLI11 (the adapter is Options.cpp; no CLI11 type leaves
+// it). `NAME --help` prints every option with its meaning, the test-bed scenarios and the exit
+// codes; `NAME --version` the program's version. Every option with a value takes it as the next
+// argument or after "=" (--frames 60, --frames=60). A repeated option keeps its last value, except
+// --screenshot and --dump, which add up. --headless needs --frames; FRAME of a screenshot or dump
+// counts from 1 (the first step) and must not lie past --frames. --log-events prints one line per
+// input or system event the program hands to the runtime to standard output
+// ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
 //
-//   NAME [--headless] [--frames N] [--seed S] [--clock 2026-12-26T12:30:00+09:00]
-//              [--data-dir DIR] [--platform android|ios|simulator] [--pixel-width W]
-//              [--script FILE] [--screenshot FRAME:FILE.png]... [--dump FRAME:FILE.json]...
-//              [--testbed NAME] [--window WxH] [--log-events] [--help]
-//
-// Every option takes its value as the next argument. A repeated option keeps its last value,
-// except --screenshot and --dump, which add up. --headless needs --frames; FRAME of a screenshot
-// or dump counts from 1 (the first step) and must not lie past --frames.
-// --log-events prints one line per input or system event the program hands to the runtime to
-// standard output ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
+// Adding an option: a field in Options, one entry in CommandLine's constructor (Options.cpp)
+// with its help text, and its check in parseOptions(); --help lists it from there.
 //
 // What is not on the command line (NAME and the rules below are the program's own settings,
 // ProgramSettings.hpp):
@@ -20,10 +19,11 @@
 //   screen's pixel width (--pixel-width, default 750); run() fills Options::contentHeight.
 // - The documents directory without --data-dir: $XDG_DATA_HOME/NAME, else
 //   $HOME/.local/share/NAME; it is created when missing.
-// - The resource directory: the source tree's assets/ (the ZANDORU_ASSET_DIR compile definition),
-//   or the directory named by the environment variable that the program's settings name
-//   (ProgramSettings::resourceDirVariable) when that is set and not empty (an installed copy of
-//   assets/, or a test's altered copy).
+// - The resource directory: found from the program's own location (ResourceDir.hpp: an install's
+//   ../share/NAME, or the build folder's pointer to the source assets), or the directory named by
+//   the environment variable that the program's settings name (ProgramSettings::
+//   resourceDirVariable) when that is set and not empty (a test's altered copy). Empty when none
+//   is found: run() refuses to start then.
 //
 // Defaults that differ by mode: headless the seed is 0 and the wall clock starts at
 // 2026-12-26T12:00:00+09:00; in a window the seed comes from the OS entropy source and the wall
@@ -66,7 +66,8 @@ struct Options {
     int windowWidth = 405;
     int windowHeight = 720;
     bool logEvents = false;
-    bool help = false;                // --help: print usageText() and stop
+    bool help = false;                // --help / -h: print helpText() and stop
+    bool version = false;             // --version: print the version line and stop
 
     // The runtime's configuration for these options (screen metrics included).
     [[nodiscard]] RuntimeConfig runtimeConfig() const;
@@ -79,6 +80,7 @@ struct OptionEnvironment {
     std::optional<std::string> home;
     std::string dataFolderName;  // the program's folder there; empty: no default directory
     std::optional<std::string> resourceDir;  // overrides the resource directory when not empty
+    std::filesystem::path foundResourceDir;  // found from the program's location; empty: none
     // `resourceDirVariable`: the environment variable read into resourceDir; empty: none.
     static OptionEnvironment fromProcess(std::string dataFolderName, const std::string& resourceDirVariable = {});
 };
@@ -89,7 +91,8 @@ struct OptionsResult {
 };
 
 // Parses the arguments after the program name. Resolves and creates the documents directory (the
-// only effect on the file system).
+// only effect on the file system). With --help or --version the rest of the line is not checked
+// and nothing is created.
 [[nodiscard]] OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnvironment& env);
 // The process's own arguments and environment.
 [[nodiscard]] OptionsResult parseOptions(int argc, char** argv, const std::string& dataFolderName,
@@ -102,7 +105,10 @@ struct OptionsResult {
 // content scaled uniformly to fit the screen and centred, so the origin is zero or negative).
 [[nodiscard]] Screen screenForPixelWidth(int pixelWidth, double contentHeight);
 
-// The usage text printed for --help and after a command-line error, for the program's name.
-[[nodiscard]] std::string usageText(const std::string& programName);
+// The text printed for --help, for the program's name: usage, every option, the registered
+// test-bed scenarios (with their descriptions) and the exit codes.
+[[nodiscard]] std::string helpText(const std::string& programName);
+// The one-line hint printed after a command-line error.
+[[nodiscard]] std::string usageHint(const std::string& programName);
 
 }  // namespace engine::app

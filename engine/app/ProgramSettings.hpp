@@ -12,6 +12,8 @@ struct ProgramSettings {
     // its usage text and the name of its folder in the per-user data directory
     // ($XDG_DATA_HOME/NAME, else $HOME/.local/share/NAME). Must be a plain file name.
     std::string name;
+    // The version text --version prints after the name.
+    std::string version;
     // The frame rate of this run, given the documents directory (which exists by then); called
     // once, before the runtime is made. Null: 60.
     std::function<int(const std::filesystem::path& documentsDir)> frameRate;

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/app/ResourceDir.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
+#include "engine/backend/sdl/FontLookup.hpp"
+#include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/headless/FrameOutputs.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
@@ -113,7 +118,7 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
         rt.step();
         ok = outputs.write(rt, renderer.get(), frame) && ok;
     }
-    outputs.reportMissed(frame);
+    ok = outputs.reportMissed(frame) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
 }
 
@@ -176,22 +181,59 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
             nextFrame = nowMs();
         }
     }
-    outputs.reportMissed(frames);
+    ok = outputs.reportMissed(frames) && ok;
     return ok ? EXIT_OK : EXIT_FAILED;
+}
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Without a display SDL would fall back to its offscreen driver and run an invisible window for
+// ever; a window run needs DISPLAY or WAYLAND_DISPLAY, unless SDL_VIDEODRIVER names a driver.
+std::optional<std::string> windowRefusal() {
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER")) return std::nullopt;
+    return std::string("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                       "run with --headless --frames N, or set SDL_VIDEODRIVER to choose a video driver");
 }
 
 int runProgram(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
     const ErrorPrinter printError(settings.name.empty() ? std::string("program") : settings.name);
+    // The scenarios are known before parsing: --help lists them.
+    registerEngineScenarios();
     OptionsResult parsed = parseOptions(argc, argv, settings.name, settings.resourceDirVariable);
     if (!parsed.options) {
         printError(parsed.error);
-        std::fputs(usageText(printError.programName()).c_str(), stderr);
+        std::fputs(usageHint(printError.programName()).c_str(), stderr);
         return EXIT_USAGE;
     }
     Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(usageText(printError.programName()).c_str(), stdout);
+        std::fputs(helpText(printError.programName()).c_str(), stdout);
         return EXIT_OK;
+    }
+    if (o.version) {
+        std::fprintf(stdout, "%s %s\n", printError.programName().c_str(), settings.version.c_str());
+        return EXIT_OK;
+    }
+    if (o.resourceDir.empty()) {
+        std::string looked;
+        for (const auto& c : resourceDirCandidates(programDirectory(), settings.name))
+            looked += (looked.empty() ? "" : ", ") + c.string();
+        printError("cannot find the program's assets (a folder with sizes.json); looked in: " +
+                   (looked.empty() ? std::string("nowhere (the program's location is unknown)") : looked));
+        return EXIT_FAILED;
+    }
+    if (!o.headless) {
+        if (const auto refusal = windowRefusal()) {
+            printError(*refusal);
+            return EXIT_FAILED;
+        }
+    }
+    if (backend::fontFileFor("").empty()) {
+        printError(backend::missingFontAdvice());
+        return EXIT_FAILED;
     }
     if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
     if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
@@ -208,7 +250,6 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
             log::print("script: the events after frame " + std::to_string(*o.frames) + " are not used");
     }
 
-    registerEngineScenarios();
     if (!o.testbed.empty() && !hasScenario(o.testbed)) {
         std::string names;
         for (const auto& n : scenarioNames()) names += (names.empty() ? "" : ", ") + n;

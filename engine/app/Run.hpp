@@ -24,10 +24,16 @@
 // Both loops end after the frame in which the exit event was dispatched (a script's "exit",
 // the window closing, or Runtime::requestExit()).
 //
-// Exit codes: 0 for a normal run; 1 when the display or an output file (screenshot, dump)
-// failed, or when `setup` refused to start (it prints why); 2 for a bad command line, an
-// unreadable or bad script or an unknown scenario. Each failure prints one line saying why on
-// standard error.
+// Before anything runs, run() refuses (exit 1, one line naming the fix): a window run with no
+// display (neither DISPLAY nor WAYLAND_DISPLAY set and no SDL_VIDEODRIVER chosen: SDL would
+// otherwise run an invisible offscreen window for ever), no Japanese font found through
+// fontconfig, and no resource directory (ResourceDir.hpp).
+//
+// Exit codes: 0 for a normal run; 1 when the display, the font, the assets or an output file
+// (screenshot, dump) failed — an output whose frame was never reached because the run ended
+// first counts as failed —, or when `setup` refused to start (it prints why); 2 for a bad
+// command line, an unreadable or bad script or an unknown scenario. Each failure prints one line
+// saying why on standard error.
 #include <functional>
 
 #include "engine/app/Options.hpp"

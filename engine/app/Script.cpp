@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <limits>
+
+#include "engine/io/Files.hpp"
 
 namespace engine::app {
 namespace {
@@ -28,13 +29,33 @@ bool atEnd(std::string_view rest) {
     return std::all_of(rest.begin(), rest.end(), isBlank);
 }
 
-std::optional<long long> parseFrame(std::string_view w) {
+// A frame number leaves room for the second half of a tap or key press (FRAME + 1).
+constexpr long long MAX_FRAME = std::numeric_limits<long long>::max() - 1;
+
+std::optional<long long> parseFrame(std::string_view w, std::string& error) {
     long long v = 0;
     const char* end = w.data() + w.size();
     auto [p, ec] = std::from_chars(w.data(), end, v);
-    if (w.empty() || ec != std::errc() || p != end || v < 1) return std::nullopt;
+    if (!w.empty() && p == end && (ec == std::errc::result_out_of_range || (ec == std::errc() && v > MAX_FRAME))) {
+        error = "frame number '" + std::string(w) + "' out of range (1 to " + std::to_string(MAX_FRAME) + ")";
+        return std::nullopt;
+    }
+    if (w.empty() || ec != std::errc() || p != end || v < 1) {
+        error = "bad frame number '" + std::string(w) + "' (a whole number from 1)";
+        return std::nullopt;
+    }
     return v;
 }
+
+// The line without its comment: a '#' that starts a word begins one. A text event keeps its
+// whole line (its text may hold '#'), so the comment is cut after the event word is known.
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || isBlank(line[i - 1]))) return line.substr(0, i);
+    return line;
+}
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 std::optional<double> parseCoordinate(std::string_view w) {
     double v = 0;
@@ -52,7 +73,8 @@ ScriptResult Script::parse(std::string_view text) {
         return ScriptResult{std::nullopt, "line " + std::to_string(line) + ": " + message};
     };
     int lineNo = 0;
-    std::size_t pos = 0;
+    // A byte-order mark, as some editors write at the start of a UTF-8 file, is not content.
+    std::size_t pos = text.substr(0, UTF8_BOM.size()) == UTF8_BOM ? UTF8_BOM.size() : 0;
     while (pos < text.size()) {
         ++lineNo;
         const auto nl = text.find('\n', pos);
@@ -64,9 +86,11 @@ ScriptResult Script::parse(std::string_view text) {
         std::string_view rest = line;
         const std::string_view first = nextWord(rest);
         if (first.empty() || first.front() == '#') continue;
-        const auto frame = parseFrame(first);
-        if (!frame) return fail(lineNo, "bad frame number '" + std::string(first) + "' (a whole number from 1)");
+        std::string frameError;
+        const auto frame = parseFrame(first, frameError);
+        if (!frame) return fail(lineNo, frameError);
         const std::string_view kind = nextWord(rest);
+        if (kind != "text") rest = withoutComment(rest);
         auto add = [&](long long f, QueuedEvent ev) { script.m_events.push_back({f, std::move(ev)}); };
 
         auto readPoint = [&](double& x, double& y) -> std::optional<std::string> {
@@ -126,11 +150,12 @@ ScriptResult Script::parse(std::string_view text) {
 }
 
 ScriptResult Script::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "'"};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "'"};
-    auto result = parse(text);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "': it is a directory"};
+    const std::optional<std::string> text = io::readFile(file);
+    if (!text) return ScriptResult{std::nullopt, "cannot read the script '" + file.string() + "'"};
+    auto result = parse(*text);
     if (!result.script) result.error = "script '" + file.string() + "', " + result.error;
     return result;
 }

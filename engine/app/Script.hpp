@@ -10,9 +10,12 @@
 //   FRAME text UTF8...                 typed text: everything after "text " up to the line end
 //   FRAME exit                         the application-exit event (the run ends after FRAME)
 //
-// X and Y are content coordinates (decimal numbers). Blank lines and lines whose first non-blank
-// character is '#' are ignored; a line may end in "\r\n". Any other line is an error that names
-// its line number. Events of one frame are posted in file order (the second half of a tap or key
+// X and Y are content coordinates (decimal numbers). '#' starts a comment: a line whose first
+// non-blank character is '#' is ignored, and so is everything from a '#' that starts a word after
+// an event ("10 tap 5 5  # press"), except in a text event, whose text runs to the line end.
+// Blank lines are ignored; a line may end in "\r\n"; a UTF-8 byte-order mark at the start of the
+// file is skipped. FRAME runs from 1 to the largest 64-bit number less one. Any other line is an
+// error that names its line number; a file that is a directory or cannot be read is an error too. Events of one frame are posted in file order (the second half of a tap or key
 // press takes the place of its own line among the events of the next frame).
 #include <filesystem>
 #include <optional>

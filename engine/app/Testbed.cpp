@@ -14,8 +14,13 @@
 namespace engine::app {
 namespace {
 
-std::map<std::string, ScenarioFn>& registry() {
-    static std::map<std::string, ScenarioFn> scenarios;
+struct Entry {
+    ScenarioFn fn;
+    std::string description;
+};
+
+std::map<std::string, Entry>& registry() {
+    static std::map<std::string, Entry> scenarios;
     return scenarios;
 }
 
@@ -249,47 +254,101 @@ void buildText(Runtime& rt, DisplayObject view) {
 
 // ---- images ------------------------------------------------------------------------------
 
+// Four rows of placeholders, each labelled: sized (the natural 64 × 64 of an unknown name, and
+// two boxes given their own sizes), rotated (0°, 30°, 90°), mirrored (x, y, both) and sheet frames
+// (frames 1 to 3 of one sprite sheet).
 void buildImages(Runtime& rt, DisplayObject view) {
     background(view, rt);
     title(view, "images without files");
-    static const char* const NAMES[] = {
-        "images/testbed/missing_bike.png",  "images/testbed/missing_gem.png",
-        "images/testbed/missing_cloud.png", "images/testbed/missing_sun.png",
-        "images/testbed/missing_pot.png",   "images/testbed/missing_flag.png",
-        "images/testbed/missing_tree.png",  "images/testbed/missing_rock.png",
-        "images/testbed/missing_coin.png",  "images/testbed/missing_star.png",
-        "images/testbed/missing_heart.png", "images/testbed/missing_goal.png",
-    };
-    constexpr int COLUMNS = 3;
     const double rowHeight = (rt.screen().contentHeight - 120) / 4;
-    int i = 0;
-    for (const char* name : NAMES) {
-        const double x = 120 + (i % COLUMNS) * 200;
-        const double y = 120 + (i / COLUMNS) * rowHeight + rowHeight / 2 - 20;
-        auto image = display::newImage(view, name);
-        image.setPosition(x, y);
-        auto label = display::newText(view, std::string(name).substr(std::string("images/testbed/").size()), x,
-                                      y + image.height() / 2 + 22, FONT, 18);
-        label.setName(std::string("label ") + name);
-        ++i;
+    auto rowY = [&](int row) { return 100 + row * rowHeight + rowHeight / 2 - 10; };
+    auto rowTitle = [&](int row, const std::string& text) {
+        auto label = display::newText(view, text, 20, rowY(row) - rowHeight / 2 + 14, FONT, 18);
+        label.setAnchor(0, 0.5);
+        label.setName("row " + text);
+    };
+    auto caption = [&](double x, int row, const std::string& text) {
+        auto label = display::newText(view, text, x, rowY(row) + rowHeight / 2 - 22, FONT, 16);
+        label.setName("label " + text);
+    };
+    const double columns[3] = {130, 320, 510};
+
+    rowTitle(0, "sized");
+    const struct {
+        const char* name;
+        double w, h;
+    } sized[] = {{"images/testbed/missing_bike.png", 0, 0}, {"images/testbed/missing_flag.png", 160, 60},
+                 {"images/testbed/missing_tree.png", 80, 130}};
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, sized[i].name);
+        if (sized[i].w > 0) {
+            image.setWidth(sized[i].w);
+            image.setHeight(sized[i].h);
+        }
+        image.setPosition(columns[i], rowY(0));
+        caption(columns[i], 0, std::to_string(static_cast<int>(image.width())) + " x " +
+                                   std::to_string(static_cast<int>(image.height())));
+    }
+
+    rowTitle(1, "rotated");
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, "images/testbed/missing_rock.png");
+        image.setWidth(120);
+        image.setHeight(70);
+        image.setRotation(i * (i == 2 ? 45 : 30));
+        image.setPosition(columns[i], rowY(1));
+        caption(columns[i], 1, std::to_string(static_cast<int>(image.rotation())) + " degrees");
+    }
+
+    rowTitle(2, "mirrored");
+    const struct {
+        double sx, sy;
+        const char* what;
+    } mirrors[] = {{-1, 1, "x mirrored"}, {1, -1, "y mirrored"}, {-1, -1, "both"}};
+    for (int i = 0; i < 3; ++i) {
+        auto image = display::newImage(view, "images/testbed/missing_coin.png");
+        image.setWidth(120);
+        image.setHeight(70);
+        image.setScale(mirrors[i].sx, mirrors[i].sy);
+        image.setPosition(columns[i], rowY(2));
+        caption(columns[i], 2, mirrors[i].what);
+    }
+
+    rowTitle(3, "sheet frames");
+    display::SpriteSequence sequence;
+    sequence.frameWidth = 90;
+    sequence.frameHeight = 90;
+    sequence.sheetWidth = 270;
+    sequence.sheetHeight = 90;
+    sequence.count = 3;
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = display::newSprite(view, "images/testbed/missing_sheet.png", sequence);
+        sprite.setFrame(i + 1);
+        sprite.setPosition(columns[i], rowY(3));
+        caption(columns[i], 3, "frame " + std::to_string(i + 1));
     }
 }
 
 }  // namespace
 
-void registerScenario(const std::string& name, ScenarioFn fn) {
+void registerScenario(const std::string& name, ScenarioFn fn, std::string description) {
     ENGINE_ASSERT(!name.empty(), "a scenario needs a name");
     ENGINE_ASSERT(fn != nullptr, "a scenario needs a function");
     ENGINE_ASSERT(registry().count(name) == 0, "a scenario of this name is registered already");
-    registry().emplace(name, std::move(fn));
+    registry().emplace(name, Entry{std::move(fn), std::move(description)});
 }
 
 bool hasScenario(const std::string& name) { return registry().count(name) != 0; }
 
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
-    for (const auto& [name, fn] : registry()) names.push_back(name);
+    for (const auto& [name, entry] : registry()) names.push_back(name);
     return names;  // std::map keeps them sorted
+}
+
+std::string scenarioDescription(const std::string& name) {
+    const auto it = registry().find(name);
+    return it == registry().end() ? std::string() : it->second.description;
 }
 
 bool runScenario(Runtime& rt, const std::string& name) {
@@ -299,26 +358,30 @@ bool runScenario(Runtime& rt, const std::string& name) {
         return false;
     }
     Runtime::Scope scope(rt);
-    it->second(rt);
+    it->second.fn(rt);
     return true;
 }
 
-void registerSceneScenario(const std::string& name, SceneBuilder build) {
+void registerSceneScenario(const std::string& name, SceneBuilder build, std::string description) {
     ENGINE_ASSERT(build != nullptr, "a scene scenario needs a builder");
-    registerScenario(name, [name, build = std::move(build)](Runtime& rt) {
-        const std::string sceneName = "Testbed." + name;
-        if (!rt.scenes().isRegistered(sceneName))
-            rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
-        rt.scenes().gotoScene(sceneName);
-    });
+    registerScenario(
+        name,
+        [name, build = std::move(build)](Runtime& rt) {
+            const std::string sceneName = "Testbed." + name;
+            if (!rt.scenes().isRegistered(sceneName))
+                rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
+            rt.scenes().gotoScene(sceneName);
+        },
+        std::move(description));
 }
 
 void registerEngineScenarios() {
     if (hasScenario("tweens")) return;
-    registerSceneScenario("tweens", buildTweens);
-    registerSceneScenario("touch", buildTouch);
-    registerSceneScenario("text", buildText);
-    registerSceneScenario("images", buildImages);
+    registerSceneScenario("tweens", buildTweens, "every easing, each a labelled box moving across and back");
+    registerSceneScenario("touch", buildTouch, "hit testing, pass-through and touch focus");
+    registerSceneScenario("text", buildText, "Japanese text in both font names: one line, several lines, wrapped");
+    registerSceneScenario("images", buildImages,
+                          "placeholders of pictures without files: sized, rotated, mirrored and sheet frames");
 }
 
 }  // namespace engine::app

@@ -12,7 +12,8 @@
 //             returns false) lying over a consuming one; a status line names the last event;
 //   "text"    Japanese text in both font names ("HuiFontP", "HuiFontP109"): a single line,
 //             several lines split by "\n", and a paragraph wrapped to a width;
-//   "images"  a grid of image names that have no files, drawn as placeholders.
+//   "images"  placeholders of pictures that have no files, in labelled rows: sized (natural and
+//             given sizes), rotated, mirrored, and frames of a sprite sheet.
 // Each of them is a scene named "Testbed.<name>" on the runtime's SceneManager.
 //
 // Registration is for start-up: register before run() (or from setup code that runs before the
@@ -28,10 +29,13 @@ namespace engine::app {
 
 using ScenarioFn = std::function<void(Runtime&)>;
 
-void registerScenario(const std::string& name, ScenarioFn fn);
+// `description` is the one line --help shows beside the name.
+void registerScenario(const std::string& name, ScenarioFn fn, std::string description = {});
 [[nodiscard]] bool hasScenario(const std::string& name);
 // Every registered name, sorted.
 [[nodiscard]] std::vector<std::string> scenarioNames();
+// The description a scenario was registered with (empty for an unknown name).
+[[nodiscard]] std::string scenarioDescription(const std::string& name);
 // Runs the named scenario on `rt` (which must be the active runtime). False for an unknown name.
 bool runScenario(Runtime& rt, const std::string& name);
 
@@ -39,7 +43,7 @@ bool runScenario(Runtime& rt, const std::string& name);
 // build(runtime, the scene's view), and goes to it. Everything build() makes belongs in the view
 // (or is owned by objects in it), so it goes away with the scene.
 using SceneBuilder = std::function<void(Runtime&, DisplayObject view)>;
-void registerSceneScenario(const std::string& name, SceneBuilder build);
+void registerSceneScenario(const std::string& name, SceneBuilder build, std::string description = {});
 
 // Registers "tweens", "touch", "text" and "images". Calling it again does nothing.
 void registerEngineScenarios();

@@ -1,6 +1,7 @@
 #pragma once
-// Reading what the audio layer needs from files without decoding them: the length of a WAV or
-// MP3 file from its headers, and the table of placeholder lengths (internal to engine/audio).
+// Reading what the audio layer needs from files without playing them: the length of a sound file
+// through libsndfile (WAV, MP3, Ogg and the rest it reads; the adapter is SoundFile.cpp), and the
+// table of placeholder lengths for absent files (internal to engine/audio).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,9 +9,10 @@
 
 namespace engine::audio {
 
-// Length of one play in ms, from the file's content (RIFF/WAVE, or MPEG audio frames with optional
-// ID3v2 / ID3v1 tags and a Xing/Info header). Nothing when the file is missing, unreadable, too
-// large to read, or neither format.
+// Length of one play in ms: sample frames / sample rate as libsndfile reports them (for MP3 that
+// is the decoder's count, encoder delay and padding removed when the file says so). Nothing when
+// the file is missing, not a regular file, unreadable, of no format libsndfile knows, or of
+// unknown length.
 [[nodiscard]] std::optional<double> probeLengthMs(const std::filesystem::path& file);
 
 // The table of lengths in ms by sound path: a JSON object whose values are non-negative numbers;

@@ -59,11 +59,7 @@ struct RuntimeConfig {
     bool headless = true;
     Screen screen;
     std::filesystem::path documentsDir;  // per-user data directory
-#ifdef ZANDORU_ASSET_DIR
-    std::filesystem::path resourceDir = ZANDORU_ASSET_DIR;  // the installed assets/
-#else
-    std::filesystem::path resourceDir;
-#endif
+    std::filesystem::path resourceDir;   // the assets (engine/app/ResourceDir.hpp finds them)
     std::uint64_t seed = 0;
     time::WallClock wallClock;           // its start; headless it advances with the frames
     // Audio session answers for the entry point's mixing handler.

@@ -64,34 +64,55 @@ std::int64_t fromCalendar(const Calendar& local) {
            static_cast<std::int64_t>(local.minute) * 60 + local.second - local.utcOffsetSeconds;
 }
 
+namespace {
+
+// Exactly `digits` decimal digits at `pos`.
+std::optional<int> digitsAt(std::string_view text, std::size_t pos, std::size_t digits) {
+    if (pos + digits > text.size()) return std::nullopt;
+    int v = 0;
+    for (std::size_t i = pos; i < pos + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        v = v * 10 + (text[i] - '0');
+    }
+    return v;
+}
+
+bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int daysInMonth(int y, int m) {
+    static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : DAYS[m - 1];
+}
+
+}  // namespace
+
 std::optional<std::pair<std::int64_t, int>> parseIso8601(std::string_view text) {
-    int y, mo, d, h, mi, s;
-    char rest[16] = {0};
-    std::string buf(text);
-    const int n = std::sscanf(buf.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%15s", &y, &mo, &d, &h, &mi, &s, rest);
-    if (n < 6) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
-        s > 60)
+    // "YYYY-MM-DDThh:mm:ss" is 19 characters; then "Z" or "+hh:mm" / "-hh:mm", and nothing else.
+    if (text.size() != 20 && text.size() != 25) return std::nullopt;
+    const auto y = digitsAt(text, 0, 4), mo = digitsAt(text, 5, 2), d = digitsAt(text, 8, 2);
+    const auto h = digitsAt(text, 11, 2), mi = digitsAt(text, 14, 2), s = digitsAt(text, 17, 2);
+    if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    if (*mo < 1 || *mo > 12 || *d < 1 || *d > daysInMonth(*y, *mo) || *h > 23 || *mi > 59 || *s > 59)
         return std::nullopt;
     int offset = 0;
-    const std::string zone = n == 7 ? rest : "";
-    if (zone.empty() || zone == "Z") {
-        offset = 0;
+    if (text.size() == 20) {
+        if (text[19] != 'Z') return std::nullopt;
     } else {
-        int oh = 0, om = 0;
-        char sign = 0;
-        if (std::sscanf(zone.c_str(), "%c%2d:%2d", &sign, &oh, &om) != 3 || (sign != '+' && sign != '-'))
+        const char sign = text[19];
+        const auto oh = digitsAt(text, 20, 2), om = digitsAt(text, 23, 2);
+        if ((sign != '+' && sign != '-') || text[22] != ':' || !oh || !om || *oh > 14 || *om > 59)
             return std::nullopt;
-        if (oh > 14 || om > 59) return std::nullopt;
-        offset = (oh * 3600 + om * 60) * (sign == '-' ? -1 : 1);
+        offset = (*oh * 3600 + *om * 60) * (sign == '-' ? -1 : 1);
     }
     Calendar c;
-    c.year = y;
-    c.month = mo;
-    c.day = d;
-    c.hour = h;
-    c.minute = mi;
-    c.second = s;
+    c.year = *y;
+    c.month = *mo;
+    c.day = *d;
+    c.hour = *h;
+    c.minute = *mi;
+    c.second = *s;
     c.utcOffsetSeconds = offset;
     return std::make_pair(fromCalendar(c), offset);
 }

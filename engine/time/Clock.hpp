@@ -41,7 +41,9 @@ struct Calendar {
 // Local calendar -> epoch seconds. Fields may lie outside their ranges (minute 1500, day 40):
 // they are normalised as the C library's mktime does. yday and wday are ignored.
 [[nodiscard]] std::int64_t fromCalendar(const Calendar& local);
-// Parses "2026-12-26T12:30:00+09:00" (or "...Z") into epoch seconds and the offset.
+// Parses "2026-12-26T12:30:00+09:00" (or "...Z") into epoch seconds and the offset. Exactly that
+// form: a real calendar date (2026-02-30 is refused; leap years count), hours 00-23, minutes and
+// seconds 00-59, an offset of at most ±14:00 that is always present, and no text after it.
 [[nodiscard]] std::optional<std::pair<std::int64_t, int>> parseIso8601(std::string_view text);
 
 class WallClock {

@@ -111,7 +111,8 @@ private:
 using DialogListener = std::function<void(const std::string& eventName)>;
 
 // LoginBonusDialog.open(parent, amount of big gems, listener): opens the daily login-bonus
-// notice inside parent. Filled by the login-bonus dialog's module.
+// notice inside parent. Filled by the login-bonus dialog's module. While it is open the notice
+// holds a registration in SystemUtility::backKeyListener() and drops it when it has closed.
 inline Hook<engine::DisplayObject, int, DialogListener>& loginBonusDialogOpen() {
     static Hook<engine::DisplayObject, int, DialogListener> hook;
     return hook;

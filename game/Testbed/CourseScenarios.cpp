@@ -102,8 +102,8 @@ private:
 
 // ---- course-flight -------------------------------------------------------------------------
 
-// The camera target and player as the course sees them: an invisible display object that never
-// crashes and never holds an item model.
+// The camera target and player as the course sees them: a display object (drawn as a marker)
+// that never crashes and never holds an item model.
 class FlightTarget final : public CoursePlayer {
 public:
     explicit FlightTarget(DisplayObject object) : m_object(object) {}
@@ -202,8 +202,12 @@ public:
         const DisplayObject topLayer = engine::display::newGroup(v);
         topLayer.setName("topLayer");
 
+        // Drawn so the camera's follow can be watched: a translucent magenta square, white-edged,
+        // a colour no placeholder uses.
         DisplayObject body = engine::display::newRect(m_world->charaLayer, FLIGHT_START_X, -FLIGHT_HEIGHT, 40, 40);
-        body.setVisible(false);
+        body.setFillColor(1, 0.1, 0.75, 0.7);
+        body.setStrokeColor(1, 1, 1);
+        body.setStrokeWidth(3);
         body.setName("flightTarget");
         m_target = std::make_shared<FlightTarget>(body);
 
@@ -246,19 +250,23 @@ private:
 
 // Registers a scenario that shows scene S as "Testbed.<name>".
 template <class S>
-void registerCourseScene(const std::string& name) {
-    engine::app::registerScenario(name, [name](engine::Runtime& rt) {
-        const std::string sceneName = "Testbed." + name;
-        if (!rt.scenes().isRegistered(sceneName))
-            rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
-        rt.scenes().gotoScene(sceneName);
-    });
+void registerCourseScene(const std::string& name, std::string description) {
+    engine::app::registerScenario(
+        name,
+        [name](engine::Runtime& rt) {
+            const std::string sceneName = "Testbed." + name;
+            if (!rt.scenes().isRegistered(sceneName))
+                rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
+            rt.scenes().gotoScene(sceneName);
+        },
+        std::move(description));
 }
 
 }  // namespace
 
 void registerCourseScenarios() {
     if (engine::app::hasScenario(TITLE_SCENARIO)) return;
-    registerCourseScene<CourseTitleScene>(TITLE_SCENARIO);
-    registerCourseScene<CourseFlightScene>(FLIGHT_SCENARIO);
+    registerCourseScene<CourseTitleScene>(TITLE_SCENARIO, "the title screen's course scrolling by itself");
+    registerCourseScene<CourseFlightScene>(
+        FLIGHT_SCENARIO, "a camera target flying over a hand-made course: hole, steps, cave and sea");
 }

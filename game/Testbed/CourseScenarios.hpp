@@ -10,8 +10,8 @@
 //   "course-flight"  a race-mode course whose chooser is replaced (setChooserForTesting) by a
 //                    hand-made sequence built with the course's own builders and repeated for
 //                    ever: flat road, a slope up and down, a hole, a step up, a step down, a cave
-//                    stretch (ceiling) and a sea stretch (sea surface). An invisible camera target
-//                    flies over it at a steady speed, easing toward a fixed height above the
+//                    stretch (ceiling) and a sea stretch (sea surface). A camera target (drawn as a
+//                    translucent magenta square) flies over it at a steady speed, easing toward a fixed height above the
 //                    ground under it, so the camera follow and the camera floor can be watched.
 //                    Nothing sets the race distance (scoreDistance stays 0), so no milestone
 //                    fires and no item falls due; the sea backdrop stays parked.

@@ -33,8 +33,8 @@ std::string text(const char* key) { return MultiLanguage::get(key).value(); }
 class CoreMainTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SystemUtility::backKeyListener() = nullptr;
-        SystemUtility::resumeEventListener() = nullptr;
+        SystemUtility::backKeyListener().clear();
+        SystemUtility::resumeEventListener().clear();
     }
 
     std::unique_ptr<CoreRuntime> boot(const Options& o = {}, nlohmann::json launchOptions = {}) {
@@ -294,24 +294,63 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     const auto before = core_test::readFile(c->dir() / SaveData::MAIN_FILE);
 
     int menuBack = 0;
-    SystemUtility::backKeyListener() = [&] { ++menuBack; };
+    const auto menu = SystemUtility::backKeyListener().install([&] { ++menuBack; });
     c->system(SystemEventType::ApplicationSuspend);
     EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(core_test::readFile(c->dir() / SaveData::MAIN_FILE), before);
 
-    // The notice that the resume opens takes the slot; on "closed" the remembered handler returns.
+    // The notice that the resume opens takes the back key while it is open, and drops its
+    // registration when it has closed: the handler in force at the suspend returns.
     Hooks::DialogListener noticeListener;
-    auto reg = Hooks::loginBonusDialogOpen().set(
-        [&](engine::DisplayObject, int, Hooks::DialogListener l) { noticeListener = std::move(l); });
-    SystemUtility::backKeyListener() = [] {};
+    SystemUtility::HandlerRegistration noticeBack;
+    auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
+        noticeListener = std::move(l);
+        noticeBack = SystemUtility::backKeyListener().install([] {});
+    });
     c->system(SystemEventType::ApplicationResume);
     ASSERT_TRUE(noticeListener);
     noticeListener("willClose");
-    SystemUtility::backKeyListener()();
+    SystemUtility::backKeyListener().call();
     EXPECT_EQ(menuBack, 0);
+    noticeBack.reset();
     noticeListener("closed");
-    SystemUtility::backKeyListener()();
+    SystemUtility::backKeyListener().call();
     EXPECT_EQ(menuBack, 1);
+}
+
+TEST_F(CoreMainTest, TheBackKeyNeverReachesAHandlerWhoseScreenWentWhileTheNoticeWasOpen) {
+    auto c = boot();
+    int titleBack = 0, menuBack = 0, pauseBack = 0;
+    const auto title = SystemUtility::backKeyListener().install([&] { ++titleBack; });
+    auto menu = std::make_unique<SystemUtility::HandlerRegistration>(
+        SystemUtility::backKeyListener().install([&] { ++menuBack; }));
+    c->system(SystemEventType::ApplicationSuspend);
+
+    // The resume opens the notice (which takes the back key) and then runs the resume routine,
+    // which opens a pause screen above it (taking the back key too).
+    Hooks::DialogListener noticeListener;
+    SystemUtility::HandlerRegistration noticeBack, pause;
+    auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
+        noticeListener = std::move(l);
+        noticeBack = SystemUtility::backKeyListener().install([] {});
+    });
+    const auto routine = SystemUtility::resumeEventListener().install(
+        [&] { pause = SystemUtility::backKeyListener().install([&] { ++pauseBack; }); });
+    c->system(SystemEventType::ApplicationResume);
+    ASSERT_TRUE(noticeListener);
+    auto& events = c->rt().events();
+
+    // The notice closes under the pause screen: the pause screen keeps the back key.
+    noticeBack.reset();
+    noticeListener("closed");
+    events.dispatchKey({"back", engine::KeyPhase::Down});
+    EXPECT_EQ(pauseBack, 1);
+    // The menu went while it was covered; when the pause screen closes the title has the key.
+    menu.reset();
+    pause.reset();
+    events.dispatchKey({"back", engine::KeyPhase::Down});
+    EXPECT_EQ(menuBack, 0);
+    EXPECT_EQ(titleBack, 1);
 }
 
 // ---- resume --------------------------------------------------------------------------------
@@ -333,7 +372,7 @@ TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeR
         parent = p;
         amount = a;
     });
-    SystemUtility::resumeEventListener() = [&] { order.push_back("pause"); };
+    const auto pause = SystemUtility::resumeEventListener().install([&] { order.push_back("pause"); });
     c->system(SystemEventType::ApplicationResume);
 
     EXPECT_EQ(order, (std::vector<std::string>{"boost", "notice", "pause"}));
@@ -366,7 +405,7 @@ TEST_F(CoreMainTest, ResumeComparesOnlyTheDayOfTheMonth) {
         const double gems = SaveData::getLotGemNum();
         int notices = 0, routines = 0;
         auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener) { ++notices; });
-        SystemUtility::resumeEventListener() = [&] { ++routines; };
+        const auto routine = SystemUtility::resumeEventListener().install([&] { ++routines; });
         c->system(SystemEventType::ApplicationResume);
         EXPECT_EQ(notices, row.granted ? 1 : 0) << row.now;
         EXPECT_EQ(SaveData::getLotGemNum() > gems, row.granted) << row.now;
@@ -378,7 +417,7 @@ TEST_F(CoreMainTest, ResumeWithoutMenuOrNoticeModulesStillCancelsAndRunsTheRouti
     auto c = boot();
     c->system(SystemEventType::ApplicationSuspend);
     int routines = 0;
-    SystemUtility::resumeEventListener() = [&] { ++routines; };
+    const auto routine = SystemUtility::resumeEventListener().install([&] { ++routines; });
     c->system(SystemEventType::ApplicationResume);  // no hooks set: the bonus is granted, no notice
     EXPECT_EQ(routines, 1);
     EXPECT_TRUE(core_test::notifications().pending().empty());
@@ -421,7 +460,7 @@ TEST_F(CoreMainTest, KeyHandlerCallsTheBackSlotOnDownAndPassesOnlyVolumeDowns) {
     EXPECT_FALSE(c->rt().exitRequested());
 
     int backs = 0;
-    SystemUtility::backKeyListener() = [&] { ++backs; };
+    const auto back = SystemUtility::backKeyListener().install([&] { ++backs; });
     struct Row {
         const char* key;
         KeyPhase phase;

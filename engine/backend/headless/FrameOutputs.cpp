@@ -23,14 +23,18 @@ bool FrameOutputs::write(Runtime& rt, Renderer* renderer, long long frame) {
     return ok;
 }
 
-void FrameOutputs::reportMissed(long long lastFrame) const {
+bool FrameOutputs::reportMissed(long long lastFrame) const {
+    bool ok = true;
     for (const auto* list : {&m_screenshots, &m_dumps}) {
         for (const auto& [frame, file] : *list) {
-            if (frame > lastFrame)
-                log::print("'" + file.string() + "' (frame " + std::to_string(frame) +
-                           ") not written: the run ended at frame " + std::to_string(lastFrame));
+            if (frame > lastFrame) {
+                m_error("'" + file.string() + "' (frame " + std::to_string(frame) +
+                        ") not written: the run ended at frame " + std::to_string(lastFrame));
+                ok = false;
+            }
         }
     }
+    return ok;
 }
 
 bool FrameOutputs::writeDump(Runtime& rt, const std::filesystem::path& file) const {

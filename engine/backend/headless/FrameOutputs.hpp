@@ -30,8 +30,9 @@ public:
     // False when any of it failed.
     bool write(Runtime& rt, Renderer* renderer, long long frame);
 
-    // Logs the files of frames after the last one run (the run ended early by an exit).
-    void reportMissed(long long lastFrame) const;
+    // Reports the files of frames after the last one run (the run ended early by an exit).
+    // A requested file that is not there is a failed run: false when there was any.
+    [[nodiscard]] bool reportMissed(long long lastFrame) const;
 
 private:
     bool writeDump(Runtime& rt, const std::filesystem::path& file) const;

@@ -4,43 +4,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
+#include "engine/backend/sdl/FontLookup.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/text/LineBreaks.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine::backend {
 namespace {
 
-// Preferred first. A fixed list: these are the packages the project installs.
-const char* const FONT_CANDIDATES[] = {
-    "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
-    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
-};
-
 const std::filesystem::path& installedFont() {
     static const std::filesystem::path found = [] {
-        for (const char* candidate : FONT_CANDIDATES) {
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(candidate, ec)) return std::filesystem::path(candidate);
-        }
-        log::print("no Japanese font installed (fonts-motoya-l-maruberi or fonts-ipafont-gothic); texts are not drawn");
-        return std::filesystem::path();
+        const std::optional<FontChoice> choice = findJapaneseFont();
+        return choice ? choice->file : std::filesystem::path();
     }();
     return found;
 }
-
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Byte offset of the `count`-th code point of `s` (s.size() when it has fewer).
-std::size_t byteOffsetOfCodePoint(const std::string& s, int count) {
-    std::size_t i = 0;
-    for (int n = 0; n < count && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && isContinuationByte(static_cast<unsigned char>(s[i]))) ++i;
-    }
-    return i;
-}
-
-bool isAsciiWordChar(char c) { return c > ' ' && static_cast<unsigned char>(c) < 0x80; }
 
 int textWidthPx(TTF_Font* font, const std::string& s) {
     if (s.empty()) return 0;
@@ -49,31 +30,42 @@ int textWidthPx(TTF_Font* font, const std::string& s) {
     return w;
 }
 
+// The line without the spaces a break leaves at its end.
+std::string_view trimEnd(std::string_view line) {
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return line;
+}
+
+// Greedy wrapping at the line-break opportunities: each line ends at the last opportunity whose
+// text (trailing spaces dropped) fits; a line that has none that fits (one long word) is cut at
+// the last character that fits, and keeps at least one character.
 void wrapParagraph(TTF_Font* font, const std::string& para, int wrapPx, std::vector<std::string>& out) {
     if (para.empty()) {
         out.emplace_back();
         return;
     }
+    const std::vector<std::size_t> breaks = text::lineBreakOpportunities(para);
     std::size_t pos = 0;
     while (pos < para.size()) {
         const std::string rest = para.substr(pos);
         int extent = 0, count = 0;
         if (TTF_MeasureUTF8(font, rest.c_str(), wrapPx, &extent, &count) != 0) count = 0;
-        std::size_t fit = byteOffsetOfCodePoint(rest, count);
-        if (fit >= rest.size()) {
-            out.push_back(rest);
+        const std::size_t fit = pos + text::byteOffsetOfChar(rest, static_cast<std::size_t>(count));
+        if (fit >= para.size()) {
+            out.emplace_back(trimEnd(rest));
             break;
         }
-        if (fit == 0) fit = byteOffsetOfCodePoint(rest, 1);  // one character per line at least
-        std::size_t next = fit;
-        // In the middle of an ASCII word: break at the line's last space instead, if it has one.
-        if (isAsciiWordChar(rest[fit]) && isAsciiWordChar(rest[fit - 1])) {
-            const std::size_t space = rest.rfind(' ', fit);
-            if (space != std::string::npos && space > 0) fit = next = space;
+        std::size_t next = 0;
+        for (std::size_t b : breaks) {
+            if (b <= pos) continue;
+            const std::string_view line = trimEnd(std::string_view(para).substr(pos, b - pos));
+            if (pos + line.size() > fit) break;
+            next = b;
         }
-        out.push_back(rest.substr(0, fit));
-        while (next < rest.size() && rest[next] == ' ') ++next;  // a break swallows its spaces
-        pos += next;
+        if (next == 0) next = std::max(fit, pos + text::charLength(para, pos));
+        out.emplace_back(trimEnd(std::string_view(para).substr(pos, next - pos)));
+        while (next < para.size() && para[next] == ' ') ++next;  // a break swallows its spaces
+        pos = next;
     }
 }
 
@@ -89,11 +81,6 @@ std::vector<std::string> splitLines(const std::string& text) {
         paragraphs.push_back(text.substr(start, nl - start));
         start = nl + 1;
     }
-}
-
-std::size_t codePointCount(const std::string& s) {
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return !isContinuationByte(static_cast<unsigned char>(c)); }));
 }
 
 }  // namespace
@@ -137,7 +124,7 @@ TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::
     if (!font) {
         // No font: half an em per character, one em and a fifth per line, like the tree's default.
         for (const auto& p : paragraphs)
-            out.lines.push_back({p, fontSize * 0.5 * static_cast<double>(codePointCount(p))});
+            out.lines.push_back({p, fontSize * 0.5 * static_cast<double>(text::charCount(p))});
         out.lineSkip = fontSize * 1.2;
     } else {
         out.hasFont = true;

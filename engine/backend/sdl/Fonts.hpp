@@ -3,7 +3,8 @@
 // exactly in the box it was measured to.
 //
 // Every font name the game uses ("HuiFontP", "HuiFontP109", and any other) maps to one installed
-// Japanese font: Motoya L Maruberi when present, else IPA P Gothic. Font sizes are content units;
+// Japanese font, found through fontconfig (FontLookup.hpp): a rounded one first (Motoya L
+// Maruberi), else any Japanese font. The program refuses to start without one. Font sizes are content units;
 // a layout is made at the nearest whole pixel size (one content unit is one font pixel at scale 1)
 // and reported back in content units.
 #include <filesystem>
@@ -18,7 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::backend {
 
-// The font file a font name maps to; empty when no known font is installed (logged once).
+// The font file a font name maps to; empty when no Japanese font is installed. Looked up once.
 [[nodiscard]] const std::filesystem::path& fontFileFor(const std::string& fontName);
 
 // Open fonts, keyed by (file, pixel size). Owns the TTF_Font objects; they stay valid until the
@@ -59,8 +60,10 @@ struct TextLayout {
 [[nodiscard]] int layoutPixelSize(double fontSize);
 
 // Breaks `text` at "\n" and, when wrapWidth > 0, wraps each paragraph to wrapWidth content
-// units: by character (Japanese has no spaces), but a run of ASCII letters breaks at its last
-// space when it has one. A line always keeps at least one character.
+// units at the Unicode line-break opportunities (engine/text/LineBreaks.hpp): Japanese between
+// characters but never before 。、」ー or a small kana, words at their spaces (which the break
+// drops). A word wider than the line is cut at its last character that fits; a line always keeps
+// at least one character.
 [[nodiscard]] TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::string& text,
                                     double fontSize, double wrapWidth);
 

@@ -15,6 +15,7 @@
 
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/PlaceholderStyles.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 
@@ -49,6 +50,14 @@ namespace {
 constexpr long long REVALIDATE_FRAMES = 30;
 // Text textures and layouts unused for this many frames are dropped (checked every 64 frames).
 constexpr long long TEXT_KEEP_FRAMES = 120;
+// Placeholders: the grid's spacing in the picture's own units, the on-screen size from which a
+// box gets one, and the label's pixel heights on screen.
+constexpr double GRID_STEP = 40;
+constexpr double GRID_MIN_PX = 120;
+constexpr int MIN_LABEL_PX = 10;
+constexpr int MAX_LABEL_PX = 16;
+constexpr int LETTERBOX_STRIPE_PX = 6;
+constexpr double OUTSIDE_LABEL_GAP_PX = 80;  // between labels drawn below their boxes, on one row
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 
@@ -128,12 +137,15 @@ struct Renderer::Impl {
     std::unordered_map<std::string, LayoutEntry> layouts;
 
     std::set<std::string> reported;  // image names whose load failure was logged
+    PlaceholderStyles styles;        // from the resource directory's placeholders.json
+    std::vector<Bounds> outsideLabels;  // device boxes of this frame's labels drawn below their boxes
 
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     std::vector<Vec2> outlineA, outlineB;
 
-    explicit Impl(Runtime& runtime) : rt(runtime) {}
+    explicit Impl(Runtime& runtime)
+        : rt(runtime), styles(PlaceholderStyles::load(runtime.resourceDir() / "placeholders.json")) {}
 
     ~Impl() {
         for (auto& [k, e] : images)
@@ -360,37 +372,125 @@ struct Renderer::Impl {
         quad(b, t, toSdl(n.fill, alpha), e->texture, u0, v0, u1, v1);
     }
 
-    // PLACEHOLDER art for images that are not there yet: a rounded box in the name's colour,
-    // a darker border, and the name's stem scaled to fit.
+    // PLACEHOLDER art for images that are not there yet, made to be read by a person: a rounded
+    // box coloured by what the picture is (PlaceholderStyles), a darker border, a faint grid on
+    // large boxes (so scrolling and parallax show), a notch on the top edge a quarter of the way
+    // in from the left (so rotation and mirroring show), and the name's stem as an upright label
+    // at least MIN_LABEL_PX high, inside the box or, when the box is too small, just below it.
     void drawPlaceholder(const Node& n, const Bounds& b, const Affine& t, double alpha) {
         const double w = std::abs(b.width()), h = std::abs(b.height());
         const double side = std::min(w, h);
-        const Color base = placeholderColor(n.imageName);
-        const Color body = times(base, n.fill);
+        const PlaceholderLook look = styles.lookFor(n.imageName);
+        const Color body = times(look.body, n.fill);
+        const Color edge = scaled(body, 1 - 0.45 * look.contrast);
         const double radius = std::min(side * 0.15, 12.0);
         const int segs = quarterSegments(radius, t);
         roundedOutline(outlineA, b, radius, 0, segs);
         fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(body, alpha));
+        const double scale = pixelScale(t);
+        if (side * scale >= GRID_MIN_PX) drawGrid(b, t, scaled(body, 1 - 0.12 * std::max(look.contrast, 0.5)), alpha);
         const double border = std::clamp(side * 0.04, 1.0, 3.0);
         if (side > 2 * border) {
             roundedOutline(outlineB, b, radius, -border, segs);
-            const Color edge{body.r * 0.55f, body.g * 0.55f, body.b * 0.55f, body.a};
             fillRing(outlineA, outlineB, t, toSdl(edge, alpha));
         }
-        if (side < 8) return;
-        const std::string stem = imageStem(n.imageName);
-        const double fontSize = std::clamp(side * 0.3, 6.0, 18.0);
-        const int px = layoutPixelSize(fontSize * box.scale);
-        const TextEntry* line = lineTexture("", px, stem);
-        if (!line || line->width <= 0 || line->height <= 0) return;
-        const double unitsPerPixel = fontSize / px;
-        double lw = line->width * unitsPerPixel, lh = line->height * unitsPerPixel;
-        const double fit = std::min({1.0, 0.9 * w / lw, 0.9 * h / lh});
-        lw *= fit;
-        lh *= fit;
-        const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
-        const Color ink = times(Color{0.12f, 0.12f, 0.12f, 1}, n.fill);
-        quad(Bounds{cx - lw / 2, cy - lh / 2, cx + lw / 2, cy + lh / 2}, t, toSdl(ink, alpha), line->texture);
+        drawTopMark(b, t, edge, alpha);
+        drawPlaceholderLabel(n, b, t, body, look.contrast, alpha);
+    }
+
+    static Color scaled(const Color& c, double f) {
+        return Color{static_cast<float>(c.r * f), static_cast<float>(c.g * f), static_cast<float>(c.b * f), c.a};
+    }
+
+    // Lines every GRID_STEP local units, one device pixel wide, moving with the box.
+    void drawGrid(const Bounds& b, const Affine& t, const Color& c, double alpha) {
+        const double scale = pixelScale(t);
+        if (!(scale > 0)) return;
+        const double half = 0.5 / scale;
+        const SDL_Color colour = toSdl(c, alpha);
+        int base = 0;
+        auto line = [&](double x0, double y0, double x1, double y1) {
+            vertex({x0, y0}, t, colour);
+            vertex({x1, y0}, t, colour);
+            vertex({x1, y1}, t, colour);
+            vertex({x0, y1}, t, colour);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            base += 4;
+        };
+        for (double x = b.xMin + GRID_STEP; x < b.xMax - half; x += GRID_STEP) line(x - half, b.yMin, x + half, b.yMax);
+        for (double y = b.yMin + GRID_STEP; y < b.yMax - half; y += GRID_STEP) line(b.xMin, y - half, b.xMax, y + half);
+        submit();
+    }
+
+    // A triangle standing on the top edge, pointing into the box, a quarter of the width in.
+    void drawTopMark(const Bounds& b, const Affine& t, const Color& c, double alpha) {
+        const double w = b.width(), h = b.height();
+        const double size = std::min({0.3 * w, 0.3 * h, 16.0});
+        if (size * pixelScale(t) < 3) return;
+        const double cx = b.xMin + 0.25 * w;
+        const SDL_Color colour = toSdl(c, alpha);
+        vertex({cx - size / 2, b.yMin}, t, colour);
+        vertex({cx + size / 2, b.yMin}, t, colour);
+        vertex({cx, b.yMin + size * 0.8}, t, colour);
+        indices.insert(indices.end(), {0, 1, 2});
+        submit();
+    }
+
+    void drawPlaceholderLabel(const Node& n, const Bounds& b, const Affine& t, const Color& body, double contrast,
+                              double alpha) {
+        // The box on screen: its upright size and its device-space bounding box.
+        const double scale = pixelScale(t);
+        const double screenW = std::abs(b.width()) * scale, screenH = std::abs(b.height()) * scale;
+        if (std::min(screenW, screenH) < 3) return;  // too small to see: no label
+        const Vec2 corners[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMin, b.yMax}),
+                                 t.apply({b.xMax, b.yMax})};
+        Bounds dev{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Vec2& p : corners) {
+            dev.xMin = std::min(dev.xMin, p.x);
+            dev.yMin = std::min(dev.yMin, p.y);
+            dev.xMax = std::max(dev.xMax, p.x);
+            dev.yMax = std::max(dev.yMax, p.y);
+        }
+        // The room an upright label has: the box's own size, narrowed to its screen extent when
+        // it is turned.
+        const double roomW = std::min(screenW, dev.xMax - dev.xMin), roomH = std::min(screenH, dev.yMax - dev.yMin);
+        // A sheet's frames are told apart by their number.
+        const std::string stem =
+            imageStem(n.imageName) + (n.kind == Kind::Sprite ? " #" + std::to_string(n.frame) : std::string());
+        const Color dark = times(Color{0.12f, 0.12f, 0.12f, 1}, n.fill);
+        const double mix = 0.35 + 0.65 * contrast;
+        const Color ink{static_cast<float>(body.r + (dark.r - body.r) * mix),
+                        static_cast<float>(body.g + (dark.g - body.g) * mix),
+                        static_cast<float>(body.b + (dark.b - body.b) * mix), body.a};
+        const Affine device{1, 0, 0, 1, 0, 0};
+        // Inside: the largest size from MAX_LABEL_PX down to MIN_LABEL_PX that fits.
+        const int wanted = std::clamp(static_cast<int>(std::lround(0.3 * std::min(roomW, roomH))), MIN_LABEL_PX,
+                                      MAX_LABEL_PX);
+        for (int px = wanted; px >= MIN_LABEL_PX; --px) {
+            const TextEntry* line = lineTexture("", px, stem);
+            if (!line) return;
+            if (line->width <= 0.9 * roomW && line->height <= 0.9 * roomH) {
+                const double cx = (dev.xMin + dev.xMax) / 2, cy = (dev.yMin + dev.yMax) / 2;
+                const Bounds at{cx - line->width / 2.0, cy - line->height / 2.0, cx + line->width / 2.0,
+                                cy + line->height / 2.0};
+                quad(at, device, toSdl(ink, alpha), line->texture);
+                return;
+            }
+        }
+        // Outside: below the box on a plate of its colour, unless an earlier outside label of this
+        // frame is already there (rows of small tiles get one label, not a smear of them).
+        const TextEntry* line = lineTexture("", MIN_LABEL_PX, stem);
+        if (!line) return;
+        const double cx = (dev.xMin + dev.xMax) / 2;
+        const Bounds at{cx - line->width / 2.0 - 2, dev.yMax + 1, cx + line->width / 2.0 + 2,
+                        dev.yMax + 1 + line->height};
+        for (const Bounds& other : outsideLabels)
+            if (at.xMin < other.xMax + OUTSIDE_LABEL_GAP_PX && other.xMin < at.xMax + OUTSIDE_LABEL_GAP_PX &&
+                at.yMin < other.yMax && other.yMin < at.yMax)
+                return;
+        outsideLabels.push_back(at);
+        quad(at, device, toSdl(Color{body.r, body.g, body.b, 0.85f * body.a}, alpha), nullptr);
+        quad(Bounds{at.xMin + 2, at.yMin, at.xMax - 2, at.yMax}, device, toSdl(dark, alpha), line->texture);
     }
 
     // ---- texts ---------------------------------------------------------------------------
@@ -527,10 +627,10 @@ struct Renderer::Impl {
         int w = 0, h = 0;
         targetSize(w, h);
         box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
+        outsideLabels.clear();
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        drawLetterbox(w, h);
         if (box.scale > 0 && box.width > 0 && box.height > 0) {
             const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
             clip = viewport;
@@ -543,6 +643,30 @@ struct Renderer::Impl {
             clip.reset();
         }
         evictTexts();
+    }
+
+    // The target outside the content: LETTERBOX with diagonal LETTERBOX_STRIPE bands, so the
+    // content's edge shows against anything the content holds; the content area starts black.
+    void drawLetterbox(int w, int h) {
+        SDL_SetRenderDrawColor(renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Color stripe{LETTERBOX_STRIPE.r, LETTERBOX_STRIPE.g, LETTERBOX_STRIPE.b, 255};
+        const Affine identity{1, 0, 0, 1, 0, 0};
+        int base = 0;
+        for (int x = -h; x < w; x += 2 * LETTERBOX_STRIPE_PX) {
+            vertex({static_cast<double>(x), 0}, identity, stripe);
+            vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX), 0}, identity, stripe);
+            vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX + h), static_cast<double>(h)}, identity, stripe);
+            vertex({static_cast<double>(x + h), static_cast<double>(h)}, identity, stripe);
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            base += 4;
+        }
+        submit();
+        if (box.width > 0 && box.height > 0) {
+            const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &viewport);
+        }
     }
 
     void evictTexts() {

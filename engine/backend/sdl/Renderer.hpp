@@ -2,7 +2,7 @@
 // Renderer: draws a runtime's display tree through SDL2's SDL_Renderer, either into an offscreen
 // surface of the content size (headless screenshots; SDL's software renderer, no video subsystem
 // needed) or into a window, where the portrait content is letterboxed: one uniform scale, centred,
-// black margins.
+// margins in the striped LETTERBOX colour.
 //
 // What is drawn: groups (transform chain, alpha multiplied down, hidden subtrees skipped, clip
 // rectangles as the device-space bounding box of the transformed clip), images and sprites
@@ -10,8 +10,10 @@
 // rects, rounded rects and circles (fill, and a stroke centred on the edge when strokeWidth > 0),
 // lines (stroke colour and width, as quads) and texts (laid out exactly as the text measurer
 // measures them, rendered white and tinted by the fill colour). A missing or unreadable image
-// draws a placeholder in the node's box: a rounded box of a colour derived from the name with the
-// name's stem as a label. Nothing the tree holds stops the renderer.
+// draws a placeholder in the node's box: a rounded box coloured by what the picture is
+// (PlaceholderStyles.hpp, from the resource directory's placeholders.json), with a faint grid
+// when large, a notch on its top edge and the name's stem as an upright label of at least 10
+// pixels (below the box when the box is too small for it). Nothing the tree holds stops the renderer.
 //
 // Same tree, same pixels: rendering is deterministic, so equal trees give byte-identical PNGs.
 //
@@ -27,6 +29,14 @@ struct SDL_Window;
 struct SDL_Surface;
 
 namespace engine::backend {
+
+// The margins around the content (the letterbox): a slate blue with diagonal stripes, apart from
+// black (where the content has nothing) and from the pale backgrounds games draw.
+struct Rgb8 {
+    unsigned char r, g, b;
+};
+inline constexpr Rgb8 LETTERBOX{44, 46, 64};
+inline constexpr Rgb8 LETTERBOX_STRIPE{60, 64, 88};
 
 // Where content lands in a target of the given pixel size: a uniform scale and the viewport
 // (in whole pixels) that content space [0, contentW] × [0, contentH] maps onto, centred.

@@ -5,22 +5,11 @@
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace SystemUtility {
 namespace {
-std::function<void()> s_backKeyListener;
-std::function<void()> s_resumeEventListener;
 
-// The length in bytes of the UTF-8 character that starts at `i`; 1 for a byte that does not
-// start a valid sequence.
-std::size_t charLength(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) return 1;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return len;
-}
 }  // namespace
 
 double FPS_C() { return engine::Runtime::active().fps() / 30.0; }
@@ -43,8 +32,7 @@ std::string separeteNumberWithComma(long long n) {
 
 std::string separeteTextWithBr(std::string_view text, int n) {
     // Byte offsets of every character start, and the end.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < text.size(); i += charLength(text, i)) starts.push_back(i);
+    std::vector<std::size_t> starts = engine::text::charStarts(text);
     starts.push_back(text.size());
     const std::size_t chars = starts.size() - 1;
     const std::size_t span = n < 0 ? 0 : static_cast<std::size_t>(n / 3 + 1);
@@ -85,7 +73,14 @@ double reScore(int tries) {
 
 double reScore(int tries, double score) { return score - score * reScore(tries) / 100; }
 
-std::function<void()>& backKeyListener() { return s_backKeyListener; }
-std::function<void()>& resumeEventListener() { return s_resumeEventListener; }
+Handlers& backKeyListener() {
+    static Handlers stack;
+    return stack;
+}
+
+Handlers& resumeEventListener() {
+    static Handlers stack;
+    return stack;
+}
 
 }  // namespace SystemUtility

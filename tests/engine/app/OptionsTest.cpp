@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/app/Options.hpp"
+#include "engine/app/Testbed.hpp"
 
 #include "../../support/TempDir.hpp"
 
@@ -32,7 +33,9 @@ constexpr int JST = 9 * 3600;
 
 TEST(AppOptions, DefaultsInAWindow) {
     TempDir dir;
-    const auto r = parseOptions({"--data-dir", dir.path().string()}, {});
+    OptionEnvironment env;
+    env.foundResourceDir = "/somewhere/share/zandoru3rd";
+    const auto r = parseOptions({"--data-dir", dir.path().string()}, env);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
     EXPECT_FALSE(o.headless);
@@ -45,7 +48,7 @@ TEST(AppOptions, DefaultsInAWindow) {
     EXPECT_TRUE(o.testbed.empty());
     EXPECT_FALSE(o.script);
     EXPECT_FALSE(o.logEvents);
-    EXPECT_EQ(o.resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
+    EXPECT_EQ(o.resourceDir, std::filesystem::path("/somewhere/share/zandoru3rd"));
     // The window's wall clock is the system's: it is not the fixed headless start.
     EXPECT_NE(o.wallClock.now(), EPOCH_2026_12_26_1200_JST);
 }
@@ -113,12 +116,19 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--frames", "0"}, "--frames: bad number '0'"},
         {{"--frames", "12x"}, "--frames: bad number '12x'"},
         {{"--frames", "-3"}, "--frames: bad number '-3'"},
-        {{"--frames", "99999999999999999999"}, "--frames: bad number"},
+        {{"--frames", "99999999999999999999"}, "--frames: bad number '99999999999999999999' (out of range"},
+        {{"--pixel-width", "16385"}, "--pixel-width: bad number '16385' (out of range: a whole number from 1 to 16384)"},
+        {{"--seed", "18446744073709551616"}, "--seed: bad number '18446744073709551616' (out of range"},
         {{"--seed", "abc"}, "--seed: bad number 'abc'"},
         {{"--seed", "-1"}, "--seed: bad number '-1'"},
         {{"--pixel-width", "0"}, "--pixel-width: bad number '0'"},
         {{"--clock", "yesterday"}, "--clock: bad time 'yesterday'"},
         {{"--clock", "2026-13-01T00:00:00Z"}, "--clock: bad time"},
+        {{"--clock", "2026-02-30T12:00:00+09:00"}, "like 2026-12-26T12:30:00+09:00"},
+        {{"--clock", "2026-12-26T12:30:00"}, "--clock: bad time '2026-12-26T12:30:00' (YYYY-MM-DDThh:mm:ss with an offset"},
+        {{"--clock", "2026-12-26T12:30:00+09:00junk"}, "--clock: bad time"},
+        {{"--frames=abc"}, "--frames: bad number 'abc'"},
+        {{"--bogus=1"}, "unknown option '--bogus'"},
         {{"--platform", "windows"}, "--platform: unknown platform 'windows'"},
         {{"--screenshot", "a.png"}, "--screenshot: bad value 'a.png'"},
         {{"--screenshot", "0:a.png"}, "--screenshot: bad value '0:a.png'"},
@@ -143,15 +153,60 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
 TEST(AppOptions, ResourceDirectoryIsTheAssetsUnlessTheEnvironmentNamesOne) {
     TempDir dir;
     const std::string home = (dir.path() / "home").string();
-    auto r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::nullopt});
+    const std::filesystem::path found = ZANDORU_ASSET_DIR;  // as found beside the program
+    auto r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::nullopt, found});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
-    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::string()});
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::string(), found});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->resourceDir, std::filesystem::path(ZANDORU_ASSET_DIR));
-    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", (dir.path() / "assets").string()});
+    // None found and none named: empty (run() refuses to start and says where it looked).
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", std::nullopt, {}});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->resourceDir.empty());
+    r = parseOptions({}, OptionEnvironment{std::nullopt, home, "someprogram", (dir.path() / "assets").string(), found});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->resourceDir, dir.path() / "assets");
+}
+
+// Every option with a value takes it after "=" as well; --help and --version stop before the
+// rest of the line is checked (nothing is created for them).
+TEST(AppOptions, EqualsFormsHelpAndVersion) {
+    TempDir dir;
+    const auto r = parseOptions({"--headless", "--frames=90", "--seed=7", "--clock=2026-12-26T12:30:00+09:00",
+                                 "--data-dir=" + dir.path().string(), "--platform=ios", "--screenshot=5:a.png",
+                                 "--screenshot", "6:b.png", "--window=300x500", "--frames", "91"},
+                                {std::nullopt, std::nullopt, "someprogram", std::nullopt});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->frames, 91);  // a repeated option keeps its last value
+    EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->wallClock.now(), EPOCH_2026_12_26_1230_JST);
+    EXPECT_EQ(r.options->platform, Platform::IOS);
+    EXPECT_EQ(r.options->screenshots, (std::vector<FrameFile>{{5, "a.png"}, {6, "b.png"}}));
+    EXPECT_EQ(r.options->windowWidth, 300);
+
+    for (const std::string flag : {"--help", "-h"}) {
+        const auto h = parseOptions({flag, "--frames", "bad", "--data-dir", (dir.path() / "never").string()}, {});
+        ASSERT_TRUE(h.options) << h.error;
+        EXPECT_TRUE(h.options->help);
+    }
+    const auto v = parseOptions({"--version"}, {});
+    ASSERT_TRUE(v.options) << v.error;
+    EXPECT_TRUE(v.options->version);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "never"));
+}
+
+TEST(AppOptions, HelpDescribesEveryOptionTheScenariosAndTheExitCodes) {
+    registerScenario("help-test-scenario", [](Runtime&) {}, "a scenario only the help test knows");
+    const std::string help = helpText("someprogram");
+    for (const char* option : {"--headless", "--frames N", "--seed", "--clock", "--data-dir", "--platform",
+                               "--pixel-width", "--script", "--screenshot FRAME:FILE.png", "--dump FRAME:FILE.json",
+                               "--testbed", "--window WxH", "--log-events", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
+    EXPECT_NE(help.find("help-test-scenario"), std::string::npos) << help;
+    EXPECT_NE(help.find("a scenario only the help test knows"), std::string::npos);
+    EXPECT_NE(help.find("Exit codes"), std::string::npos);
+    for (const char* code : {"  0  ", "  1  ", "  2  "}) EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {

@@ -15,7 +15,14 @@
 #include <iterator>
 #include <thread>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/backend/sdl/Renderer.hpp"
 
 #include "../../support/TempDir.hpp"
 
@@ -221,11 +228,19 @@ TEST(AppRun, LoggedEventsAndAScriptedExitEndTheRun) {
     const Result r = runProgram(dir, {"--headless", "--frames", "100", "--testbed", "tweens", "--log-events",
                                       "--data-dir", (dir / "docs").string(), "--script", (dir / "S.txt").string(),
                                       "--dump", "50:" + (dir / "late.json").string()});
-    ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "event 1 system start\nevent 3 key back down\nevent 4 key back up\nevent 6 system exit\n");
-    // The run ended at frame 6, so the frame-50 dump was not written, and the log says so.
+    // The run ended at frame 6, so the frame-50 dump was not written: the log says so and the
+    // run counts as failed, since a requested output is missing.
+    EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_FALSE(fs::exists(dir / "late.json"));
     EXPECT_NE(r.err.find("not written: the run ended at frame 6"), std::string::npos) << r.err;
+
+    // The same exit with only outputs it reaches is a normal run.
+    const Result fine = runProgram(dir, {"--headless", "--frames", "100", "--testbed", "tweens", "--data-dir",
+                                         (dir / "docs").string(), "--script", (dir / "S.txt").string(),
+                                         "--screenshot", "6:" + (dir / "s6.png").string()});
+    EXPECT_EQ(fine.code, 0) << fine.err;
+    EXPECT_TRUE(fs::exists(dir / "s6.png"));
 }
 
 TEST(AppRun, BadCommandLinesExitNonZeroWithAMessage) {
@@ -242,6 +257,9 @@ TEST(AppRun, BadCommandLinesExitNonZeroWithAMessage) {
         {{"--headless", "--frames", "5", "--testbed", "nothing"}, "no test-bed scenario named 'nothing'"},
         {{"--headless", "--frames", "5", "--script", (dir / "none.txt").string()}, "cannot read the script"},
         {{"--headless", "--frames", "5", "--script", (dir / "bad.txt").string()}, "line 2: unknown event 'wobble'"},
+        {{"--headless", "--frames", "5", "--script", dir.path().string()}, "it is a directory"},
+        {{"--headless", "--frames=99999999999999999999"}, "(out of range: a whole number from 1 to"},
+        {{"--headless", "--frames", "5", "--clock", "2026-02-30T00:00:00+09:00"}, "like 2026-12-26T12:30:00+09:00"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -255,6 +273,94 @@ TEST(AppRun, BadCommandLinesExitNonZeroWithAMessage) {
                                       "--dump", "2:" + (dir / "no" / "such" / "dir.json").string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("cannot write the dump"), std::string::npos) << r.err;
+}
+
+// What a first run on a bare machine meets: each refusal names what to do, and its status says
+// the run did not happen.
+TEST(AppRun, FirstRunFailuresAreClear) {
+    TempDir dir;
+    const std::string docs = (dir / "docs").string();
+    // A fontconfig configuration that knows no font directory: no font at all.
+    writeFile(dir / "fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + (dir / "fc").string() +
+                                      "</cachedir></fontconfig>\n");
+    struct Case {
+        std::string what;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> env;
+        int code;
+        std::string message;
+    };
+    const std::vector<std::pair<std::string, std::string>> noDisplay = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    const Case cases[] = {
+        {"a window without a display", {"--frames", "5", "--testbed", "touch"}, noDisplay, 1,
+         "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set): run with --headless"},
+        {"no font", {"--headless", "--frames", "5", "--testbed", "text"}, {{"FONTCONFIG_FILE", (dir / "fonts.conf").string()}},
+         1, "install the package fonts-motoya-l-maruberi"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", docs});
+        const Result r = runProgram(dir, args, c.env);
+        EXPECT_EQ(r.code, c.code) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+    }
+    // A driver asked for by name is the user's choice: the window runs on it.
+    auto offscreen = noDisplay;
+    offscreen.back().second = "offscreen";
+    const Result r = runProgram(dir, {"--frames", "3", "--testbed", "touch", "--data-dir", docs}, offscreen);
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// In a window wider than the content, the margins are the striped letterbox colour: the
+// content's edge shows whatever the content holds (here the course's black ground fill and pale
+// sky).
+TEST(AppRun, TheLetterboxIsStripedAndApartFromTheContent) {
+    TempDir dir;
+    const Result r = runProgram(dir,
+                                {"--frames", "30", "--testbed", "course-title", "--window", "600x720", "--seed", "1",
+                                 "--data-dir", (dir / "docs").string(), "--screenshot", "30:" + (dir / "w.png").string()},
+                                {{"SDL_VIDEODRIVER", "offscreen"}});
+    ASSERT_EQ(r.code, 0) << r.err;
+    SDL_Surface* loaded = IMG_Load((dir / "w.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->w, 600);
+    auto at = [&](int x, int y) {
+        Uint32 v;
+        std::memcpy(&v, static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4, 4);
+        return std::array<int, 3>{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+    };
+    const std::array<int, 3> base{engine::backend::LETTERBOX.r, engine::backend::LETTERBOX.g, engine::backend::LETTERBOX.b};
+    const std::array<int, 3> stripe{engine::backend::LETTERBOX_STRIPE.r, engine::backend::LETTERBOX_STRIPE.g,
+                                    engine::backend::LETTERBOX_STRIPE.b};
+    int bases = 0, stripes = 0;
+    for (int x = 0; x < 90; ++x) {
+        const auto p = at(x, 360);
+        bases += p == base;
+        stripes += p == stripe;
+        EXPECT_TRUE(p == base || p == stripe) << "margin pixel " << x;
+    }
+    EXPECT_GT(bases, 20);
+    EXPECT_GT(stripes, 20);
+    for (int y : {100, 600}) {
+        const auto p = at(300, y);
+        EXPECT_TRUE(p != base && p != stripe) << "content pixel at y " << y;
+    }
+    SDL_FreeSurface(shot);
+}
+
+TEST(AppRun, HelpAndVersionPrintAndSucceed) {
+    TempDir dir;
+    const Result help = runProgram(dir, {"--help"});
+    EXPECT_EQ(help.code, 0) << help.err;
+    for (const char* part : {"--headless", "--screenshot FRAME:FILE.png", "course-title", "images", "Exit codes"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
+    const Result version = runProgram(dir, {"--version"});
+    EXPECT_EQ(version.code, 0) << version.err;
+    EXPECT_EQ(version.out.rfind("zandoru3rd ver ", 0), 0u) << version.out;
 }
 
 // ---- a real window under Xvfb ----------------------------------------------------------

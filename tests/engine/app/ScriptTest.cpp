@@ -82,6 +82,29 @@ TEST(AppScript, ParsesEveryKindOfLine) {
     EXPECT_TRUE(r.script->eventsAt(21).empty());
 }
 
+// A byte-order mark at the start (as some editors save UTF-8), and comments after events: a '#'
+// that starts a word ends the line, except in a text event, whose text runs to the line end.
+TEST(AppScript, ByteOrderMarkAndCommentsAfterEvents) {
+    const auto r = Script::parse(
+        "\xEF\xBB\xBF" "10 tap 320 480 # press the button\n"
+        "12 key back\t#leave\n"
+        "14 suspend # away\n"
+        "15 touch began 1 2 #\n"
+        "16 text #1 はい # all of it\n"
+        "20 exit # done\n");
+    ASSERT_TRUE(r.script) << r.error;
+    const std::vector<std::string> expected = {
+        "10 touch began 3200 4800 #1", "11 touch ended 3200 4800 #1", "12 key back down", "13 key back up",
+        "14 system suspend",           "15 touch began 10 20 #1",     "16 text [#1 はい # all of it]",
+        "20 system exit",
+    };
+    EXPECT_EQ(showAll(*r.script), expected);
+    // A mark anywhere else is content: here it makes the frame number bad.
+    const auto inner = Script::parse("1 exit\n\xEF\xBB\xBF" "2 exit\n");
+    EXPECT_FALSE(inner.script);
+    EXPECT_EQ(inner.error.rfind("line 2: bad frame number", 0), 0u) << inner.error;
+}
+
 TEST(AppScript, AnEmptyScriptHasNoEvents) {
     for (const char* text : {"", "\n\n", "# only a comment"}) {
         const auto r = Script::parse(text);
@@ -112,6 +135,10 @@ TEST(AppScript, ABadLineIsAnErrorWithItsNumber) {
         {"5 key back twice", "unexpected text after the key name"},
         {"5 suspend now", "unexpected text after 'suspend'"},
         {"5 TAP 1 2", "unknown event 'TAP'"},
+        {"99999999999999999999 exit", "frame number '99999999999999999999' out of range (1 to 9223372036854775806)"},
+        // A tap's second half would fall on a frame past the largest number.
+        {"9223372036854775807 tap 1 2", "out of range"},
+        {"5 tap 1 2#not a comment", "'tap' needs two numbers X Y"},
     };
     for (const Case& c : cases) {
         const std::string text = std::string("1 tap 10 10\n# fine\n") + c.line + "\n9 exit\n";
@@ -138,6 +165,11 @@ TEST(AppScript, LoadNamesTheFile) {
     EXPECT_FALSE(bad.script);
     EXPECT_NE(bad.error.find(path.string()), std::string::npos) << bad.error;
     EXPECT_NE(bad.error.find("line 2: "), std::string::npos) << bad.error;
+
+    // A directory is refused with a message, not read (reading one used to throw).
+    const auto dir = Script::load(std::filesystem::temp_directory_path());
+    EXPECT_FALSE(dir.script);
+    EXPECT_NE(dir.error.find("it is a directory"), std::string::npos) << dir.error;
 }
 
 // Events posted before a frame's step are dispatched in that frame, in script order.

@@ -149,7 +149,11 @@ TEST_F(AppTestbed, TextAndImageScenesBuildTheirSamples) {
     ASSERT_TRUE(runScenario(m_rt, "images"));
     m_rt.step();
     EXPECT_EQ(m_rt.scenes().currentSceneName(), "Testbed.images");
-    EXPECT_EQ(count(display::Kind::Image), 12);
+    // Sized, rotated and mirrored pictures, three each, and three frames of one sheet.
+    EXPECT_EQ(count(display::Kind::Image), 9);
+    EXPECT_EQ(count(display::Kind::Sprite), 3);
+    EXPECT_EQ(textOf("label 160 x 60"), "160 x 60");
+    EXPECT_EQ(textOf("label x mirrored"), "x mirrored");
     EXPECT_EQ(named("HuiFontP lines"), nullptr);  // the text scene was discarded
 }
 

@@ -160,25 +160,31 @@ TEST(AudioNull, LengthComesFromTheFileThenTheTableThenZero) {
     run.dir.write("audios/xing.mp3", mp3Frames(4, 100));                        // header says 100
     run.dir.write("audios/garbage.mp3", std::string(2000, 'x'));
     run.dir.write("audios/truncated.wav", wav(8000, 1, 4000).substr(0, 30));
+    std::filesystem::create_directories(run.dir.path() / "audios/folder.wav");  // not a file at all
     const auto& lines = run.lines;
     Audio& a = run.audio();
+    // WAV lengths are exact; an MP3's is the decoder's (libsndfile's) count: from the frames and
+    // the file size, less the encoder delay and padding when the header names them, so within
+    // one MPEG frame of the count of frames.
     struct Case {
         std::string path;
         double ms;
+        double tolerance = 1e-9;
     };
     const Case cases[] = {
         {"audios/real.wav", 500},
         {"audios/stereo.wav", 250},
-        {"audios/tagged.mp3", 40 * MP3_FRAME_MS},
-        {"audios/xing.mp3", 100 * MP3_FRAME_MS},
+        {"audios/tagged.mp3", 40 * MP3_FRAME_MS, MP3_FRAME_MS},
+        {"audios/xing.mp3", 100 * MP3_FRAME_MS, MP3_FRAME_MS},
         {"audios/garbage.mp3", 700},
         {"audios/missing.mp3", 1200},
         {"audios/truncated.wav", 0},
+        {"audios/folder.wav", 0},
         {"audios/unlisted.mp3", 0},
         {"audios/bad_entry.mp3", 0},
         {(run.dir.path() / "audios/missing.mp3").string(), 1200},  // absolute: named relative to the resources
     };
-    for (const Case& c : cases) EXPECT_NEAR(a.durationMs(a.load(c.path)), c.ms, 1e-9) << c.path;
+    for (const Case& c : cases) EXPECT_NEAR(a.durationMs(a.load(c.path)), c.ms, c.tolerance) << c.path;
 
     // Cached by path: the same sound for the same file however it is named.
     EXPECT_EQ(a.load("audios/real.wav"), a.load("audios/./real.wav"));

@@ -46,4 +46,29 @@ TEST(Calendar, LocalCalendarAndNormalisation) {
     EXPECT_EQ(norm.day, 1);
     EXPECT_FALSE(time::parseIso8601("2026-13-01T00:00:00Z"));
     EXPECT_FALSE(time::parseIso8601("tomorrow"));
+}// Exactly the documented form: real dates only, an offset always, nothing after it.
+TEST(Calendar, Iso8601AcceptsOnlyRealMomentsInTheFullForm) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"2026-12-26T12:30:00+09:00", true}, {"2026-12-26T12:30:00Z", true},
+        {"2028-02-29T00:00:00-05:30", true}, {"2026-12-31T23:59:59+14:00", true},
+        {"2026-02-30T12:00:00+09:00", false}, {"2027-02-29T00:00:00Z", false},
+        {"2026-04-31T00:00:00Z", false},      {"2026-12-26T24:00:00Z", false},
+        {"2026-12-26T12:60:00Z", false},      {"2026-12-26T12:30:60Z", false},
+        {"2026-12-26T12:30:00", false},       {"2026-12-26T12:30:00+09:00junk", false},
+        {"2026-12-26T12:30:00Zjunk", false},  {"2026-12-26T12:30:00+0900", false},
+        {"2026-12-26T12:30:00+15:00", false}, {"2026-12-26 12:30:00Z", false},
+        {"2026-1-26T12:30:00+09:00", false},  {" 2026-12-26T12:30:00Z", false},
+        {"2026-12-26T12:30:00+9:00", false},  {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(time::parseIso8601(c.text).has_value(), c.ok) << c.text;
+    const auto west = time::parseIso8601("2028-02-29T00:00:00-05:30");
+    ASSERT_TRUE(west);
+    EXPECT_EQ(west->second, -(5 * 3600 + 30 * 60));
+    EXPECT_EQ(west->first, time::parseIso8601("2028-02-29T05:30:00Z")->first);
 }
+
+

@@ -82,6 +82,7 @@ inline engine::RuntimeConfig config(std::uint64_t seed) {
     c.fps = 30;
     c.seed = seed;
     c.wallClock = engine::time::WallClock(1798761600, 9 * 3600);  // 2027-01-01T00:00:00Z
+    c.resourceDir = ZANDORU_ASSET_DIR;  // the size table decides which pot pictures exist
     return c;
 }
 

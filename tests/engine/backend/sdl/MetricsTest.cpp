@@ -210,6 +210,15 @@ TEST_F(RenderMetrics, TextWrapsAtItsWrapWidth) {
     EXPECT_EQ(lines("あいう", 1), (std::vector<std::string>{"あ", "い", "う"}));
     EXPECT_EQ(lines("あい\nう", 1000), (std::vector<std::string>{"あい", "う"}));
 
+    // Kinsoku: a line never starts with 。、」ー or a small kana; the character before moves down
+    // with it instead ...
+    EXPECT_EQ(lines("あいうえお。かき", fiveKana + 1), (std::vector<std::string>{"あいうえ", "お。かき"}));
+    EXPECT_EQ(lines("あいうえおーか", fiveKana + 1), (std::vector<std::string>{"あいうえ", "おーか"}));
+    EXPECT_EQ(lines("あいうえおっと", fiveKana + 1), (std::vector<std::string>{"あいうえ", "おっと"}));
+    EXPECT_EQ(lines("あいうえっとか", fiveKana + 1), (std::vector<std::string>{"あいうえっ", "とか"}));
+    // ... and never ends with an opening bracket.
+    EXPECT_EQ(lines("あいうえ「お」", fiveKana + 1), (std::vector<std::string>{"あいうえ", "「お」"}));
+
     const auto wrapped = layout("あいうえおかきくけこさ", 20, fiveKana + 1);
     EXPECT_DOUBLE_EQ(wrapped.width, fiveKana + 1);
     EXPECT_DOUBLE_EQ(wrapped.height, 3 * wrapped.lineSkip);

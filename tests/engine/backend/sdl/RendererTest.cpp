@@ -252,6 +252,93 @@ TEST_F(RenderPixels, AMissingImageDrawsAPlaceholderOfItsTableSize) {
     EXPECT_GT(inked, 20);
 }
 
+// A placeholder shows how it is turned: the notch on its top edge sits a quarter of the way in
+// from the left, so mirroring moves it right (x) or to the bottom edge (y).
+TEST_F(RenderPixels, APlaceholderNotchShowsMirroring) {
+    std::ofstream(m_dir.path() / "sizes.json") << R"({"images/box.png": [100, 60]})";
+    struct Case {
+        double xScale, yScale;
+        int markX, markY;  // where the notch is, in the 200 × 300 target; the box is at (100, 150)
+    };
+    const Case cases[] = {{1, 1, 75, 126}, {-1, 1, 125, 126}, {1, -1, 75, 174}, {-1, -1, 125, 174}};
+    for (const Case& c : cases) {
+        Runtime rt(smallScreen(m_dir));
+        backend::installMetrics(rt);
+        Node* n = rt.display().get(rt.display().newImage({}, "images/box.png"));
+        n->x = 100;
+        n->y = 150;
+        n->xScale = c.xScale;
+        n->yScale = c.yScale;
+        auto renderer = Renderer::createOffscreen(rt);
+        ASSERT_NE(renderer, nullptr);
+        renderer->render();
+        const Rgb body = [&] {
+            const Color k = backend::placeholderColor("images/box.png");
+            return Rgb{int(std::lround(k.r * 255)), int(std::lround(k.g * 255)), int(std::lround(k.b * 255))};
+        }();
+        const Rgb atMark = pixel(renderer->surface(), c.markX, c.markY);
+        const Rgb mirrorSpot = pixel(renderer->surface(), 200 - c.markX, c.markY);
+        EXPECT_LT(atMark.r + atMark.g + atMark.b, body.r + body.g + body.b - 60) << c.xScale << " " << c.yScale;
+        EXPECT_PRED2(near, mirrorSpot, body) << c.xScale << " " << c.yScale;
+    }
+}
+
+// Large placeholders carry a grid in their own units (so it moves with them); small ones none.
+// Labels are at least 10 pixels high: a box too small for one gets it below, once per row.
+TEST_F(RenderPixels, PlaceholderGridAndLabelsStayReadable) {
+    std::ofstream(m_dir.path() / "sizes.json") << R"({"images/big.png": [200, 300], "images/tile.png": [12, 12]})";
+    Runtime rt(smallScreen(m_dir));
+    backend::installMetrics(rt);
+    Node* big = rt.display().get(rt.display().newImage({}, "images/big.png"));
+    big->x = 100;
+    big->y = 150;
+    auto renderer = Renderer::createOffscreen(rt);
+    ASSERT_NE(renderer, nullptr);
+    renderer->render();
+    const SDL_Surface* s = renderer->surface();
+    // Grid lines every 40 units from the box's left edge (x 40, 80, ...): darker than the body
+    // beside them.
+    auto sum = [](const Rgb& c) { return c.r + c.g + c.b; };
+    const Rgb beside = pixel(s, 50, 200);
+    const Rgb line = sum(pixel(s, 39, 200)) < sum(pixel(s, 40, 200)) ? pixel(s, 39, 200) : pixel(s, 40, 200);
+    EXPECT_LT(sum(line), sum(beside)) << line << " vs " << beside;
+    EXPECT_PRED2(near, pixel(s, 60, 200), beside);
+
+    // A row of tiles too small for a label: labels appear below the row, and not under every tile.
+    Runtime tiles(smallScreen(m_dir));
+    backend::installMetrics(tiles);
+    for (int i = 0; i < 12; ++i) {
+        Node* t = tiles.display().get(tiles.display().newImage({}, "images/tile.png"));
+        t->x = 10 + 14 * i;
+        t->y = 100;
+    }
+    auto tileRenderer = Renderer::createOffscreen(tiles);
+    ASSERT_NE(tileRenderer, nullptr);
+    tileRenderer->render();
+    const SDL_Surface* ts = tileRenderer->surface();
+    int inkRows = 0, firstInk = -1, lastInk = -1;
+    for (int y = 107; y < 140; ++y) {
+        bool ink = false;
+        for (int x = 0; x < 200; ++x) ink = ink || !near(pixel(ts, x, y), BLACK);
+        if (ink) {
+            ++inkRows;
+            if (firstInk < 0) firstInk = y;
+            lastInk = y;
+        }
+    }
+    EXPECT_GE(lastInk - firstInk + 1, 10) << "the label below the tiles is under 10 pixels high";
+    EXPECT_LT(inkRows, 25);
+    // Labels sit apart: somewhere below the row there is a stretch of 40 pixels with no label.
+    int longestGap = 0, gap = 0;
+    for (int x = 0; x < 170; ++x) {
+        bool ink = false;
+        for (int y = firstInk; y <= lastInk; ++y) ink = ink || !near(pixel(ts, x, y), BLACK);
+        gap = ink ? 0 : gap + 1;
+        longestGap = std::max(longestGap, gap);
+    }
+    EXPECT_GE(longestGap, 40);
+}
+
 TEST_F(RenderPixels, PlaceholderColoursAreStablePerName) {
     // FNV-1a of the bytes picks the hue: fixed values keep every machine's placeholders alike.
     EXPECT_EQ(backend::fnv1a32(""), 2166136261u);

@@ -1,0 +1,25 @@
+# CTest's view of the tests: labels and the environment they need, so that a plain `ctest` in the
+# build folder runs what scripts/test runs.
+#   label "window": the tests start an X server (Xvfb) and open a real window;
+#   label "slow":   the long ones (the crash test, the long course run, the install test).
+# `ctest -LE window` leaves out the windowed ones, `ctest -LE slow` the long ones.
+include(GoogleTest)
+set(_ZT_WINDOW "AppRunWindow.*")
+set(_ZT_SLOW "SaveDataCrash.*:ChooserRunTest.*")
+# No sound card and no display are needed: SDL's dummy audio and offscreen video drivers. (One
+# variable per property: gtest_discover_tests splits list values, so two lists cannot be one.)
+set(_ZT_ENV ENVIRONMENT "SDL_AUDIODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_VIDEODRIVER=set:offscreen")
+gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${_ZT_WINDOW}"
+  PROPERTIES TIMEOUT 600 LABELS window ${_ZT_ENV})
+gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${_ZT_SLOW}"
+  PROPERTIES TIMEOUT 600 LABELS slow ${_ZT_ENV})
+gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-${_ZT_WINDOW}:${_ZT_SLOW}"
+  PROPERTIES TIMEOUT 600 ${_ZT_ENV})
+
+# The install rules: install into a temporary prefix, move the prefix, run the moved program
+# from another directory (tests/install/MovedPrefixTest.cmake).
+add_test(NAME Install.MovedPrefixRunsFromAnotherDirectory
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/install-test
+          -P ${CMAKE_CURRENT_LIST_DIR}/install/MovedPrefixTest.cmake)
+set_tests_properties(Install.MovedPrefixRunsFromAnotherDirectory PROPERTIES
+  LABELS slow TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
