@@ -200,19 +200,22 @@ private:
 };
 
 template <class S>
-void registerScene(const std::string& name) {
-    engine::app::registerScenario(name, [name](engine::Runtime& rt) {
-        const std::string sceneName = "Testbed." + name;
-        if (!rt.scenes().isRegistered(sceneName))
-            rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
-        rt.scenes().gotoScene(sceneName);
-    });
+void registerScene(const std::string& name, std::string description) {
+    engine::app::registerScenario(
+        name,
+        [name](engine::Runtime& rt) {
+            const std::string sceneName = "Testbed." + name;
+            if (!rt.scenes().isRegistered(sceneName))
+                rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
+            rt.scenes().gotoScene(sceneName);
+        },
+        std::move(description));
 }
 
 }  // namespace
 
 void registerRiderScenarios() {
     if (engine::app::hasScenario(RACE_SCENARIO)) return;
-    registerScene<RaceRideScene>(RACE_SCENARIO);
-    registerScene<TitleRidersScene>(TITLE_SCENARIO);
+    registerScene<RaceRideScene>(RACE_SCENARIO, "the player rider on a race course: a tap or click jumps");
+    registerScene<TitleRidersScene>(TITLE_SCENARIO, "the title screen's computer riders on a title course");
 }

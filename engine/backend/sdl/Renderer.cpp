@@ -648,6 +648,12 @@ struct Renderer::Impl {
     // The target outside the content: LETTERBOX with diagonal LETTERBOX_STRIPE bands, so the
     // content's edge shows against anything the content holds; the content area starts black.
     void drawLetterbox(int w, int h) {
+        const bool margins = box.offsetX > 0 || box.offsetY > 0 || box.width < w || box.height < h;
+        if (!margins) {  // the content fills the target (an offscreen frame): nothing to stripe
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 255);
         SDL_RenderClear(renderer);
         const SDL_Color stripe{LETTERBOX_STRIPE.r, LETTERBOX_STRIPE.g, LETTERBOX_STRIPE.b, 255};

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
@@ -358,6 +359,24 @@ TEST(AppRun, HelpAndVersionPrintAndSucceed) {
     EXPECT_EQ(help.code, 0) << help.err;
     for (const char* part : {"--headless", "--screenshot FRAME:FILE.png", "course-title", "images", "Exit codes"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
+    // Every scenario the program registers has its line of description.
+    const auto from = help.out.find("Test-bed scenarios");
+    const auto to = help.out.find("Exit codes");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream scenarios(help.out.substr(from, to - from));
+    std::string line;
+    std::getline(scenarios, line);  // the heading
+    int described = 0;
+    while (std::getline(scenarios, line)) {
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        std::string name, firstWord;
+        words >> name >> firstWord;
+        EXPECT_FALSE(firstWord.empty()) << "scenario '" << name << "' has no description";
+        ++described;
+    }
+    EXPECT_GE(described, 6);
     const Result version = runProgram(dir, {"--version"});
     EXPECT_EQ(version.code, 0) << version.err;
     EXPECT_EQ(version.out.rfind("zandoru3rd ver ", 0), 0u) << version.out;
