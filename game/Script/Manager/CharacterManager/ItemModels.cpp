@@ -127,7 +127,7 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     PlayerState& s = m_p.m_s;
     std::shared_ptr<CourseManager> course = m_p.course();
     if (item == "motor") {
-        RiderLinks::addTermsCount("termsMotor");
+        RiderLinks::addTermsCount(TermCounter::Motor);
         CourseManager::updateTolviExp(1);
         AudioManager::playSE("motor", -1);
         s.savedMaxSpeed = s.maxSpeed;
@@ -156,15 +156,15 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         }
         m_p.emit(e);
         if (m_p.m_disposed) return;
-        RiderLinks::addTermsCount("termsDBNum");
+        RiderLinks::addTermsCount(TermCounter::DBNum);
         const auto& c = s.bigGemColours;
         const bool same = c[0] == c[1] && c[1] == c[2];
-        if (same && c[0] == 3) RiderLinks::addTermsCount("termsDBGold");
-        if (same && c[0] == 2) RiderLinks::addTermsCount("termsDBOrange");
-        if (same && c[0] == 1) RiderLinks::addTermsCount("termsDBGreen");
+        if (same && c[0] == 3) RiderLinks::addTermsCount(TermCounter::DBGold);
+        if (same && c[0] == 2) RiderLinks::addTermsCount(TermCounter::DBOrange);
+        if (same && c[0] == 1) RiderLinks::addTermsCount(TermCounter::DBGreen);
         if (m_p.m_world->defaultScale) m_p.zoomTo(*m_p.m_world->defaultScale + (same && c[0] == 2 ? 0.6 : 0.2));
     } else if (item == "cave") {
-        RiderLinks::addTermsCount("termsCave");
+        RiderLinks::addTermsCount(TermCounter::Cave);
         CourseManager::updateTolviExp(1);
         const bool light = GameData::tolviSkillName == "LIGHT";
         double alpha = light ? 0.85 : 1.0;
@@ -195,7 +195,7 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         s.savedSpinFloor = s.spinFloor;
         s.spinFloor = SEA_SPIN_FLOOR;
     } else if (item == "propeller") {
-        RiderLinks::addTermsCount("termsPropeller");
+        RiderLinks::addTermsCount(TermCounter::Propeller);
         CourseManager::updateTolviExp(1);
         if (course) course->startBirdAttack();
         AudioManager::playSE("propeller", -1);
