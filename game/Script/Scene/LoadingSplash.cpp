@@ -6,11 +6,18 @@
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/DataUpdater.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace LoadingSplash {
 namespace {
+
+// STAND-IN for the loading scene, which does not exist yet: that scene starts the remote
+// configuration in its show "will" phase; until it lands this placeholder starts it the same way,
+// so a launch fetches the configuration and the archive and sets the two flags the loading scene
+// will wait for. Remove this call when the loading scene starts DataUpdater itself.
+void startDataUpdaterAsTheLoadingSceneWill() { DataUpdater::load(); }
 
 class Scene final : public engine::Scene {
 public:
@@ -22,7 +29,9 @@ public:
                              screen.contentHeight / 2, 30);
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
-        if (phase == engine::ScenePhase::Will) AudioManager::init();
+        if (phase != engine::ScenePhase::Will) return;
+        AudioManager::init();
+        startDataUpdaterAsTheLoadingSceneWill();
     }
 };
 
