@@ -16,6 +16,7 @@
 #include "Script/Manager/Notification.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/audio/Audio.hpp"
@@ -31,6 +32,7 @@ struct State {
     nlohmann::json launchNotification;           // null: not launched from a notification
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
+    Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
 };
 State g_state;
 
@@ -189,6 +191,7 @@ bool load(engine::Runtime& rt) {
     // file per access, so it has nothing to do here.
     LifeTimer::load();
     Notification::load();
+    g_state.saveFailureNotice = SaveFailureNotice::install(rt);
     LoadingSplash::registerScene(rt.scenes());
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);

@@ -59,6 +59,15 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Writes all of `data` to the open descriptor, flushes it to the disk and closes it, logging the
+// step that fails against `path`.
+bool writeSyncClose(Fd& fd, const std::filesystem::path& path, std::string_view data) {
+    if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", path, errno), false;
+    if (::fsync(fd.get()) != 0) return logFailure("fsync", path, errno), false;
+    if (fd.closeNow() != 0) return logFailure("close", path, errno), false;
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path documentsPath(std::string_view name) {
@@ -68,6 +77,11 @@ std::filesystem::path documentsPath(std::string_view name) {
 bool exists(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool isLink(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -159,10 +173,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
     const std::filesystem::path tempPath(temp);
     const bool written = [&] {
         if (::fchmod(fd.get(), 0644) != 0) return logFailure("chmod", tempPath, errno), false;
-        if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", tempPath, errno), false;
-        if (::fsync(fd.get()) != 0) return logFailure("fsync", tempPath, errno), false;
-        if (fd.closeNow() != 0) return logFailure("close", tempPath, errno), false;
-        return true;
+        return writeSyncClose(fd, tempPath, data);
     }();
     if (!written || !renameReplace(tempPath, path)) {
         ::unlink(temp.c_str());
@@ -179,19 +190,17 @@ bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
         logFailure("open for writing", path, errno);
         return false;
     }
-    if (!writeAll(fd.get(), data.data(), data.size())) {
-        logFailure("write", path, errno);
+    return writeSyncClose(fd, path, data);
+}
+
+bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {
+    if (!removeFile(path)) return false;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        logFailure("create", path, errno);
         return false;
     }
-    if (::fsync(fd.get()) != 0) {
-        logFailure("fsync", path, errno);
-        return false;
-    }
-    if (fd.closeNow() != 0) {
-        logFailure("close", path, errno);
-        return false;
-    }
-    return true;
+    return writeSyncClose(fd, path, data);
 }
 
 bool linkFile(const std::filesystem::path& from, const std::filesystem::path& to) {
