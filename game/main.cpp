@@ -14,7 +14,9 @@
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "Script/Model/Content.hpp"
+#include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/audio/Audio.hpp"
@@ -189,6 +191,8 @@ bool load(engine::Runtime& rt) {
     LifeTimer::load();
     Notification::load();
     LoadingSplash::registerScene(rt.scenes());
+    ReTitle::registerScene(rt);
+    Game::registerScene(rt);
     // The status bar: the desktop window has none to hide.
     rt.events().addSystemListener(mainHandler);
     rt.events().addKeyListener(keyHandler);

@@ -7,10 +7,15 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Util/DrawUtility.hpp"
+#include "Script/Util/TimerManager.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace LoadingSplash {
 namespace {
+
+// Until the loading and title scenes exist, the splash leads to the after-race title stand-in.
+constexpr const char* NEXT_SCENE = "Script.Scene.ReTitle";
+constexpr double SHOW_MS = 3000;
 
 class Scene final : public engine::Scene {
 public:
@@ -22,8 +27,15 @@ public:
                              screen.contentHeight / 2, 30);
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
-        if (phase == engine::ScenePhase::Will) AudioManager::init();
+        if (phase == engine::ScenePhase::Will) {
+            AudioManager::init();
+            return;
+        }
+        m_timers.set(SHOW_MS, [](const engine::TimerEvent&) { engine::Runtime::active().scenes().gotoScene(NEXT_SCENE); }, 1);
     }
+
+private:
+    TimerManager m_timers;
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
 # Scenes.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingSplash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReTitle.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/Game/sources.cmake)

@@ -1,0 +1,254 @@
+// The race scene run whole and headless: a fixed seed, clock and tap script through the real
+// scene, with recording stand-ins for the dialogs and services; the save document it leaves is
+// checked field by field and the run is pinned by a golden hash. Then pause and resume, the input
+// lock, and dialog callbacks that arrive after the scene has gone.
+#include "Script/Scene/Game/Game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "RaceTestSupport.hpp"
+#include "Script/Model/PlayerLevel.hpp"
+#include "Script/Scene/ReTitle.hpp"
+#include "Script/Util/SystemUtility.hpp"
+
+namespace {
+
+using Game::RaceScene;
+
+// The tap script: a tap every `period` frames from frame 40 on (none for period 0).
+struct Taps {
+    int period = 0;
+    [[nodiscard]] bool at(long long frame) const { return period > 0 && frame >= 40 && frame % period == 0; }
+};
+
+class RaceRun {
+public:
+    explicit RaceRun(const std::string& clock = "2026-12-26T13:00:00+09:00", std::uint64_t seed = 20261226)
+        : core(options(clock, seed)) {
+        race_test::prepareModels();
+        core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
+        Game::registerScene(core.rt(), {services, dialogs});
+        ReTitle::registerScene(core.rt());
+    }
+
+    engine::Runtime& rt() { return core.rt(); }
+    RaceScene* race() { return dynamic_cast<RaceScene*>(rt().scenes().currentScene()); }
+    [[nodiscard]] std::string scene() { return rt().scenes().currentSceneName(); }
+
+    void start() {
+        ASSERT_TRUE(ReTitle::runAction(rt(), "nomal"));
+        rt().step();
+        ASSERT_NE(race(), nullptr);
+    }
+    void tap(double x, double y) {
+        rt().post(engine::QueuedTouch{engine::TouchPhase::Began, x, y, 1});
+        rt().step();
+        rt().post(engine::QueuedTouch{engine::TouchPhase::Ended, x, y, 1});
+    }
+    // Runs the race to the after-race title: taps by the script, and each dialog closed one frame
+    // after it opened. Captures the race's figures when the result screen opens.
+    void runToEnd(Taps taps, int maxFrames = 60 * 600) {
+        for (int frame = 0; frame < maxFrames && scene() == Game::SCENE_NAME; ++frame) {
+            if (race() && !result && !dialogs->opened.empty() && dialogs->opened.front() == "result") {
+                result = *race()->outcome();
+                rawScore = race()->state().score;
+                pieceHash = race()->course()->pieceHash();
+                crashFrame = rt().frameCount();
+            }
+            if (!dialogs->pending.empty()) {
+                dialogs->closeNext();
+            } else if (taps.at(frame)) {
+                rt().post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 700, 1});
+                rt().step();
+                rt().post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 700, 1});
+            }
+            rt().step();
+        }
+    }
+
+    core_test::CoreRuntime core;
+    std::shared_ptr<race_test::RecordingDialogs> dialogs = std::make_shared<race_test::RecordingDialogs>();
+    std::shared_ptr<race_test::RecordingServices> services = std::make_shared<race_test::RecordingServices>();
+    std::optional<RaceEnd::Outcome> result;
+    long long rawScore = 0;
+    std::uint64_t pieceHash = 0;
+    long long crashFrame = 0;
+
+private:
+    static core_test::Options options(const std::string& clock, std::uint64_t seed) {
+        core_test::Options o;
+        o.clock = clock;
+        o.seed = seed;
+        return o;
+    }
+};
+
+std::uint64_t fnv(const std::string& text, std::uint64_t h = 14695981039346656037ull) {
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+struct WholeRaceCase {
+    const char* what;
+    const char* clock;
+    Taps taps;
+    bool scoreAtLeast10000;  // which side of the life line this script's race lands on
+    bool lifeSpent;
+};
+
+TEST(GameWholeRace, SaveDocumentFieldByField) {
+    const WholeRaceCase cases[] = {
+        {"13:00, a long race", "2026-12-26T13:00:00+09:00", {20}, true, true},
+        {"12:30, the same race in the bonus hour", "2026-12-26T12:30:00+09:00", {20}, true, false},
+        {"13:00, no taps: a short race", "2026-12-26T13:00:00+09:00", {0}, false, false},
+    };
+    for (const WholeRaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaceRun run(c.clock);
+        run.start();
+        run.runToEnd(c.taps);
+        ASSERT_EQ(run.scene(), ReTitle::SCENE_NAME);
+        ASSERT_TRUE(run.result);
+        const RaceEnd::Outcome& o = *run.result;
+        EXPECT_EQ(o.score >= 10000, c.scoreAtLeast10000) << o.score;
+        EXPECT_EQ(o.score, run.rawScore) << "a fresh save has no station or milestone bonus";
+        EXPECT_GT(o.distance, 0);
+
+        // Best score, best run, total distance.
+        EXPECT_EQ(SaveData::getBestScore(), static_cast<double>(o.score));
+        EXPECT_EQ(SaveData::getNoMissDistance(), o.distance);
+        EXPECT_EQ(SaveData::getTotalDistance(), o.distance);
+        // Experience and level-up: the race's counter began at 1, a new best adds 3.
+        const double need2 = PlayerLevel::getData(2)->needexp;
+        const bool levelUp = o.exp >= need2;
+        EXPECT_GE(o.exp, 4);
+        EXPECT_EQ(SaveData::getLevel(), levelUp ? 2 : 1);
+        EXPECT_EQ(SaveData::getExp(), levelUp ? need2 : o.exp);
+        // Lives by the clock rule (a level-up refills them).
+        EXPECT_EQ(SaveData::getLife(), levelUp || !c.lifeSpent ? 7 : 6);
+        // The ladder: rival k of the first group is beaten during the race once the score passes
+        // its full target, and the race end moves on from the last of them when the score beats
+        // the relieved target of the first.
+        const auto rivals = Challenge::get(Challenge::RIVALS);
+        int lastBeaten = 0;
+        for (int k = 1; k <= 6; ++k)
+            if (o.score > rivals[static_cast<std::size_t>(k - 1)].score) lastBeaten = k;
+        const bool won = o.score > 10000;
+        EXPECT_EQ(o.won, won);
+        EXPECT_EQ(SaveData::getChallengeNo(), won ? std::max(lastBeaten, 1) + 1 : 1);
+        EXPECT_EQ(SaveData::getChallengeCnt(), won ? 0 : 1);
+        // Big gems.
+        EXPECT_EQ(SaveData::getLotGemNum(), 100 + static_cast<double>(o.bigGems) + (levelUp ? 30 : 0));
+        EXPECT_EQ(SaveData::getStageIndex(), 2);
+        // The chain the dialogs saw, in order.
+        std::vector<std::string> chain{"result"};
+        if (levelUp) chain.push_back("levelup");
+        if (won)
+            chain.push_back("nextChallenge " + std::to_string(std::max(lastBeaten, 1)) + " " +
+                            std::to_string(std::max(lastBeaten, 1) + 1));
+        else if (o.score < 10000)
+            chain.push_back("charity");
+        EXPECT_EQ(run.dialogs->opened, chain);
+        EXPECT_EQ(run.dialogs->result.score, o.score);
+
+        // The after-race title starts the next race on a tap, and it starts afresh.
+        run.tap(320, 300);
+        run.rt().step();
+        ASSERT_NE(run.race(), nullptr);
+        EXPECT_FALSE(run.race()->outcome());
+        EXPECT_LT(run.race()->state().score, 1000) << "one frame of the new race";
+        EXPECT_EQ(run.race()->state().ladder.saved, static_cast<int>(SaveData::getChallengeNo()));
+    }
+}
+
+TEST(GameWholeRace, GoldenHash) {
+    constexpr std::uint64_t EXPECTED_HASH = 12428610949964044246ull;
+    RaceRun run;
+    run.start();
+    run.runToEnd(Taps{20});
+    ASSERT_TRUE(run.result);
+    const std::string summary = std::to_string(run.pieceHash) + "|" + std::to_string(run.rawScore) + "|" +
+                                std::to_string(run.result->distance) + "|" + std::to_string(run.crashFrame) + "|" +
+                                SaveData::getJsonData();
+    const std::uint64_t actual = fnv(summary);
+    EXPECT_EQ(actual, EXPECTED_HASH) << "actual hash " << actual << " (" << summary.substr(0, 80) << "…)";
+}
+
+TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
+    RaceRun run;
+    run.start();
+    for (int i = 0; i < 60; ++i) run.rt().step();
+    RaceScene* race = run.race();
+    auto player = race->player();
+    ASSERT_TRUE(SystemUtility::resumeEventListener().isSet()) << "show did installs the pause routine";
+
+    // The application's resume pauses the race.
+    SystemUtility::resumeEventListener().call();
+    EXPECT_TRUE(race->state().paused);
+    EXPECT_EQ(run.dialogs->opened, std::vector<std::string>{"pause"});
+    EXPECT_FALSE(SystemUtility::resumeEventListener().isSet()) << "the slot is empty while paused";
+    const double x = player->x();
+    const double cap = player->maxSpeed();
+    const long long score = race->state().score;
+    for (int i = 0; i < 60 * 6; ++i) run.rt().step();  // longer than a speed-ramp step
+    EXPECT_EQ(player->x(), x);
+    EXPECT_EQ(player->maxSpeed(), cap);
+    EXPECT_EQ(race->state().score, score);
+    // A second pause while paused opens nothing more.
+    race->pauseRace();
+    EXPECT_EQ(run.dialogs->opened.size(), 1u);
+
+    ASSERT_TRUE(run.dialogs->closeNext());
+    EXPECT_FALSE(race->state().paused);
+    EXPECT_TRUE(SystemUtility::resumeEventListener().isSet());
+    for (int i = 0; i < 30; ++i) run.rt().step();
+    EXPECT_GT(player->x(), x);
+
+    // The pause button does the same.
+    run.tap(45, 45);
+    run.rt().step();
+    EXPECT_TRUE(race->state().paused);
+    EXPECT_EQ(run.dialogs->opened.size(), 2u);
+    ASSERT_TRUE(run.dialogs->closeNext());
+    EXPECT_FALSE(race->state().paused);
+}
+
+TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
+    RaceRun run;
+    run.start();
+    run.tap(320, 700);  // within the first 500 ms
+    run.rt().step();
+    EXPECT_EQ(run.race()->player()->state().jumpCount, 0);
+    for (int i = 0; i < 40; ++i) run.rt().step();
+    run.tap(320, 700);
+    run.rt().step();
+    EXPECT_EQ(run.race()->player()->state().jumpCount, 1);
+}
+
+TEST(GameLifetime, DialogClosedAfterTheSceneHasGoneDoesNothing) {
+    RaceRun run;
+    run.start();
+    run.runToEnd(Taps{0}, 60 * 120);
+    ASSERT_FALSE(run.dialogs->opened.empty());
+    // Hold the result screen open and leave the race by another way.
+    RaceRun other;
+    other.start();
+    for (int i = 0; i < 60 * 60 && other.dialogs->opened.empty(); ++i) other.rt().step();
+    ASSERT_EQ(other.dialogs->opened, std::vector<std::string>{"result"});
+    other.rt().scenes().gotoScene(ReTitle::SCENE_NAME);
+    other.rt().step();
+    ASSERT_EQ(other.scene(), ReTitle::SCENE_NAME);
+    const double level = SaveData::getLevel();
+    EXPECT_TRUE(other.dialogs->closeNext());  // the race is gone: its chain does not run
+    other.rt().step();
+    EXPECT_EQ(other.dialogs->opened.size(), 1u);
+    EXPECT_EQ(SaveData::getLevel(), level);
+}
+
+}  // namespace
