@@ -77,7 +77,7 @@ struct WrapperWorld {
             BodyDef d;
             d.type = BodyType::Static;
             d.fixtures.push_back(FixtureDef::box(len, 5).with(0.5, 1, 0.15, kNormal));
-            d.payload = contactPayload({.attr = Attr::Ground, .attr2 = Attr2::Normal, .id = i});
+            d.payload = contactPayload(Attr::Ground, Attr2::Normal, i);
             (void)ph.addBody(piece.id(), d);
         }
         for (int i = 0; i < kGems; ++i) {
@@ -87,7 +87,7 @@ struct WrapperWorld {
             d.type = BodyType::Static;
             d.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, kScore));
             d.fixtures[0].isSensor = true;
-            d.payload = contactPayload({.attr = Attr::ItemScore, .attr2 = Attr2::Normal});
+            d.payload = contactPayload(Attr::ItemScore, Attr2::Normal);
             (void)ph.addBody(gem.id(), d);
         }
         for (int i = 0; i < kRiders; ++i) {

@@ -42,10 +42,10 @@ public:
     void deleteModelAll() override {}
 
     // Moves right by dx, onto the ground piece under it.
-    void advance(const CourseState& s, double dx) {
+    void advance(const CourseManager& course, double dx) {
         const double x = m_body.x() + dx;
         double y = m_body.y();
-        for (const GroundPiece& p : s.roadPieces)
+        for (const GroundPiece& p : course.builders().roadPieces())
             if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 10;
         m_body.setPosition(x, y);
@@ -90,32 +90,34 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     SaveData::setChallengeNo(40);  // the nine-pattern list
     GameData::init();
     auto world = WorldGroup::make(WorldGroup::Mode::Race);
-    CourseManager course("run", world);
-    course.createRoad(rt.screen().contentWidth, 0);
     // The real chooser, split into its two halves so that each is timed.
-    if (timeChunks) course.setChooserForTesting([&t](CourseManager& c, const ChooserOptions& o) {
-        const auto t0 = Clock::now();
-        std::vector<CoursePiece> list = c.decideChunk(o);
-        const auto t1 = Clock::now();
-        c.realizePieces(std::move(list));
-        const auto t2 = Clock::now();
-        t.decide.push_back(us(t0, t1));
-        t.realize.push_back(us(t1, t2));
-    });
+    CourseOptions options;
+    if (timeChunks)
+        options.chooser = [&t](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
+            const auto t0 = Clock::now();
+            std::vector<CoursePiece> list = c.decideChunk(o);
+            const auto t1 = Clock::now();
+            c.realizePieces(std::move(list));
+            const auto t2 = Clock::now();
+            t.decide.push_back(us(t0, t1));
+            t.realize.push_back(us(t1, t2));
+        };
+    CourseManager course("run", world, std::move(options));
+    course.createRoad(rt.screen().contentWidth, 0);
     course.start();
     auto runner = std::make_shared<Runner>(world->charaLayer);
     course.setCameraTarget(runner);
     course.setPlayer(runner);
     const double step = SPEED / rt.fps();
     for (int f = 0; f < FRAMES; ++f) {
-        runner->advance(course.state(), step);
+        runner->advance(course, step);
         const auto t0 = Clock::now();
         rt.step();
         t.frame.push_back(us(t0, Clock::now()));
     }
     bodies = rt.physics().bodyCount();
     benchmark::DoNotOptimize(course.pieceHash());
-    return course.state().cursor.x;
+    return course.builders().cursor().x;
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ private:
 };
 
 // Slopes, steps and holes with a gem line over most chunks and a big gem now and then.
-void benchChooser(CourseManager& c, const ChooserOptions&) {
+void benchChooser(CourseManager& c, CourseStretch&, const ChooserOptions&) {
     engine::Random& r = engine::Runtime::active().random();
     const auto gemLine = [&c](int count) {
         std::vector<engine::DisplayObject> line;
-        const engine::display::Vec2 at = c.state().cursor;
+        const engine::display::Vec2 at = c.builders().cursor();
         for (int i = 0; i < count; ++i) {
             GemOptions o;
             o.isLast = i == count - 1;
@@ -60,7 +60,7 @@ void benchChooser(CourseManager& c, const ChooserOptions&) {
         if (r.integer(1, 8) == 1) {
             GemOptions big;
             big.isBig = true;
-            c.createGem(c.state().cursor.x, c.state().cursor.y - 100, big);
+            c.createGem(c.builders().cursor().x, c.builders().cursor().y - 100, big);
         }
         break;
     }
@@ -89,9 +89,10 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         SaveData::init();
         GameData::init();
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
-        CourseManager course("run", world);
+        CourseOptions options;
+        options.chooser = benchChooser;
+        CourseManager course("run", world, std::move(options));
         course.createRoad(rt.screen().contentWidth, 0);
-        course.setChooserForTesting(benchChooser);
         course.start();
         auto target = std::make_shared<RunningTarget>(world->charaLayer);
         course.setCameraTarget(target);
@@ -109,8 +110,8 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         }
         bodies = rt.physics().bodyCount();
         objects = rt.display().liveCount();
-        swept = course.state().courseObjects.size();
-        built = course.state().cursor.x;
+        swept = course.objects().list().size();
+        built = course.builders().cursor().x;
         benchmark::DoNotOptimize(course.pieceHash());
     }
     std::vector<double> sorted = frameUs;

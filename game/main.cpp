@@ -11,6 +11,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Backup.hpp"
+#include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "Script/Model/Content.hpp"
@@ -193,6 +194,8 @@ bool load(engine::Runtime& rt) {
     LoadingSplash::registerScene(rt.scenes());
     ReTitle::registerScene(rt);
     Game::registerScene(rt);
+    // The desktop stand-ins of the native extension and the ads provider learn this game's names.
+    DesktopStandInTables::install(rt);
     // The status bar: the desktop window has none to hide.
     rt.events().addSystemListener(mainHandler);
     rt.events().addKeyListener(keyHandler);

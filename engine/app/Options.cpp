@@ -13,6 +13,7 @@
 #include "engine/app/ResourceDir.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/net/Url.hpp"
 
 namespace engine::app {
 namespace {
@@ -88,7 +89,7 @@ std::uint64_t entropySeed() {
 // messages of our own), flags as booleans.
 struct RawArgs {
     bool headless = false, logEvents = false;
-    std::string frames, seed, clock, dataDir, platform, pixelWidth, script, testbed, window;
+    std::string frames, seed, clock, dataDir, platform, pixelWidth, script, testbed, window, server;
     std::vector<std::string> screenshots, dumps;
 };
 
@@ -121,6 +122,9 @@ public:
              "write the visible display tree as JSON after frame FRAME (repeatable)");
         text("--testbed", m_raw.testbed, "NAME", "run a developer scenario (below) instead of the game");
         text("--window", m_raw.window, "WxH", "window size in pixels (default 405x720)");
+        text("--server", m_raw.server, "URL",
+             "the game's web server for this run: https://host[:port], or http:// only for a loopback host "
+             "(localhost, 127.x.y.z, [::1]); no path (default: the game's build setting)");
         m_app.add_flag("--log-events", m_raw.logEvents, "print each input and system event handed to the game");
         m_app.footer(footer());
     }
@@ -236,6 +240,7 @@ RuntimeConfig Options::runtimeConfig() const {
     c.resourceDir = resourceDir;
     c.seed = seed;
     c.wallClock = wallClock;
+    c.serverUrl = server;
     return c;
 }
 
@@ -299,6 +304,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     if (line.given("--testbed")) {
         if (raw.testbed.empty()) return fail("--testbed: the scenario name is empty");
         o.testbed = raw.testbed;
+    }
+    if (line.given("--server")) {
+        const net::ServerBase base = net::checkServerBase(raw.server);
+        if (!base.base) return fail("--server: " + base.error);
+        o.server = *base.base;
     }
     if (line.given("--window")) {
         const auto size = parseWindowSize(raw.window);

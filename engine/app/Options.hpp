@@ -8,6 +8,10 @@
 // input or system event the program hands to the runtime to standard output
 // ("event FRAME touch began X Y id=1"), so a person or a test can see what arrived.
 //
+// --server URL is the base address of the game's web server for this run (default: the game's
+// build setting): https://host[:port], or http:// only for a loopback host (localhost, 127.x.y.z,
+// [::1]); no path. Anything else is a start-up error.
+//
 // Adding an option: a field in Options, one entry in CommandLine's constructor (Options.cpp)
 // with its help text, and its check in parseOptions(); --help lists it from there.
 //
@@ -65,6 +69,7 @@ struct Options {
     std::string testbed;              // empty: run the game
     int windowWidth = 405;
     int windowHeight = 720;
+    std::string server;               // --server, checked; empty: the game's default
     bool logEvents = false;
     bool help = false;                // --help / -h: print helpText() and stop
     bool version = false;             // --version: print the version line and stop

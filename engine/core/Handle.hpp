@@ -30,12 +30,14 @@ struct TimerTag;
 struct TweenTag;
 struct FrameListenerTag;
 struct ListenerTag;
+struct ServicePollerTag;
 
 using NodeId = Id<NodeTag>;             // a display object
 using TimerId = Id<TimerTag>;           // an engine timer
 using TweenId = Id<TweenTag>;           // an engine tween
 using FrameListenerId = Id<FrameListenerTag>;  // a per-frame listener
 using ListenerId = Id<ListenerTag>;     // a system, key, touch or runtime event listener
+using ServicePollerId = Id<ServicePollerTag>;  // a platform service's per-frame poller
 
 }  // namespace engine
 

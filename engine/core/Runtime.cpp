@@ -51,7 +51,8 @@ Runtime::Runtime(RuntimeConfig config)
       m_frames(m_serial),
       m_events(m_serial),
       m_input(m_display),
-      m_scenes(m_display) {
+      m_scenes(m_display),
+      m_pollers(m_serial) {
     ENGINE_ASSERT(m_serial != 0, "runtime serials ran out");
     directory().live.push_back(this);
     m_wallBase = m_wallClock.nowPrecise();
@@ -60,6 +61,7 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
     Scope scope(*this);  // scene destructors may still call into the runtime
     m_scenes.destroyAll();
+    m_http.reset();
     m_physics.reset();
     m_audio.reset();
     m_services.reset();
@@ -98,8 +100,36 @@ audio::Audio& Runtime::audio() {
     return *m_audio;
 }
 
+net::HttpClient& Runtime::http() {
+    if (!m_http) m_http = net::createHttpClient(m_config.http);
+    return *m_http;
+}
+
+ServicePollerId Runtime::addServicePoller(ServicePoller poller) {
+    const ServicePollerId id = m_pollers.emplace(std::move(poller));
+    m_pollerOrder.push_back(id);
+    return id;
+}
+
+void Runtime::removeServicePoller(ServicePollerId id) { m_pollers.erase(id); }
+
+void Runtime::pollServices(double now) {
+    if (m_http) m_http->poll();
+    m_scenes.processPending();
+    // Snapshot: pollers added now run from the next frame; removed ones are skipped.
+    std::erase_if(m_pollerOrder, [&](ServicePollerId id) { return !m_pollers.isValid(id); });
+    const std::vector<ServicePollerId> order = m_pollerOrder;
+    for (ServicePollerId id : order) {
+        ServicePoller* p = m_pollers.get(id);
+        if (!p) continue;
+        ServicePoller copy = *p;  // the poller may remove itself
+        copy(now);
+        m_scenes.processPending();
+    }
+}
+
 services::Services& Runtime::services() {
-    if (!m_services) m_services = std::make_unique<services::Services>(m_config.documentsDir);
+    if (!m_services) m_services = std::make_unique<services::Services>(*this, m_config.documentsDir);
     return *m_services;
 }
 
@@ -142,6 +172,7 @@ void Runtime::step() {
     const double target = m_frameBaseMs + static_cast<double>(n) * 1000.0 / m_config.fps;
     m_wallClock.set(m_wallBase + (target - m_frameBaseMs) / 1000.0, m_wallClock.utcOffsetSeconds());
     m_frameClock.setMs(target);
+    if (m_config.headless && m_http) m_http->waitForOutcomes();
     runFrame();
 }
 
@@ -161,6 +192,7 @@ void Runtime::runFrame() {
     const double now = m_frameClock.nowMs();
 
     dispatchQueued();
+    pollServices(now);
     m_timers.update(now);
     m_scenes.processPending();
     m_tweens.update(now);

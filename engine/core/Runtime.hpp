@@ -1,10 +1,16 @@
 #pragma once
 // The runtime: one frame loop with its clocks, random generator, display tree, input, timers,
-// tweens, per-frame listeners, scenes, physics and audio. A frame, in order:
-//   input and system events (queued by the window or the headless script) → due timers →
+// tweens, per-frame listeners, scenes, physics, audio, the HTTP client and the platform services.
+// A frame, in order:
+//   input and system events (queued by the window or the headless script) → service polls (the
+//   HTTP client's listeners, then the platform stand-ins' pollers, in registration order) → due timers →
 //   tweens and sprite sequences → per-frame listeners → one physics step (contacts inside it) →
 //   display objects follow their bodies → (the backend renders) → removed nodes are collected.
 // Scene changes requested during any phase are carried out when that phase ends.
+//
+// Headless (config.headless), step() first waits until every HTTP transfer in flight has its
+// outcome (answer, error or real-time time-out), so the outcome reaches the game at the same
+// frame on every machine; a window frame (stepWithElapsed) never waits.
 //
 // Game modules are free functions; they reach the runtime through Runtime::active(), which a
 // Runtime::Scope token sets for its lifetime (one per run; tests make one per test). New code is
@@ -21,10 +27,13 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "engine/core/SlotTable.hpp"
 #include "engine/display/DisplayTree.hpp"
 #include "engine/input/EventHub.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/net/Http.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/FrameListeners.hpp"
@@ -62,6 +71,11 @@ struct RuntimeConfig {
     std::filesystem::path resourceDir;   // the assets (engine/app/ResourceDir.hpp finds them)
     std::uint64_t seed = 0;
     time::WallClock wallClock;           // its start; headless it advances with the frames
+    // The HTTP client's time limits and caps (tests shorten the time limits).
+    net::HttpSettings http;
+    // The game server's base address given on the command line (--server), already checked
+    // (net::checkServerBase); empty when none was given and the game's own default applies.
+    std::string serverUrl;
     // Audio session answers for the entry point's mixing handler.
     bool audioMixingSupported = true;
     bool otherAudioPlaying = false;
@@ -131,6 +145,16 @@ public:
     time::WallClock& wallClock() { return m_wallClock; }
     physics::Physics& physics();
     audio::Audio& audio();
+    // The HTTP client, made on first use with config().http.
+    net::HttpClient& http();
+
+    // Service pollers: functions run once per frame in the service-poll phase (after the HTTP
+    // client's poll), in registration order. The platform stand-ins use them to answer on a
+    // later frame and to advance their states with the frame clock. A poller may add or remove
+    // pollers; changes take effect at the next frame. The id is stale once removed.
+    using ServicePoller = std::function<void(double nowMs)>;
+    ServicePollerId addServicePoller(ServicePoller poller);
+    void removeServicePoller(ServicePollerId id);
     // The platform services (notifications, analytics, ...), made on first use.
     services::Services& services();
 
@@ -151,6 +175,7 @@ public:
 
 private:
     void dispatchQueued();
+    void pollServices(double now);
     void runFrame();
 
     RuntimeSerial m_serial;  // first: the members below stamp it into their ids
@@ -167,6 +192,9 @@ private:
     SceneManager m_scenes;
     std::unique_ptr<physics::Physics> m_physics;
     std::unique_ptr<audio::Audio> m_audio;
+    std::unique_ptr<net::HttpClient> m_http;
+    SlotTable<ServicePollerTag, ServicePoller> m_pollers;
+    std::vector<ServicePollerId> m_pollerOrder;
     std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
     long long m_frame = 0;

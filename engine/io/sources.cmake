@@ -1,4 +1,7 @@
-# File helpers (documents and resource directories, atomic writes).
+# File helpers (documents and resource directories, atomic writes), the zip extractor (libzip)
+# and the XML reader (pugixml).
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Xml.cpp
 )

@@ -6,4 +6,9 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordedNotifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAnalytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeAnswerQueue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAdsProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedAdsProvider.cpp
 )

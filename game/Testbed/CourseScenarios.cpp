@@ -128,13 +128,12 @@ struct FlightPlan {
 
 // A cave or sea stretch: switched on with its end metre (as the item sign would set it), then
 // one level piece per call until the builder reaches the end metre and switches it off.
-void buildStretch(CourseManager& course, FlightPlan& plan, bool cave, FlightStage next) {
-    CourseState& s = course.stateForTesting();
+void buildStretch(CourseManager& course, CourseStretch& s, FlightPlan& plan, bool cave, FlightStage next) {
     bool& mode = cave ? s.isCave : s.isSea;
     if (!plan.stretchOpen) {
         plan.stretchOpen = true;
         mode = true;
-        s.itemEndMetre = std::floor((s.cursor.x + STRETCH_LENGTH) / PX_PER_METRE);
+        s.itemEndMetre = std::floor((course.builders().cursor().x + STRETCH_LENGTH) / PX_PER_METRE);
     }
     course.createRoad(STRETCH_PIECE, 0);
     if (!mode) {
@@ -144,7 +143,7 @@ void buildStretch(CourseManager& course, FlightPlan& plan, bool cave, FlightStag
     }
 }
 
-void buildNextStage(CourseManager& course, FlightPlan& plan) {
+void buildNextStage(CourseManager& course, CourseStretch& schedule, FlightPlan& plan) {
     switch (plan.stage) {
     case FlightStage::Flat:
         course.createRoad(FLAT_LENGTH, 0);
@@ -172,15 +171,15 @@ void buildNextStage(CourseManager& course, FlightPlan& plan) {
         course.createRoad(250, 0);
         plan.stage = FlightStage::Cave;
         break;
-    case FlightStage::Cave: buildStretch(course, plan, true, FlightStage::Sea); break;
-    case FlightStage::Sea: buildStretch(course, plan, false, FlightStage::Flat); break;
+    case FlightStage::Cave: buildStretch(course, schedule, plan, true, FlightStage::Sea); break;
+    case FlightStage::Sea: buildStretch(course, schedule, plan, false, FlightStage::Flat); break;
     }
 }
 
 // The world y of the ground under world x, from the live level-or-sloped road pieces; nothing
 // over a hole or beyond the built course.
-std::optional<double> groundYAt(const CourseState& s, double x) {
-    for (const GroundPiece& p : s.roadPieces) {
+std::optional<double> groundYAt(const CourseBuilders& builders, double x) {
+    for (const GroundPiece& p : builders.roadPieces()) {
         if (p.attr != Attr::Ground || p.x2 <= p.x1) continue;
         if (x >= p.x1 && x <= p.x2) return p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1);
     }
@@ -215,12 +214,15 @@ public:
         // the position of this frame.
         m_loops.add([this](const engine::FrameEvent&) { fly(); });
 
-        m_course = std::make_unique<CourseManager>("run", m_world, CourseOptions{topLayer, {}});
+        CourseOptions options;
+        options.topLayer = topLayer;
+        auto plan = std::make_shared<FlightPlan>();
+        options.chooser = [plan](CourseManager& course, CourseStretch& schedule, const ChooserOptions&) {
+            buildNextStage(course, schedule, *plan);
+        };
+        m_course = std::make_unique<CourseManager>("run", m_world, std::move(options));
         m_course->createBG(background);
         m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
-        auto plan = std::make_shared<FlightPlan>();
-        m_course->setChooserForTesting(
-            [plan](CourseManager& course, const ChooserOptions&) { buildNextStage(course, *plan); });
         m_course->start();
         m_course->setCameraTarget(m_target);
         m_course->setPlayer(m_target);
@@ -239,7 +241,7 @@ private:
         if (!body || !m_course) return;
         const double x = body.x() + FLIGHT_SPEED / engine::Runtime::active().fps();
         double y = body.y();
-        if (const std::optional<double> ground = groundYAt(m_course->state(), x))
+        if (const std::optional<double> ground = groundYAt(m_course->builders(), x))
             y += (*ground - FLIGHT_HEIGHT - y) * FLIGHT_EASE;
         body.setPosition(x, y);
     }

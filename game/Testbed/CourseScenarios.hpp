@@ -7,7 +7,7 @@
 //                    at y 1200 and eased to y 750 over 500 ms, gravity (0, 40), the course made
 //                    with "title" and no options, createBG, the screen-wide start platform,
 //                    start. No riders (the title screen's computer riders are not part of it).
-//   "course-flight"  a race-mode course whose chooser is replaced (setChooserForTesting) by a
+//   "course-flight"  a race-mode course whose chooser is replaced (CourseOptions::chooser) by a
 //                    hand-made sequence built with the course's own builders and repeated for
 //                    ever: flat road, a slope up and down, a hole, a step up, a step down, a cave
 //                    stretch (ceiling) and a sea stretch (sea surface). A camera target (drawn as a

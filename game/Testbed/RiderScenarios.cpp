@@ -77,7 +77,7 @@ private:
         const DisplayObject topLayer = engine::display::newGroup(m_ride);
         topLayer.setName("topLayer");
 
-        m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}});
+        m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}, {}, {}});
         m_course->createBG(background);
         m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
         m_course->start();

@@ -1,6 +1,7 @@
 #pragma once
 // A headless runtime for the application-core tests: its own empty documents directory, a fixed
-// wall clock (local time at +09:00) and a chosen platform. The directory is removed afterwards.
+// wall clock (local time at +09:00), a chosen platform and a game server address on a loopback
+// port where nothing listens. The directory is removed afterwards.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "../support/NetRuntime.hpp"
+#include "../support/TestServerProcess.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/services/DesktopAnalytics.hpp"
 #include "engine/services/DesktopNotifications.hpp"
@@ -99,6 +102,10 @@ private:
         if (o.screen) c.screen = *o.screen;
         c.audioMixingSupported = o.audioMixingSupported;
         c.seed = o.seed;
+        // The start sequence starts the remote configuration: it goes to a loopback port where
+        // nothing listens (no test leaves the machine) and fails at once.
+        c.serverUrl = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
+        c.http.timeouts = test_support::shortTimeouts();
         return c;
     }
 

@@ -1,5 +1,6 @@
 // The whole program, headless, on an empty documents directory: the start sequence stores a
-// new save document (main file and database row) and shows the first scene.
+// new save document (main file and database row), shows the first scene and runs the remote
+// configuration — against no server, and against the loopback test server (--server).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "../support/TestServerProcess.hpp"
 
 namespace fs = std::filesystem;
 
@@ -78,8 +81,11 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     const fs::path dir = fs::temp_directory_path() / ("zd-e2e-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // A loopback port where nothing listens: the first launch without a server.
+    const std::string noServer = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
     const int code = runProgram({"--headless", "--frames", "200", "--data-dir", dir.string(), "--dump",
-                                 "200:" + (dir / "tree.json").string()},
+                                 "100:" + (dir / "tree.json").string(), "--dump",
+                                 "200:" + (dir / "after.json").string(), "--server", noServer},
                                 dir / "log.txt");
     ASSERT_EQ(code, 0) << readFile(dir / "log.txt");
 
@@ -90,6 +96,10 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     // The splash scene's first save wrote the install's backup app id.
     ASSERT_TRUE(doc["main"].contains("app_id")) << main;
     EXPECT_EQ(doc["main"]["app_id"].get<std::string>().size(), 9u);
+    // Nothing was applied, but both flags the loading scene waits for are set.
+    EXPECT_EQ(doc["main"]["xml_loaded"], 1);
+    EXPECT_EQ(doc["main"]["download_zip"], 1);
+    EXPECT_EQ(readFile(dir / "lastUpdateVersion.txt"), "1");
 
     const std::string row = databaseRow(dir / "data.db");
     EXPECT_EQ(row, main) << "the database copy holds the last saved text";
@@ -97,5 +107,45 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     const auto tree = nlohmann::json::parse(readFile(dir / "tree.json"), nullptr, false);
     ASSERT_FALSE(tree.is_discarded());
     EXPECT_TRUE(dumpHasText(tree, "ver 3.9.40"));
+    // 3 s after the splash is shown it leads to the after-race title, which starts a race.
+    const auto after = nlohmann::json::parse(readFile(dir / "after.json"), nullptr, false);
+    ASSERT_FALSE(after.is_discarded());
+    EXPECT_TRUE(dumpHasText(after, "タップでスタート"));
+    fs::remove_all(dir);
+}
+
+TEST(CoreEndToEnd, ARunPointedAtTheTestServerAppliesItsConfigurationAndUnpacksItsArchive) {
+    test_support::TestServerProcess server;
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-server-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const int code = runProgram({"--headless", "--frames", "10", "--data-dir", dir.string(), "--server", server.base()},
+                                dir / "log.txt");
+    const std::string log = readFile(dir / "log.txt");
+    ASSERT_EQ(code, 0) << log;
+    const auto doc = nlohmann::json::parse(readFile(dir / "_418302957_mirevan_save.dat"), nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    EXPECT_EQ(doc["main"]["xml_loaded"], 1);
+    EXPECT_EQ(doc["main"]["download_zip"], 1);
+    EXPECT_EQ(doc["main"]["IntersitialRatio"], 10);
+    EXPECT_EQ(doc["main"]["logo_name"], "title_logo_test.png");
+    EXPECT_EQ(readFile(dir / "lastUpdateVersion.txt"), "2");
+    EXPECT_EQ(readFile(dir / "content_readme.txt"), "downloaded content\n");
+    EXPECT_FALSE(fs::exists(dir / "temp.zip"));
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", "GET /content.zip"}));
+    EXPECT_NE(log.find("http GET 127.0.0.1:" + std::to_string(server.port()) + " /content.zip 200 "), std::string::npos)
+        << log;
+    fs::remove_all(dir);
+}
+
+TEST(CoreEndToEnd, AServerAddressThatIsNotAllowedIsAStartUpError) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-bad-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const char* bad : {"http://zandoru3rd.example.com", "https://host.example.com/path", "ftp://127.0.0.1"}) {
+        EXPECT_EQ(runProgram({"--headless", "--frames", "1", "--data-dir", dir.string(), "--server", bad}, dir / "log.txt"), 2)
+            << bad;
+        EXPECT_NE(readFile(dir / "log.txt").find("--server:"), std::string::npos) << bad;
+        EXPECT_FALSE(fs::exists(dir / "_418302957_mirevan_save.dat"));
+    }
     fs::remove_all(dir);
 }

@@ -98,19 +98,21 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_TRUE(rt.scenes().recycleOnSceneChange());
     EXPECT_EQ(core_test::readFile(c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME), "[]");
 
-    // Stack: scenes, toast layer, notice layer, then the two bars over the margins only.
+    // Stack: scenes, the remote configuration's (empty) progress group, toast layer, notice
+    // layer, then the two bars over the margins only.
     engine::DisplayObject root(rt.display().root());
-    ASSERT_EQ(root.numChildren(), 5u);
+    ASSERT_EQ(root.numChildren(), 6u);
     EXPECT_EQ(root.child(0).id(), rt.scenes().stage());
-    const auto top = root.child(3).contentBounds();
-    const auto bottom = root.child(4).contentBounds();
+    EXPECT_EQ(root.child(1).numChildren(), 0u);
+    const auto top = root.child(4).contentBounds();
+    const auto bottom = root.child(5).contentBounds();
     EXPECT_DOUBLE_EQ(top.xMin, 0);
     EXPECT_DOUBLE_EQ(top.xMax, 640);
     EXPECT_DOUBLE_EQ(top.yMin, -88);
     EXPECT_DOUBLE_EQ(top.yMax, 0);
     EXPECT_DOUBLE_EQ(bottom.yMin, 960);
     EXPECT_DOUBLE_EQ(bottom.yMax, 1048);
-    EXPECT_EQ(root.child(4).node()->kind, engine::display::Kind::Rect);
+    EXPECT_EQ(root.child(5).node()->kind, engine::display::Kind::Rect);
 }
 
 TEST_F(CoreMainTest, TheStartReseedsFromTheClockMixedWithTheRunsSeed) {
@@ -287,6 +289,7 @@ TEST_F(CoreMainTest, WeekendBonusReminderAimsAtTheNextSaturdayOrSundayAt19) {
 
 TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemembersTheBackKey) {
     auto c = boot();
+    c->steps(1);  // the start sequence's configuration pass ends (no server) and saves its flags
     SaveData::setNotificationFlg(false);
     SaveData::setRemainderIndex(7);
     ASSERT_TRUE(SaveData::save());

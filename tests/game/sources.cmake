@@ -6,7 +6,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Data/DataTablesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Data/MultiLanguageTest.cpp
 )
-target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Script/Model/ContactKindsTest.cpp)
 # The entry point and the program run end to end.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp
@@ -15,7 +14,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IncludeBoundaryTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/Game/tests.cmake)

@@ -4,6 +4,7 @@
 // never copied into the save document. Several names are misspelt ("SOCRE", "INSENTIVE") and
 // are kept so, as the rest of the game names them.
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace GameConst {
@@ -66,5 +67,10 @@ inline constexpr int VIDEO_INSENTIVE_GEM_NUM = 50;  // sic
 // The game server's base address (scheme and host, no path, no trailing "/"): a build
 // setting (CMake cache variable ZANDORU_SERVER_HOSTURL), read here under its game name.
 extern const std::string_view SERVER_HOSTURL;
+
+// The base address in effect for this run: the command line's --server when it was given (the
+// engine has checked it: https, or http to a loopback host), else SERVER_HOSTURL. Needs the
+// active runtime.
+[[nodiscard]] std::string serverHostUrl();
 
 }  // namespace GameConst

@@ -1,9 +1,8 @@
 #pragma once
 // The fixed patterns of the course as data: 26 big patterns (numbers 1-28 without 9 and 19),
-// 4 small ones, and the lists the chooser draws big patterns from. CourseManager::addBigPattern
+// 4 small ones, and the lists the chooser draws big patterns from. CourseGimmicks::addBigPattern
 // and addSmallPattern append a pattern's records to a chunk list, every record with the
-// pattern's label as its kind; the gem arcs and gimmick segments are code of the course object
-// (CoursePatterns.cpp).
+// pattern's label as its kind; the gem arcs and gimmick segments are code (CourseGimmicks.cpp).
 //
 // An entry's values are world px offsets, as the chunk records they become (CoursePiece.hpp):
 // road and gap entries are cursor moves, gem and arc entries are offsets from the cursor at the

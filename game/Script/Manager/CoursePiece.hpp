@@ -1,10 +1,10 @@
 #pragma once
 // Makers for the records of a chunk list. The record itself, CoursePiece (type, xValue, yValue,
-// kind, isBig, isLast), and its PieceType are declared with the course object in
-// CourseManager.hpp, because the object keeps the last realised record (`lastPiece`).
+// kind, isBig, isLast), and its PieceType are declared with the course's value types in
+// CourseTypes.hpp, because the schedule keeps the last realised record (`lastPiece`).
 //
 // A chunk list is written by the chooser and the patterns and realised in order at the build
-// cursor by CourseManager::realizePieces. Values are world px (x to the right, y downward):
+// cursor by the realiser (CourseRealiser::realizePieces). Values are world px (x to the right, y downward):
 //   slope, step   cursor move (dx, dy): one road piece (a step is usually a vertical edge)
 //   hole          gap width, drop of the far side (negative: the far side is higher)
 //   score         the gem's offset from the cursor at the moment the record is realised
@@ -18,7 +18,7 @@
 #include <string>
 #include <utility>
 
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/CourseTypes.hpp"
 
 namespace CoursePieces {
 

@@ -71,6 +71,15 @@ engine::physics::BodyPayload contactPayload(ContactAttributes attributes) {
     return engine::physics::BodyPayload::make<ContactAttributes>(std::move(attributes));
 }
 
+engine::physics::BodyPayload contactPayload(Attr attr, Attr2 attr2, int id, int dropColor) {
+    ContactAttributes attributes;
+    attributes.attr = attr;
+    attributes.attr2 = attr2;
+    attributes.id = id;
+    attributes.dropColor = dropColor;
+    return contactPayload(std::move(attributes));
+}
+
 ContactAttributes* contactAttributes(const engine::physics::BodyPayload& payload) {
     return payload.get<ContactAttributes>();
 }

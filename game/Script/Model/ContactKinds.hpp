@@ -68,6 +68,8 @@ struct ContactAttributes {
 
 // A body payload holding `attributes`.
 [[nodiscard]] engine::physics::BodyPayload contactPayload(ContactAttributes attributes);
+// A body payload holding a record of this kind and variant (and piece id, drop colour).
+[[nodiscard]] engine::physics::BodyPayload contactPayload(Attr attr, Attr2 attr2, int id = 0, int dropColor = 0);
 // The record a payload holds; nullptr when it holds none (a body the course did not build).
 // The record lives as long as any copy of the payload (the body's own included).
 [[nodiscard]] ContactAttributes* contactAttributes(const engine::physics::BodyPayload& payload);

@@ -6,6 +6,7 @@
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/DataUpdater.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "engine/core/Runtime.hpp"
@@ -16,6 +17,12 @@ namespace {
 // Until the loading and title scenes exist, the splash leads to the after-race title stand-in.
 constexpr const char* NEXT_SCENE = "Script.Scene.ReTitle";
 constexpr double SHOW_MS = 3000;
+
+// STAND-IN for the loading scene, which does not exist yet: that scene starts the remote
+// configuration in its show "will" phase; until it lands this placeholder starts it the same way,
+// so a launch fetches the configuration and the archive and sets the two flags the loading scene
+// will wait for. Remove this call when the loading scene starts DataUpdater itself.
+void startDataUpdaterAsTheLoadingSceneWill() { DataUpdater::load(); }
 
 class Scene final : public engine::Scene {
 public:
@@ -29,6 +36,7 @@ public:
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase == engine::ScenePhase::Will) {
             AudioManager::init();
+            startDataUpdaterAsTheLoadingSceneWill();
             return;
         }
         m_timers.set(SHOW_MS, [](const engine::TimerEvent&) { engine::Runtime::active().scenes().gotoScene(NEXT_SCENE); }, 1);

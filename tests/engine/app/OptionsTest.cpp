@@ -53,6 +53,30 @@ TEST(AppOptions, DefaultsInAWindow) {
     EXPECT_NE(o.wallClock.now(), EPOCH_2026_12_26_1200_JST);
 }
 
+TEST(AppOptions, ServerAddressIsCheckedAndReachesTheRuntime) {
+    TempDir dir;
+    const std::string d = dir.path().string();
+    auto none = parseOptions({"--data-dir", d}, OptionEnvironment{});
+    ASSERT_TRUE(none.options);
+    EXPECT_TRUE(none.options->runtimeConfig().serverUrl.empty());  // the game's build setting applies
+    for (const auto& [given, base] : std::vector<std::pair<std::string, std::string>>{
+             {"https://zandoru3rd.example.com/", "https://zandoru3rd.example.com"},
+             {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
+             {"http://localhost:8080", "http://localhost:8080"}}) {
+        for (const auto& args : {std::vector<std::string>{"--server", given, "--data-dir", d},
+                                 std::vector<std::string>{"--server=" + given, "--data-dir", d}}) {
+            const auto r = parseOptions(args, OptionEnvironment{});
+            ASSERT_TRUE(r.options) << r.error;
+            EXPECT_EQ(r.options->runtimeConfig().serverUrl, base);
+        }
+    }
+    for (const char* bad : {"http://zandoru3rd.example.com", "http://192.168.1.2:8080", "https://host/api", "host:80"}) {
+        const auto r = parseOptions({"--server", bad, "--data-dir", d}, OptionEnvironment{});
+        EXPECT_FALSE(r.options) << bad;
+        EXPECT_EQ(r.error.rfind("--server: ", 0), 0u) << r.error;
+    }
+}
+
 TEST(AppOptions, HeadlessDefaultsAreFixed) {
     TempDir dir;
     const auto r = parseOptions({"--headless", "--frames", "30", "--data-dir", dir.path().string()}, {});

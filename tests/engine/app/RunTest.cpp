@@ -487,8 +487,10 @@ TEST(AppRunWindow, AClickFromOutsideArrivesAsATouch) {
     Xvfb x(dir);
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not report a display: " << readAll(dir / "xvfb.err");
     const auto env = environmentWith(windowEnv(x.display()));
-    Child program({ZANDORU_BINARY, "--frames", "180", "--testbed", "touch", "--log-events", "--data-dir",
-                   (dir / "docs").string(), "--dump", "180:" + (dir / "D.json").string()},
+    // Ten seconds of frames: on a busy machine the window may take a few seconds to appear, and
+    // the click must land before the run ends.
+    Child program({ZANDORU_BINARY, "--frames", "600", "--testbed", "touch", "--log-events", "--data-dir",
+                   (dir / "docs").string(), "--dump", "600:" + (dir / "D.json").string()},
                   env, dir / "stdout.txt", dir / "stderr.txt");
     // Find the window, then press and release the left button over box A (content 130, 200:
     // in the default 405 × 720 window that is about x 82, y 127).
@@ -501,7 +503,7 @@ TEST(AppRunWindow, AClickFromOutsideArrivesAsATouch) {
     Child click({which("xdotool").string(), "mousemove", "--window", windowId, "82", "127", "click", "1"}, env,
                 dir / "click.txt", dir / "click.err");
     ASSERT_EQ(click.wait(std::chrono::seconds(5)), 0) << readAll(dir / "click.err");
-    ASSERT_EQ(program.wait(std::chrono::seconds(10)), 0) << readAll(dir / "stderr.txt");
+    ASSERT_EQ(program.wait(std::chrono::seconds(30)), 0) << readAll(dir / "stderr.txt");
 
     const std::string out = readAll(dir / "stdout.txt");
     EXPECT_NE(out.find("touch began"), std::string::npos) << out;

@@ -1,1 +1,6 @@
-target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp)
+# File helpers, the zip extractor and the XML adapter.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/FilesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZipExtractorTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XmlTest.cpp
+)

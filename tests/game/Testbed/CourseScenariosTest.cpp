@@ -103,9 +103,9 @@ TEST_P(CourseScenarios, KeepsBuildingMovesTheWorldKeepsOnlyWhatIsNearAndRunsTheS
                 lastX = world.x();
                 lastHash = course.pieceHash();
             }
-            EXPECT_GT(layer.localToContent(course.state().cursor.x, course.state().cursor.y).x, screen.contentWidth);
+            EXPECT_GT(layer.localToContent(course.builders().cursor().x, course.builders().cursor().y).x, screen.contentWidth);
             EXPECT_LE(run.rt.physics().bodyCount(), MAX_LIVE_BODIES);
-            const auto& roads = course.state().roadPieces;
+            const auto& roads = course.builders().roadPieces();
             ASSERT_FALSE(roads.empty());
             EXPECT_GT(layer.localToContent(roads.front().x2, roads.front().y2).x, OLDEST_ROAD_SCREEN_X);
             if (const DisplayObject target = scene->cameraTarget()) {
@@ -117,7 +117,7 @@ TEST_P(CourseScenarios, KeepsBuildingMovesTheWorldKeepsOnlyWhatIsNearAndRunsTheS
             }
             if (::testing::Test::HasFailure()) break;  // one frame's failures are enough to read
         }
-        EXPECT_NE(course.state().roadPieces.front().id, 0);  // the start platform has gone
+        EXPECT_NE(course.builders().roadPieces().front().id, 0);  // the start platform has gone
         firstDump = run.dump();
         firstHash = course.pieceHash();
     }
@@ -161,13 +161,13 @@ TEST(CourseFlightScenario, BuildsTheHandMadeSequenceAndRepeatsIt) {
     std::set<int> holeSides, wallsUp, wallsDown, ceilings, seaSurfaces;
     for (int frame = 1; frame < SEQUENCE_FRAMES; ++frame) {
         run.step(1);
-        for (const GroundPiece& p : course.state().roadPieces) {
+        for (const GroundPiece& p : course.builders().roadPieces()) {
             if (p.attr == Attr::Cliff) holeSides.insert(p.id);
             if (p.attr == Attr::Wall) wallsUp.insert(p.id);
             if (p.attr == Attr::WallDown) wallsDown.insert(p.id);
         }
-        for (const GroundPiece& p : course.state().ceilingPieces) ceilings.insert(p.id);
-        for (const GroundPiece& p : course.state().seaPieces) seaSurfaces.insert(p.id);
+        for (const GroundPiece& p : course.builders().ceilingPieces()) ceilings.insert(p.id);
+        for (const GroundPiece& p : course.builders().seaPieces()) seaSurfaces.insert(p.id);
     }
     // Two rounds of the sequence: two holes (two sides each), two steps of each kind.
     EXPECT_GE(holeSides.size(), 4u);

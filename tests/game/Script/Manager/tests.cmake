@@ -3,9 +3,24 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NotificationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataUpdaterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadProgressTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopStandInTablesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FPSManagerTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/StageTermCountersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupSettingsTest.cpp
+)
+# The course generator, one file per unit.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CourseManagerTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseObjectsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseBuildersTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseRealiserTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseChooserTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CoursePatternsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseHazardsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseMetersTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)

@@ -41,7 +41,10 @@ TEST(ContactKinds, TheRecordRidesOnTheBodyAndChangesInPlace) {
     engine::physics::BodyDef def;
     def.type = engine::physics::BodyType::Static;
     def.fixtures.push_back(engine::physics::FixtureDef::box(10, 10));
-    def.payload = contactPayload({.attr = Attr::Item, .item = "motor"});
+    ContactAttributes sign;
+    sign.attr = Attr::Item;
+    sign.item = "motor";
+    def.payload = contactPayload(sign);
     const engine::physics::BodyId body = ph.addBody(object.id(), def);
     ContactAttributes* a = contactAttributes(ph, body);
     ASSERT_NE(a, nullptr);

@@ -2,6 +2,7 @@
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BroadcastTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ChallengeTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ContactKindsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterImageTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharacterLevelTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ContentTest.cpp

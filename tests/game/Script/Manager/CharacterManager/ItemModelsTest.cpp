@@ -74,8 +74,8 @@ TEST_F(ItemModelsTest, SeaHoldsTheCapLowAndItsEndRestores350) {
     player->startModelForTesting("sea");
     EXPECT_EQ(player->maxSpeed(), 180);
     EXPECT_NEAR(rt.physics().gravity().y, 9, 1e-9);
-    EXPECT_TRUE(course->state().fishTimer.isLive());
-    EXPECT_TRUE(course->state().seaAirTimer.isLive());
+    EXPECT_TRUE(course->hazards().isFishAttackOn());
+    EXPECT_TRUE(course->hazards().isSeaAirOn());
     stepMs(150);
     EXPECT_EQ(player->maxSpeed(), 130);
     stepMs(400);
@@ -95,7 +95,7 @@ TEST_F(ItemModelsTest, SeaHoldsTheCapLowAndItsEndRestores350) {
     EXPECT_EQ(player->maxSpeed(), 350);
     EXPECT_NEAR(rt.physics().gravity().y, 50, 1e-9);
     EXPECT_NEAR(riders->forceScale(), std::sqrt(1.02), 1e-9);
-    EXPECT_FALSE(course->state().fishTimer.isLive());
+    EXPECT_FALSE(course->hazards().isFishAttackOn());
     EXPECT_EQ(player->state().spinFloor, 1500);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ItemModelsTest, CrashInTheCaveKeepsTheDarknessUnderTheBlackout) {
     player->startModelForTesting("cave");
     const engine::DisplayObject darkness(rt.display().get(player->caveLight()->effCave.id())->parent);
     player->gameover();
-    EXPECT_TRUE(course->state().blackout.isValid());
+    EXPECT_TRUE(course->hazards().blackout().isValid());
     stepMs(2000);
     EXPECT_TRUE(darkness.isValid());
 }
@@ -198,7 +198,7 @@ TEST_F(ItemModelsTest, PropellerFlapsAndLandingOnACrowDropsIt) {
     addPlayer(false);
     ASSERT_TRUE(settle());
     player->startModelForTesting("propeller");
-    EXPECT_TRUE(course->state().birdTimer.isLive());
+    EXPECT_TRUE(course->hazards().isBirdAttackOn());
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(player->jump().first);
         EXPECT_EQ(player->state().jumpCount, 1);  // a flap never uses up the jumps
@@ -209,19 +209,19 @@ TEST_F(ItemModelsTest, PropellerFlapsAndLandingOnACrowDropsIt) {
     ASSERT_TRUE(stepUntil([&] { return player->velocity().y > 50; }, 240));
     box(player->x() + 15, player->y() + 25, 60, 10, kinds(Attr::Ground, Attr2::Bird));
     ASSERT_TRUE(stepUntil([&] { return !player->isModel(); }, 120));
-    EXPECT_FALSE(course->state().birdTimer.isLive());
+    EXPECT_FALSE(course->hazards().isBirdAttackOn());
     EXPECT_FALSE(player->state().wingEffect.isLive());
 }
 
 TEST_F(ItemModelsTest, DroppedModelsFlyOffAndGo) {
     ride();
     player->startModelForTesting("rockfall");
-    EXPECT_TRUE(course->state().rockTimer.isLive());
+    EXPECT_TRUE(course->hazards().isRockAttackOn());
     player->deleteModelAll();
     ASSERT_EQ(player->state().droppedModels.size(), 1u);
     const engine::DisplayObject flying = player->state().droppedModels[0];
     EXPECT_FALSE(rt.physics().bodyOf(flying.id()).isNull());
-    EXPECT_FALSE(course->state().rockTimer.isLive());
+    EXPECT_FALSE(course->hazards().isRockAttackOn());
     stepMs(3100);
     EXPECT_FALSE(flying.isValid());
 }

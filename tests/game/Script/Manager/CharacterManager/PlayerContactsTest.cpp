@@ -20,7 +20,7 @@ protected:
     void rideFlat() {
         course->createRoad(3000, 0);
         addPlayer(false);
-        course->stateForTesting().isCave = true;  // no big gem turns into a grow item
+        setSchedule([](CourseStretch& s) { s.isCave = true; });  // no big gem turns into a grow item
     }
     // Rolls until the player has passed world x.
     void rideTo(double x) { ASSERT_TRUE(stepUntil([&] { return player->x() > x; }, 1200)); }
@@ -58,7 +58,7 @@ TEST_P(GemChainTest, EveryHundredthGemOfTheChainPaysABonus) {
     const ChainCase c = GetParam();
     course->createRoad(3000, 0);
     addPlayer(false);
-    course->stateForTesting().isCave = true;
+    setSchedule([](CourseStretch& s) { s.isCave = true; });
     GameData::itemConnectGetNum = c.chainBefore;
     GemOptions options;
     options.isBig = c.big;
@@ -163,10 +163,10 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_EQ(GameData::superDropCnt, 4);
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 12);
     EXPECT_GT(course->getExcite(), excite + 50);
-    EXPECT_TRUE(course->state().dbAppearFlg);
-    EXPECT_TRUE(course->state().dbGoldStartFlg);
-    EXPECT_EQ(course->state().superDropNumColor1, player->state().bigGemColours[0]);
-    EXPECT_EQ(course->state().superDropNumColor3, player->state().bigGemColours[2]);
+    EXPECT_TRUE(course->schedule().dbAppearFlg);
+    EXPECT_TRUE(course->meters().dbGoldStartFlg());
+    EXPECT_EQ(course->meters().superDropNumColor(1), player->state().bigGemColours[0]);
+    EXPECT_EQ(course->meters().superDropNumColor(3), player->state().bigGemColours[2]);
     // One colour counter per big gem touched.
     EXPECT_EQ(counted_("termsDKGreen") + counted_("termsDKOrange") + counted_("termsDKGold"), 4);
 }

@@ -190,7 +190,7 @@ TEST_F(CourseWithRidersTest, CannonsAreBuiltLargerWhileThePlayerIsBig) {
     player->growForTesting();
     course->realizePieces({CoursePiece{PieceType::Cannon, 100, 0}});
     std::vector<double> scales;
-    for (const CourseObject& o : course->state().courseObjects)
+    for (const CourseObject& o : course->objects().list())
         if (o.attr == Attr::Cannon) scales.push_back(o.object.xScale());
     ASSERT_EQ(scales.size(), 2u);
     EXPECT_DOUBLE_EQ(scales[0], 0.5);
@@ -218,7 +218,7 @@ TEST_F(CourseWithRidersTest, TheCourseEndsTheItemModelAtItsEndMetreAndLightsTheC
     const CaveLightParts parts = *player->caveLight();
     EXPECT_EQ(parts.effCaveUp.x(), 320);
     EXPECT_EQ(parts.effCaveLeft.y(), 480);
-    course->stateForTesting().itemEndMetre = 10;
+    setSchedule([](CourseStretch& s) { s.itemEndMetre = 10; });
     GameData::scoreDistance = 10;
     step();
     EXPECT_FALSE(player->isModel());

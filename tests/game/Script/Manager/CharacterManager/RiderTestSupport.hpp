@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -57,13 +58,26 @@ public:
         AudioManager::init();
         CourseManager::updateTolviExp(1, 1);
         world = WorldGroup::make(WorldGroup::Mode::Race);
-        course = std::make_shared<CourseManager>("run", world, CourseOptions{topLayer, {}});
-        course->setChooserForTesting([](CourseManager&, const ChooserOptions&) {});
+        // A chooser that builds nothing and makes the schedule changes the test asks for.
+        CourseOptions options;
+        options.topLayer = topLayer;
+        options.chooser = [edits = m_scheduleEdits](CourseManager&, CourseStretch& schedule, const ChooserOptions&) {
+            std::vector<std::function<void(CourseStretch&)>> pending;
+            pending.swap(*edits);
+            for (const auto& edit : pending) edit(schedule);
+        };
+        course = std::make_shared<CourseManager>("run", world, std::move(options));
         terms = RiderLinks::termsCountHook().set([this](std::string_view name) { counted.emplace_back(name); });
     }
     ~RiderFixture() {
         riders.reset();
         if (course) course->dispose();
+    }
+
+    // Changes the course's schedule now, as its chooser would (through the replacement chooser).
+    void setSchedule(std::function<void(CourseStretch&)> edit) {
+        m_scheduleEdits->push_back(std::move(edit));
+        course->decideCourseType();
     }
 
     // The start platform (640 px flat from (0, 0)), the course started, the player made with
@@ -137,6 +151,9 @@ public:
     engine::Runtime::Scope scope;
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
+    // The schedule changes the replacement chooser makes at its next call.
+    std::shared_ptr<std::vector<std::function<void(CourseStretch&)>>> m_scheduleEdits =
+        std::make_shared<std::vector<std::function<void(CourseStretch&)>>>();
     std::shared_ptr<CourseManager> course;
     std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>();
     std::shared_ptr<Riders::PlayerRider> player;

@@ -1,0 +1,322 @@
+// DataUpdater against the loopback test server: first launches without a server and against one
+// that never answers, the version gate, the typed application of the document's values, the
+// archive with and without a length, a connection dropped half way, a hostile archive, an
+// archive name that points elsewhere, and what reaches the log.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "../../../support/NetRuntime.hpp"
+#include "../../../support/TestServerProcess.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "main.hpp"
+#include "Script/Manager/DataUpdater.hpp"
+#include "engine/display/Object.hpp"
+#include "engine/io/ZipExtractor.hpp"
+#include "tools/testserver/Content.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::NetRuntime;
+using test_support::NetRuntimeOptions;
+using test_support::TempDir;
+using test_support::TestServerProcess;
+
+std::optional<std::string> readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// A document of the given elements (already XML) under a root.
+std::string document(const std::string& elements) { return "<?xml version=\"1.0\"?>\n<root>" + elements + "</root>"; }
+
+// One launch: a new save (or the stored one), the updater started, a few frames.
+struct Launch {
+    NetRuntime net;
+    explicit Launch(const NetRuntimeOptions& o, int frames = 3) : net(o) {
+        if (!SaveData::load()) {
+            SaveData::init();
+            (void)SaveData::save();
+        }
+        DataUpdater::load();
+        net.steps(frames);
+    }
+    fs::path file(const std::string& name) const { return net.dir() / name; }
+    // The flags as stored in the save file (not only in memory).
+    std::pair<double, double> storedFlags() const {
+        EXPECT_TRUE(SaveData::load());
+        return {SaveData::getIsDownloadedXml(), SaveData::getIsDownloadedZip()};
+    }
+};
+
+std::string noServer() { return "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort()); }
+
+TEST(DataUpdater, FirstLaunchWithoutAServerSetsBothFlagsAndAppliesNothing) {
+    Launch l({.server = noServer()}, 1);
+    EXPECT_FALSE(DataUpdater::isRunning());
+    EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+    EXPECT_FALSE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));
+    EXPECT_FALSE(SaveData::getLogoFileName());
+}
+
+TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimit) {
+    TestServerProcess server({"--rule", "/updateNewData.xml=hang"});
+    Launch l({.server = server.base()}, 1);  // the step waits for the 1 s test time limit
+    EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
+}
+
+// The start sequence starts the updater as the loading scene will: a headless first launch
+// against a server that accepts and never answers ends with both flags stored within the
+// (test's 1 s) time limit.
+TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
+    TestServerProcess server({"--rule", "/updateNewData.xml=hang"});
+    NetRuntime net({.server = server.base()});
+    Main::load(net.rt());
+    net.rt().post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, {}}});
+    net.steps(1);
+    EXPECT_TRUE(DataUpdater::isRunning());
+    net.steps(1);
+    EXPECT_FALSE(DataUpdater::isRunning());
+    ASSERT_TRUE(SaveData::load());
+    EXPECT_EQ(SaveData::getIsDownloadedXml(), 1);
+    EXPECT_EQ(SaveData::getIsDownloadedZip(), 1);
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
+}
+
+TEST(DataUpdater, AnyStatusButTwoHundredTakesTheNotFoundPathAndKeepsTheEarlierDocument) {
+    for (const char* mode : {"404", "500"}) {
+        SCOPED_TRACE(mode);
+        TestServerProcess server({"--rule", std::string("/updateNewData.xml=") + mode});
+        TempDir dir("zandoru_updater");
+        writeFile(dir / DataUpdater::DOCUMENT_NAME, "earlier document");
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(readFile(l.file(DataUpdater::DOCUMENT_NAME)), "earlier document");
+        EXPECT_EQ(SaveData::getIntersitialRatio(), 0);
+    }
+}
+
+TEST(DataUpdater, VersionGateTable) {
+    struct Case {
+        const char* stored;    // nullptr: no version file
+        const char* version;   // the element's text; nullptr: no element
+        bool applied;
+    };
+    const Case cases[] = {
+        {nullptr, "2", true}, {"1", "2", true}, {"4", "5", true}, {"4.9", "5", true}, {"4", " 5 ", true},
+        {"4", "4", false},    {"4", "4.7", false}, {"10", "9", false}, {"4", "abc", false}, {"abc", "5", false},
+        {"4", "", false},     {"4", nullptr, false}, {"4", "0x10", false}, {"4", "inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? c.stored : "(none)") + " vs " + (c.version ? c.version : "(none)"));
+        TempDir root("zandoru_root"), dir("zandoru_updater");
+        const std::string versionElement = c.version ? std::string("<version>") + c.version + "</version>" : "";
+        writeFile(root / DataUpdater::DOCUMENT_NAME, document(versionElement + "<interstitialRatio>6</interstitialRatio>"));
+        if (c.stored) writeFile(dir / DataUpdater::VERSION_FILE, c.stored);
+        TestServerProcess server({"--root", root.path().string()});
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(SaveData::getIntersitialRatio(), c.applied ? 6 : 0);
+        const std::string expectedVersion =
+            c.applied ? std::to_string(static_cast<long long>(std::stod(c.version))) : (c.stored ? c.stored : "1");
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), expectedVersion);
+        EXPECT_TRUE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));  // the 200 body is kept in every case
+    }
+}
+
+TEST(DataUpdater, ValuesAreAppliedWithTheirTypesOnTheirPlatforms) {
+    TempDir root("zandoru_root");
+    writeFile(root / DataUpdater::DOCUMENT_NAME,
+              document("<version>3</version>"
+                       "<interstitialRatio>abc</interstitialRatio>"
+                       "<adgeneInterstitialRatio> 7 </adgeneInterstitialRatio>"
+                       "<adxInterstitialRatio>2.5</adxInterstitialRatio>"
+                       "<bannerAdSelect1>2</bannerAdSelect1><bannerAdSelect1>3</bannerAdSelect1>"
+                       "<ludaraOn353>2</ludaraOn353><ludaraOnAndroid443>0</ludaraOnAndroid443>"
+                       "<gamePlayingBannerPercent>40</gamePlayingBannerPercent>"
+                       "<gamePlayingBannerPercentAndroid>30</gamePlayingBannerPercentAndroid>"
+                       "<videoAdSelect2 attr=\"9\">1<deeper>5</deeper></videoAdSelect2>"
+                       "<noticeIOSReady>true</noticeIOSReady><unknownElement>1</unknownElement>"
+                       "<wallAdSelect>1</wallAdSelect>"
+                       "<challengerSheet>{\"rivals\":[1,2]}</challengerSheet>"
+                       "<logofileName>logo_new.png</logofileName>"));
+    TestServerProcess server({"--root", root.path().string()});
+    for (engine::Platform platform : {engine::Platform::IOS, engine::Platform::Android}) {
+        SCOPED_TRACE(engine::platformName(platform));
+        TempDir dir("zandoru_updater");
+        Launch l({.server = server.base(), .platform = platform, .dir = &dir.path()});
+        // A ratio that is no number leaves the key absent, set before or not.
+        EXPECT_EQ(SaveData::getIntersitialRatio(), 0);
+        EXPECT_NE(SaveData::getJsonData().find("AdGeneIntersitialRatio\":7"), std::string::npos);
+        EXPECT_EQ(SaveData::getAdxIntersitialRatio(), 2.5);
+        EXPECT_EQ(SaveData::getBannerAdSelect(1), 3);  // the last one wins
+        EXPECT_EQ(SaveData::getVideoAdSelect(2), 1);   // its own text only
+        EXPECT_EQ(SaveData::getNoticeIOSReady(), "true");
+        EXPECT_EQ(SaveData::getWallAdSelect(), 0);     // read and dropped
+        if (platform == engine::Platform::IOS) {
+            EXPECT_NE(SaveData::getJsonData().find("\"is_ludara_on\":\"2\""), std::string::npos);  // stored as text
+            EXPECT_EQ(SaveData::getGamePlayingBannerPercent(), 40);
+        } else {
+            EXPECT_EQ(SaveData::getIsLudaraOn(), 0);
+            EXPECT_EQ(SaveData::getGamePlayingBannerPercent(), 30);
+        }
+        EXPECT_EQ(SaveData::getLogoFileName(), "logo_new.png");
+        EXPECT_EQ(readFile(l.file(DataUpdater::CHALLENGE_FILE)), "{\"rivals\":[1,2]}");
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "3");
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    }
+}
+
+TEST(DataUpdater, ALogoNameThatIsNoBareFileNameIsIgnored) {
+    for (const char* name : {"../_418302957_mirevan_save.dat", "/etc/passwd", "images/logo.png", ".hidden.png",
+                             "logo name.png", "logo\\x.png", ""}) {
+        SCOPED_TRACE(name);
+        TempDir root("zandoru_root"), dir("zandoru_updater");
+        writeFile(root / DataUpdater::DOCUMENT_NAME,
+                  document(std::string("<version>2</version><logofileName>") + name + "</logofileName>"));
+        TestServerProcess server({"--root", root.path().string()});
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_FALSE(SaveData::getLogoFileName());
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    }
+}
+
+TEST(DataUpdater, ArchiveWithOrWithoutALengthIsUnpackedAndRemoved) {
+    for (const char* zip : {"/content.zip", "/content_nolength.zip"}) {
+        SCOPED_TRACE(zip);
+        TempDir root("zandoru_root"), dir("zandoru_updater");
+        std::string doc = testserver::defaultDocument();
+        doc.replace(doc.find("/content.zip"), 12, zip);
+        writeFile(root / DataUpdater::DOCUMENT_NAME, doc);
+        TestServerProcess server({"--root", root.path().string()});
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(readFile(l.file("content_readme.txt")), "downloaded content\n");
+        EXPECT_EQ(fs::file_size(l.file("title_logo_test.png")), 20000u);
+        EXPECT_EQ(SaveData::getLogoFileName(), "title_logo_test.png");
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "2");
+        EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
+        EXPECT_FALSE(fs::exists(l.file(engine::io::STAGING_FOLDER_NAME)));
+        EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", std::string("GET ") + zip}));
+        // Nothing is left of the progress display.
+        int images = 0;
+        l.net.rt().display().forEachNode([&](engine::display::Node& n) { images += n.kind == engine::display::Kind::Image; });
+        EXPECT_EQ(images, 0);
+    }
+}
+
+TEST(DataUpdater, DroppedDownloadRestoresTheVersionAndTheNextLaunchFetchesAgain) {
+    TempDir root("zandoru_root"), dir("zandoru_updater");
+    TestServerProcess dropping({"--rule", "/content.zip=drop"});
+    {
+        Launch l({.server = dropping.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+        EXPECT_FALSE(SaveData::getLogoFileName());
+        EXPECT_EQ(SaveData::getIntersitialRatio(), 10);  // the settings stay applied
+        EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
+        EXPECT_FALSE(fs::exists(l.file(std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
+        EXPECT_FALSE(fs::exists(l.file("title_logo_test.png")));
+    }
+    TestServerProcess working;
+    Launch again({.server = working.base(), .dir = &dir.path()});
+    EXPECT_EQ(readFile(again.file(DataUpdater::VERSION_FILE)), "2");
+    EXPECT_EQ(SaveData::getLogoFileName(), "title_logo_test.png");
+    EXPECT_TRUE(fs::exists(again.file("title_logo_test.png")));
+}
+
+// A launch that ends while the archive is still coming (the program killed mid-download) leaves
+// the version file as it was, so the next launch applies the document and fetches again.
+TEST(DataUpdater, ALaunchEndedMidDownloadFetchesTheArchiveAgainNextTime) {
+    TempDir dir("zandoru_updater");
+    {
+        TestServerProcess slow({"--rule", "/content.zip=slow", "--slow-ms", "200"});
+        NetRuntime net({.server = slow.base(), .dir = &dir.path()});
+        SaveData::init();
+        DataUpdater::load();
+        // Window-style frames do not wait for answers: run them until the document is applied
+        // and the download is under way (bounded by real time).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (SaveData::getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
+            net.rt().stepWithElapsed(16);
+        ASSERT_EQ(SaveData::getIsDownloadedXml(), 1);
+        EXPECT_TRUE(DataUpdater::isRunning());
+        EXPECT_EQ(SaveData::getIsDownloadedZip(), 0);
+        EXPECT_EQ(readFile(dir / DataUpdater::VERSION_FILE), "1");
+    }  // the launch ends here, the download with it
+    EXPECT_FALSE(fs::exists(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
+    TestServerProcess working;
+    Launch again({.server = working.base(), .dir = &dir.path()});
+    EXPECT_EQ(again.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(again.file(DataUpdater::VERSION_FILE)), "2");
+    EXPECT_TRUE(fs::exists(again.file("title_logo_test.png")));
+}
+
+TEST(DataUpdater, HostileArchiveTakesTheDownloadFailurePathAndReplacesNothing) {
+    TempDir root("zandoru_root"), dir("zandoru_updater");
+    std::ofstream(root / "content.zip", std::ios::binary)
+        << zip_writer::archive({{"title_logo_test.png", "logo"}, {"fps.txt", "30"}});
+    writeFile(dir / "fps.txt", "60");
+    TestServerProcess server({"--root", root.path().string()});
+    Launch l({.server = server.base(), .dir = &dir.path()});
+    EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(l.file("fps.txt")), "60");
+    EXPECT_FALSE(fs::exists(l.file("title_logo_test.png")));
+    EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+    EXPECT_FALSE(SaveData::getLogoFileName());
+    EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
+}
+
+TEST(DataUpdater, AnArchiveNameThatLeavesTheGameServerIsNeverFetched) {
+    TestServerProcess other;
+    const std::string otherAuthority = "127.0.0.1:" + std::to_string(other.port());
+    const std::vector<std::string> names = {"@" + otherAuthority + "/content.zip", "content.zip",
+                                            ":" + std::to_string(other.port()) + "/content.zip", ".localhost/content.zip",
+                                            "/content.zip#x", "/content .zip"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        TempDir root("zandoru_root"), dir("zandoru_updater");
+        std::string doc = testserver::defaultDocument();
+        doc.replace(doc.find("/content.zip"), 12, name);
+        writeFile(root / DataUpdater::DOCUMENT_NAME, doc);
+        TestServerProcess server({"--root", root.path().string()});
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+        EXPECT_FALSE(SaveData::getLogoFileName());
+        EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
+    }
+    other.stop();
+    EXPECT_TRUE(other.requests().empty());
+}
+
+TEST(DataUpdater, OneRunPerLaunchAndTheLogTellsNoBodies) {
+    TestServerProcess server;
+    NetRuntime net({.server = server.base()});
+    SaveData::init();
+    DataUpdater::load();
+    DataUpdater::load();
+    EXPECT_TRUE(DataUpdater::isRunning());
+    net.steps(3);
+    DataUpdater::load();
+    net.steps(2);
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", "GET /content.zip"}));
+    std::string all;
+    for (const auto& line : net.log()) all += line + "\n";
+    const std::string authority = "127.0.0.1:" + std::to_string(server.port());
+    EXPECT_NE(all.find("http POST " + authority + " /updateNewData.xml 200 "), std::string::npos) << all;
+    EXPECT_NE(all.find("http GET " + authority + " /content.zip 200 "), std::string::npos) << all;
+    for (const char* secret : {"interstitialRatio", "title_logo_test", "<version>"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret << " in\n" << all;
+}
+
+}  // namespace
