@@ -17,6 +17,8 @@ constexpr double ROW_Y = 240;
 constexpr double ROW_STEP = 64;
 constexpr double PANEL_Y = 300;
 constexpr double SLOT_STEP = 48;
+constexpr double SLOT_SCALE = 0.45;  // three slots side by side in 48-unit steps
+constexpr double SLOT_X = 110;
 constexpr double SLOT_GREY_ALPHA = 0.45;
 constexpr double PULSE_PERIOD_MS = 250;
 constexpr double PULSE_MS = 100;
@@ -79,10 +81,11 @@ void RaceHud::removeRivalFace() {
 }
 
 void RaceHud::createBigGemPanel() {
-    DrawUtility::newImage(m_layer, "frame_heart.png", 110, PANEL_Y);
-    DrawUtility::newText(m_layer, text("label_big_gem"), 60, PANEL_Y, 22);
+    DrawUtility::newImage(m_layer, "frame_heart.png", SLOT_X + SLOT_STEP, PANEL_Y);
+    DrawUtility::newText(m_layer, text("label_big_gem"), SLOT_X - 55, PANEL_Y, 22);
     for (int i = 0; i < 3; ++i) {
-        DisplayObject s = DrawUtility::newImage(m_layer, "item_score.png", 100 + i * SLOT_STEP, PANEL_Y);
+        DisplayObject s = DrawUtility::newImage(m_layer, "item_score.png", SLOT_X + i * SLOT_STEP, PANEL_Y,
+                                                SLOT_SCALE, SLOT_SCALE);
         s.setName("bigGemSlot");
         m_slots[static_cast<std::size_t>(i)] = s;
     }
@@ -99,7 +102,7 @@ void RaceHud::resetSlots() {
     m_pulses.clear();
     for (const DisplayObject& s : m_slots) {
         s.setFillColor(0, 0, 0, SLOT_GREY_ALPHA);
-        s.setScale(1, 1);
+        s.setScale(SLOT_SCALE, SLOT_SCALE);
     }
 }
 
@@ -111,7 +114,7 @@ void RaceHud::pulseSlots() {
                 engine::TweenParams p;
                 p.timeMs = PULSE_MS;
                 p.easing = engine::easing::continuousLoop;
-                p.to = {{Prop::XScale, 1.2}, {Prop::YScale, 1.2}};
+                p.to = {{Prop::XScale, 1.2 * SLOT_SCALE}, {Prop::YScale, 1.2 * SLOT_SCALE}};
                 m_transitions.to(s, std::move(p));
             },
             0));
