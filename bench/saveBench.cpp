@@ -3,7 +3,7 @@
 // per iteration by the whole save (temporary file, backup, database and its journal).
 #include <benchmark/benchmark.h>
 
-#include "../tests/game/Data/FullSaveDocument.hpp"
+#include "../tests/game/Script/Data/FullSaveDocument.hpp"
 #include <stdlib.h>
 
 #include <filesystem>

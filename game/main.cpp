@@ -18,6 +18,7 @@
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/audio/Audio.hpp"
@@ -33,6 +34,7 @@ struct State {
     nlohmann::json launchNotification;           // null: not launched from a notification
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
+    Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
 };
 State g_state;
 
@@ -191,6 +193,7 @@ bool load(engine::Runtime& rt) {
     // file per access, so it has nothing to do here.
     LifeTimer::load();
     Notification::load();
+    g_state.saveFailureNotice = SaveFailureNotice::install(rt);
     LoadingSplash::registerScene(rt.scenes());
     ReTitle::registerScene(rt);
     Game::registerScene(rt);

@@ -6,6 +6,9 @@ target_sources(game PRIVATE
   ${_G}/Script/Data/MultiLanguage.cpp
   ${_G}/Script/Data/PhysicsConst.cpp
   ${_G}/Script/Data/SaveData.cpp
+  ${_G}/Script/Data/SaveDatabase.cpp
+  ${_G}/Script/Data/SaveDocument.cpp
+  ${_G}/Script/Data/SaveStore.cpp
   ${_G}/Script/Model/ContactKinds.cpp
 )
 

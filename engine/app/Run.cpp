@@ -266,7 +266,16 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
         return EXIT_FAILED;
     }
     const Poster post(rt, o.logEvents);
-    return o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
+    const int code =
+        o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
+    // Failures the program reported end the run with a line each (repeats counted) and status 1.
+    std::map<std::string, int> failures;
+    for (const std::string& f : rt.reportedFailures()) ++failures[f];
+    for (const auto& [what, times] : failures) {
+        const std::string repeats = times > 1 ? " (" + std::to_string(times) + " times)" : "";
+        printError("failure reported by the program: " + what + repeats);
+    }
+    return failures.empty() || code != EXIT_OK ? code : EXIT_FAILED;
 }
 
 }  // namespace

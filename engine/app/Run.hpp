@@ -31,7 +31,8 @@
 //
 // Exit codes: 0 for a normal run; 1 when the display, the font, the assets or an output file
 // (screenshot, dump) failed — an output whose frame was never reached because the run ended
-// first counts as failed —, or when `setup` refused to start (it prints why); 2 for a bad
+// first counts as failed —, when `setup` refused to start (it prints why), or when the program
+// reported a failure (Runtime::reportFailure, one line each at the end of the run); 2 for a bad
 // command line, an unreadable or bad script or an unknown scenario. Each failure prints one line
 // saying why on standard error.
 #include <functional>

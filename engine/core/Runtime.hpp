@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -170,6 +171,11 @@ public:
     void requestExit();
     [[nodiscard]] bool exitRequested() const { return m_exitRequested; }
 
+    // The program reports a failure it has told the user about (a save that could not be
+    // written); the run then ends with a line per failure and a non-zero exit status.
+    void reportFailure(std::string what) { m_failures.push_back(std::move(what)); }
+    [[nodiscard]] const std::vector<std::string>& reportedFailures() const { return m_failures; }
+
     // Advances sprite sequences to the frame clock (part of the tween phase).
     void updateSprites();
 
@@ -197,6 +203,7 @@ private:
     std::vector<ServicePollerId> m_pollerOrder;
     std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
+    std::vector<std::string> m_failures;
     long long m_frame = 0;
     // The exact headless timeline: frame m_frameOffset + n is at m_frameBaseMs + n × 1000 / fps.
     long long m_frameOffset = 0;

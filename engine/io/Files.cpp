@@ -70,6 +70,11 @@ bool exists(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool isLink(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -177,6 +182,28 @@ bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
         logFailure("open for writing", path, errno);
+        return false;
+    }
+    if (!writeAll(fd.get(), data.data(), data.size())) {
+        logFailure("write", path, errno);
+        return false;
+    }
+    if (::fsync(fd.get()) != 0) {
+        logFailure("fsync", path, errno);
+        return false;
+    }
+    if (fd.closeNow() != 0) {
+        logFailure("close", path, errno);
+        return false;
+    }
+    return true;
+}
+
+bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {
+    if (!removeFile(path)) return false;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        logFailure("create", path, errno);
         return false;
     }
     if (!writeAll(fd.get(), data.data(), data.size())) {

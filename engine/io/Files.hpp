@@ -3,7 +3,7 @@
 // atomic renames. Every function reports failure as a returned value and one log line naming
 // the path and the system's reason; none throws.
 //
-// Durability: writeFileSynced flushes the file's data to the device (fsync) before it returns
+// Durability: writeFileSynced, writeNewFileSynced and writeFileAtomic flush the file's data to the device (fsync) before it returns
 // true; renames and new names become durable once syncDirectory has run on their folder.
 #include <cstddef>
 #include <filesystem>
@@ -19,6 +19,9 @@ namespace engine::io {
 
 // True when something exists at the path (a failed look-up counts as absent).
 [[nodiscard]] bool exists(const std::filesystem::path& path);
+
+// True when the path itself is a symbolic link (not followed).
+[[nodiscard]] bool isLink(const std::filesystem::path& path);
 
 // The one reader for files that come from outside (the documents directory above all): the
 // whole content of a regular file, or nothing when it is missing, cannot be read, is anything
@@ -45,6 +48,12 @@ namespace engine::io {
 // Creates or empties the file, writes every byte of data, flushes it to the device and closes
 // it. False when any of these fails; the file may then hold part of the data.
 [[nodiscard]] bool writeFileSynced(const std::filesystem::path& path, std::string_view data);
+
+// Writes a new file at `path`: whatever is named so (a stale file or a link, never followed) is
+// removed first, the file is created exclusively without following links, every byte of data is
+// written, flushed to the device and the file closed. False when any of these fails; the file may
+// then hold part of the data (the caller removes it).
+[[nodiscard]] bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data);
 
 // Gives the existing file `from` the second name `to` (a hard link). Fails when `to` exists or
 // the file system has no hard links.

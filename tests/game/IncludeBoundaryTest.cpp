@@ -84,13 +84,9 @@ TEST(IncludeBoundary, TheScanFindsEveryFormOfAnInclude) {
 }
 
 TEST(IncludeBoundary, NoGameFileIncludesAThirdPartyLibraryHeader) {
-    // The save store opens its database itself until that moves into an engine adapter; this
-    // one include is the only one allowed, and only until then.
-    const std::set<std::pair<std::string, std::string>> pending = {{"Script/Data/SaveData.cpp", "sqlite3.h"}};
     const fs::path game = fs::path(ZANDORU_SOURCE_DIR) / "game";
     ASSERT_TRUE(fs::is_directory(game)) << game;
     for (const auto& v : scan(game)) {
-        if (pending.count({v.file, v.header})) continue;
         ADD_FAILURE() << "game/" << v.file << " includes <" << v.header << ">: " << v.library
                       << " is reached only through the engine";
     }

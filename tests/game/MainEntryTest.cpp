@@ -2,7 +2,6 @@
 // new save document (main file and database row), shows the first scene and runs the remote
 // configuration — against no server, and against the loopback test server (--server).
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Database.hpp"
 #include "../support/TestServerProcess.hpp"
 
 namespace fs = std::filesystem;
@@ -51,20 +51,9 @@ int runProgram(const std::vector<std::string>& args, const fs::path& log) {
 }
 
 std::string databaseRow(const fs::path& db) {
-    sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(handle);
-        return {};
-    }
-    std::string content;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT content FROM data_save WHERE id = 1", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
-        content = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_close(handle);
-    return content;
+    auto handle = engine::io::Database::open(db, {});
+    if (!handle) return {};
+    return handle->queryText("SELECT content FROM data_save WHERE id = 1", {}, 1 << 20).text;
 }
 
 bool dumpHasText(const nlohmann::json& node, const std::string& text) {
@@ -111,6 +100,21 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     const auto after = nlohmann::json::parse(readFile(dir / "after.json"), nullptr, false);
     ASSERT_FALSE(after.is_discarded());
     EXPECT_TRUE(dumpHasText(after, "タップでスタート"));
+    fs::remove_all(dir);
+}
+
+TEST(CoreEndToEnd, AHeadlessRunWhoseSavesFailEndsWithALineAndANonZeroStatus) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-fail-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "_418302957_mirevan_save.dat" / "occupied");
+    const int code = runProgram({"--headless", "--frames", "60", "--data-dir", dir.string()}, dir / "log.txt");
+    const std::string log = readFile(dir / "log.txt");
+    EXPECT_EQ(code, 1) << log;
+    // One line for all the run's failed saves (the first start's and those after it), counted.
+    const std::string line = "zandoru3rd: failure reported by the program: the save could not be written: the main "
+                             "file could not be replaced (";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
     fs::remove_all(dir);
 }
 

@@ -158,6 +158,39 @@ TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
     std::filesystem::remove_all(dir);
 }
 
+// Texts anywhere below `node`.
+void collectTexts(const engine::DisplayObject& node, std::vector<std::string>& out) {
+    if (!node.text().empty()) out.push_back(node.text());
+    for (std::size_t i = 0; i < node.numChildren(); ++i) collectTexts(node.child(i), out);
+}
+
+TEST_F(CoreMainTest, ASaveThatFailsIsShownAsAToastAndReportedToTheRuntime) {
+    // A directory in place of the main file: the first start's save fails at the rename, before
+    // the toast layer exists; its toast shows at the next frame.
+    const auto dir = core_test::makeTempDir();
+    std::filesystem::create_directories(dir / SaveData::MAIN_FILE / "occupied");
+    Options o;
+    o.dir = dir;
+    auto c = boot(o);
+    c->steps(2);
+    ASSERT_FALSE(c->rt().reportedFailures().empty());
+    EXPECT_EQ(c->rt().reportedFailures()[0], "the save could not be written: the main file could not be replaced");
+    engine::DisplayObject toastLayer = rootChild(c->rt(), 1);
+    ASSERT_NE(toastLayer.node(), nullptr);
+    EXPECT_EQ(toastLayer.node()->name, "toastLayer");
+    std::vector<std::string> texts;
+    collectTexts(toastLayer, texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "データを保存できませんでした"), texts.end());
+
+    // A save that works reports nothing more.
+    std::filesystem::remove_all(dir / SaveData::MAIN_FILE);
+    const std::size_t failures = c->rt().reportedFailures().size();
+    EXPECT_TRUE(SaveData::save());
+    EXPECT_EQ(c->rt().reportedFailures().size(), failures);
+    c.reset();
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(CoreMainTest, TwoInstallsWithTheSameSeedAndClockGetDifferentAppIds) {
     std::string ids[2];
     for (auto& id : ids) {
@@ -216,6 +249,18 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
         ASSERT_TRUE(SaveData::load());  // what the suspend saved
         EXPECT_EQ(SaveData::getRemainderIndex(), row.storedAfter);
     }
+}
+
+TEST_F(CoreMainTest, SuspendWithSavedNumbersFarOutOfRangeSchedulesFromTheDefaults) {
+    auto c = boot();
+    ASSERT_TRUE(SaveData::saveFromJsonData(
+        R"({"main":{"point":-3e9,"pointTime":1e300},"vintor":{"remainderIndex":1e12,"playingDayCount":-1e300}})"));
+    c->system(SystemEventType::ApplicationSuspend);
+    const auto pending = core_test::notifications().pending();
+    ASSERT_EQ(pending.size(), 4u);  // three reminders and the bonus time: no lives clock runs
+    EXPECT_EQ(pending[0].text, text("notification_message_1"));
+    EXPECT_EQ(pending[0].delay, 86400);
+    EXPECT_EQ(pending[3].text, text("notification_bonustime"));
 }
 
 TEST_F(CoreMainTest, SuspendSavesWhateverStandsWhereTheNotificationRecordShouldBe) {

@@ -1,11 +1,6 @@
 # game tests
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/tests.cmake)
-target_sources(zandoru3rd_tests PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Data/SaveDataCrashTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Data/DataTablesTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Data/MultiLanguageTest.cpp
-)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Data/tests.cmake)
 # The entry point and the program run end to end.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp
@@ -17,3 +12,4 @@ include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/Game/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/Dialog/tests.cmake)

@@ -4,10 +4,14 @@
 // The document is a JSON object with up to three sections, "main", "vintor" and "ludara".
 // Every other module reads and writes it only through the accessors below, on the game thread.
 //
-// Accessor contract:
-// - A getter returns the stored value, or its default when the section or key is missing or
-//   the stored value is of the wrong kind for the key. Defaults are computed at each call and
+// Accessor contract (the keys, their kinds, defaults and ranges are one table, SaveKeys.hpp):
+// - A getter returns the stored value, or its default when the section or key is missing, the
+//   stored value is of the wrong kind for the key, or a stored number lies outside the key's range
+//   (or has a fraction where the key holds whole numbers). Defaults are computed at each call and
 //   never written back. A stored false or 0 is returned as stored.
+// - Flags stored as 0 / 1 numbers come back as bool, counts and ids as int (only a stored number
+//   that passed the range check is converted). Setters store numbers as before, so the document
+//   text does not change; a number a getter cannot use (a fraction for a count) reads as default.
 // - A setter creates the section when missing and stores the value in memory only; callers
 //   call save() after a logical step (a race end, a purchase, a settings change). Numbers that
 //   are not finite are not stored (the key is removed).
@@ -18,17 +22,24 @@
 // Files, all in the documents directory (engine::Runtime::active().documentsDir()), each the
 // compact UTF-8 JSON text of the whole document (whole numbers without a fraction part):
 // MAIN_FILE, TEMP_FILE (written first on every save) and BACKUP_FILE (the previous main file);
-// and the SQLite database DATABASE_FILE, table "data_save", row 1 = the same text.
-// A stored text counts as a document only when it is not empty, ends with "}}" and decodes to
-// a JSON object (isValidDocumentText).
+// and the SQLite database DATABASE_FILE, table "data_save", row 1 = the same text. SaveStore.cpp
+// describes the save steps and how load tells which copy is newest. The documents directory's
+// content is outside input: links and anything but regular files are never read or written
+// through, reads never block and are limited to MAX_DOCUMENT_BYTES.
+// A stored text counts as a document only when it is not empty, ends with "}}", decodes to a
+// JSON object whose "main" is an object and whose "vintor" and "ludara" are objects when present
+// (isValidDocumentText).
 //
 // Requires an active engine::Runtime for every call that touches files or reads the wall clock.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "Script/Hooks.hpp"
 
 namespace SaveData {
 
@@ -41,9 +52,10 @@ inline constexpr std::size_t MAX_DOCUMENT_BYTES = 1024 * 1024;
 
 // ---- The document as a whole ------------------------------------------------------------
 
-// Loads the stored document: the main file, else the backup file, else the database copy,
-// each taken only when valid. True when a stored document was taken; false when none was
-// valid, and the document is then a new one (as init makes it), not yet saved. Writes nothing.
+// Loads the stored document: the newest valid copy of the main file, the backup file and the
+// database copy (SaveStore.cpp). True when a stored document was taken; it then holds, for every
+// key of a new document it lacked, the new document's value. False when no copy was valid, and
+// the document is then a new one (as init makes it), not yet saved. Writes nothing.
 [[nodiscard]] bool load();
 
 // Replaces the document in memory by a new one (32 keys: 13 in "main", 19 in "vintor").
@@ -55,9 +67,14 @@ void init();
 // temporary file is renamed over the main file in one atomic step; the database copy then
 // receives the same text. At every moment a complete main file exists (after the first save).
 // True only when the main file now holds the new text and every file step succeeded; a
-// database failure is logged and does not change the result. A text that fails the validity
-// rule changes no file and no database row, and gives false.
+// database failure is logged and does not change the result (the next save writes it again).
+// A false result is also reported to the save-failure listener.
 [[nodiscard]] bool save();
+
+// Called with the reason after every save that returns false. One listener at a time; it is
+// removed when the returned registration goes.
+[[nodiscard]] Hooks::Hook<const std::string&>::Registration setSaveFailureListener(
+    std::function<void(const std::string&)> listener);
 
 // The JSON text of the whole document in memory, unsaved changes included.
 [[nodiscard]] std::string getJsonData();
@@ -65,13 +82,15 @@ void init();
 // Replaces the document by downloaded text and saves it. The text is accepted only when it is
 // at most MAX_DOCUMENT_BYTES long, is a JSON object, its "main" is an object and "vintor" and
 // "ludara" are objects when present; values of the wrong kind for their key are dropped (they
-// then read their defaults) and members other than the three sections are ignored. A refused
-// text keeps the document, writes nothing and gives false. Otherwise returns save()'s result.
+// then read their defaults) and members other than the three sections are ignored. Missing keys
+// are not filled in (they read their getters' defaults). A refused text keeps the document,
+// writes nothing and gives false. Otherwise returns save()'s result.
 [[nodiscard]] bool saveFromJsonData(std::string_view text);
 
 // The database copy (used by save and load). saveDataSql stores a text in row 1 of
 // "data_save" (creating the table when needed, the text bound as a statement parameter) and
-// refuses a text that fails the validity rule; loadDataSql returns row 1's content, or nothing.
+// refuses a text that fails the validity rule; loadDataSql returns row 1's content, or nothing
+// (no database, no row 1, a NULL or a text longer than MAX_DOCUMENT_BYTES).
 [[nodiscard]] bool saveDataSql(std::string_view text);
 [[nodiscard]] std::optional<std::string> loadDataSql();
 
@@ -93,7 +112,7 @@ void setPlayerName(std::string_view name);
 // ---- "main": progress ---------------------------------------------------------------------
 
 // "challenge_number3": current rival 1-864, 865 once the last is beaten; default 1.
-[[nodiscard]] double getChallengeNo();
+[[nodiscard]] int getChallengeNo();
 void setChallengeNo(double number);
 void setChallengeNo();  // removes the key (reads 1 again)
 
@@ -111,44 +130,44 @@ void setChallengeTargetScore(const ChallengeTarget& row);
 
 [[nodiscard]] double getBestScore();               // "best", default 0
 void setBestScore(double score);
-[[nodiscard]] double getChallengeCnt();            // "challenge_cnt", default 0
+[[nodiscard]] int getChallengeCnt();            // "challenge_cnt", default 0
 void setChallengeCnt(double count);
 [[nodiscard]] double getTotalDistance();           // "total" (metres), default 0
 void setTotalDistance(double metres);
 [[nodiscard]] double getNoMissDistance();          // "bestdistance" (metres), default 0
 void setNoMissDistance(double metres);
-[[nodiscard]] double getStation();                 // "station_no", default 0
+[[nodiscard]] int getStation();                 // "station_no", default 0
 void setStation(double row);
-[[nodiscard]] double getNankyoku();                // "nankyoku_no", default 0
+[[nodiscard]] int getNankyoku();                // "nankyoku_no", default 0
 void setNankyoku(double row);
-[[nodiscard]] double getFlgYamanotesen();          // "yamanotesen" 0/1, default 0
-void setFlgYamanotesen(double flag);
-[[nodiscard]] double getFlgNankyoku();             // "nankyoku" 0/1, default 0
-void setFlgNankyoku(double flag);
-[[nodiscard]] double getIsBossClear();             // "is_boss_clear" 0/1, default 0
-void setIsBossClear(double flag);
-[[nodiscard]] double getLevel();                   // "lv", default 1
+[[nodiscard]] bool getFlgYamanotesen();          // "yamanotesen" 0/1, default 0
+void setFlgYamanotesen(bool flag);
+[[nodiscard]] bool getFlgNankyoku();             // "nankyoku" 0/1, default 0
+void setFlgNankyoku(bool flag);
+[[nodiscard]] bool getIsBossClear();             // "is_boss_clear" 0/1, default 0
+void setIsBossClear(bool flag);
+[[nodiscard]] int getLevel();                   // "lv", default 1
 void setLevel(double level);
 [[nodiscard]] double getExp();                     // "exp", default 0
 void setExp(double exp);
-[[nodiscard]] double getTutorialA();               // "help_no_a", default 0
-void setTutorialA(double done);
+[[nodiscard]] bool getTutorialA();               // "help_no_a", default 0
+void setTutorialA(bool done);
 
 // ---- "main": currencies, lives, items -----------------------------------------------------
 
-[[nodiscard]] double getLotGemNum();               // "gem", default 0 (a new save holds 100)
+[[nodiscard]] int getLotGemNum();               // "gem", default 0 (a new save holds 100)
 void setLotGemNum(double gems);
-[[nodiscard]] double getGachaTicketNum();          // "gacha_ticket", default 0
+[[nodiscard]] int getGachaTicketNum();          // "gacha_ticket", default 0
 void setGachaTicketNum(double tickets);
-[[nodiscard]] double getLotLimitCount();           // "lot_limit", default 0
+[[nodiscard]] int getLotLimitCount();           // "lot_limit", default 0
 void setLotLimitCount(double draws);
-[[nodiscard]] double getSkillNo();                 // "skill_no", default 0 (none)
+[[nodiscard]] int getSkillNo();                 // "skill_no", default 0 (none)
 void setSkillNo(double id);
-[[nodiscard]] double getLife();                    // "point", default GameConst::MAX_LIFE_NUM
+[[nodiscard]] int getLife();                    // "point", default GameConst::MAX_LIFE_NUM
 void setLife(double lives);
 [[nodiscard]] double getLifeTime();                // "pointTime" (epoch s), default 0
 void setLifeTime(double epochSeconds);
-[[nodiscard]] double getBonusLife();               // "bonus_life", default 0
+[[nodiscard]] int getBonusLife();               // "bonus_life", default 0
 void setBonusLife(double lives);
 [[nodiscard]] double getGoldNumber();              // "gold_number", default 1
 void setGoldNumber(double number);
@@ -157,10 +176,10 @@ void setGoldPoint(double points);
 
 // ---- "main": riders -----------------------------------------------------------------------
 
-[[nodiscard]] double getTolviCurrentNo();          // "current_tolvi_no", default 1
+[[nodiscard]] int getTolviCurrentNo();          // "current_tolvi_no", default 1
 void setTolviCurrentNo(double rider);
 // "tolvi_no_" + n: level of rider n, 0 = not owned; riders 1 and 6 read at least 1.
-[[nodiscard]] double getTolviHaveNo(int n);
+[[nodiscard]] int getTolviHaveNo(int n);
 void setTolviHaveNo(int n, double level);
 
 // ---- "main": experience boost -------------------------------------------------------------
@@ -174,21 +193,21 @@ void setBoostTime();                               // stores the current epoch s
 
 // ---- "main": services and launch state ----------------------------------------------------
 
-[[nodiscard]] double getIsGameServiceLoginTry();   // "game_service_login_try", default 0
-void setIsGameServiceLoginTry(double tried);
+[[nodiscard]] bool getIsGameServiceLoginTry();   // "game_service_login_try", default 0
+void setIsGameServiceLoginTry(bool tried);
 [[nodiscard]] bool getAutoLoginSns();              // "autologin_sns", default false
 void setAutoLoginSns(bool on);
-[[nodiscard]] double getIsDownloadedZip();         // "download_zip", default 0
-void setIsDownloadedZip(double done);
-[[nodiscard]] double getIsDownloadedXml();         // "xml_loaded", default 0
-void setIsDownloadedXml(double done);
-[[nodiscard]] double getDayNoticeOpen();           // "day_notice_open", default 0
+[[nodiscard]] bool getIsDownloadedZip();         // "download_zip", default 0
+void setIsDownloadedZip(bool done);
+[[nodiscard]] bool getIsDownloadedXml();         // "xml_loaded", default 0
+void setIsDownloadedXml(bool done);
+[[nodiscard]] int getDayNoticeOpen();           // "day_notice_open", default 0
 void setDayNoticeOpen(double dayOfMonth);
 // "isAutoSce": "TOP" or "STAGE"; nothing (the game's 0) by default.
 [[nodiscard]] std::optional<std::string> getAutoSce();
 void setAutoSce(std::string_view scene);
-[[nodiscard]] double getIsLudaraRanking();         // "is_ludara_ranking", default 0
-void setIsLudaraRanking(double flag);
+[[nodiscard]] bool getIsLudaraRanking();         // "is_ludara_ranking", default 0
+void setIsLudaraRanking(bool flag);
 // "installDay" (three-digit day of the year) and "installYear" (four digits): texts; nothing
 // (the game's 0) by default.
 [[nodiscard]] std::optional<std::string> getInstallDay();
@@ -197,7 +216,7 @@ void setInstallDay(std::string_view day);
 void setInstallYear(std::string_view year);
 [[nodiscard]] bool getEvalution();                 // "evalutionFlag" (sic), default false
 void setEvalution(bool used);
-[[nodiscard]] double getEvalutionType();           // "evalutionType" (sic), default 0
+[[nodiscard]] int getEvalutionType();           // "evalutionType" (sic), default 0
 void setEvalutionType(double offset);
 [[nodiscard]] std::string getAppID();              // "app_id", default ""
 void setAppID(std::string_view id);
@@ -237,7 +256,7 @@ void setAdxIntersitialRatio(std::string_view value);
 void setLogoFileName(std::string_view fileName);
 void setLogoFileName();
 // "wall_ad_select": default 0.
-[[nodiscard]] double getWallAdSelect();
+[[nodiscard]] int getWallAdSelect();
 void setWallAdSelect(double network);
 // Ad network choices of placement group `slot`, default 1, stored as received:
 // "video_ad_select" + slot, "video_ad_select_android" + slot, "banner_ad_select" + slot,
@@ -270,39 +289,39 @@ void setAdgeneClickFlagAndroid(std::string_view value);
 
 [[nodiscard]] double getGameStartDate();           // "game_start_date", default 0
 void setGameStartDate(double value);
-[[nodiscard]] double getFirstPopupSeen();          // "first_popup_seen", default 0
+[[nodiscard]] int getFirstPopupSeen();          // "first_popup_seen", default 0
 void setFirstPopupSeen(double value);
-[[nodiscard]] double getIsNewSubtitle();           // "isNewSubtitle", default 0
+[[nodiscard]] int getIsNewSubtitle();           // "isNewSubtitle", default 0
 void setIsNewSubtitle(double value);
-[[nodiscard]] double getIsNewTitle();              // "isNewTitle", default 0
+[[nodiscard]] int getIsNewTitle();              // "isNewTitle", default 0
 void setIsNewTitle(double value);
-[[nodiscard]] double getTutorialB();               // "help_no_b", default 0
+[[nodiscard]] int getTutorialB();               // "help_no_b", default 0
 void setTutorialB(double value);
-[[nodiscard]] double getLudaraHelpSeen();          // "ludara_help_seen", default 0
+[[nodiscard]] int getLudaraHelpSeen();          // "ludara_help_seen", default 0
 void setLudaraHelpSeen(double value);
-[[nodiscard]] double getLudaraRankingHelpSeen();   // "ludara_rankinghelp_seen", default 0
+[[nodiscard]] int getLudaraRankingHelpSeen();   // "ludara_rankinghelp_seen", default 0
 void setLudaraRankingHelpSeen(double value);
-[[nodiscard]] double getLudaraRankingBadge();      // "ludara_ranking_badge", default 0
+[[nodiscard]] int getLudaraRankingBadge();      // "ludara_ranking_badge", default 0
 void setLudaraRankingBadge(double value);
-[[nodiscard]] double getIsGettedTicket(int n);     // "is_getted_ticket" + n (sic), default 0
+[[nodiscard]] int getIsGettedTicket(int n);     // "is_getted_ticket" + n (sic), default 0
 void setIsGettedTicket(int n, double value);
-[[nodiscard]] double getFlgCollection();           // "collect", default 0
+[[nodiscard]] int getFlgCollection();           // "collect", default 0
 void setFlgCollection(double value);
-[[nodiscard]] double getQuestTitle();              // "quest_title", default 0
+[[nodiscard]] int getQuestTitle();              // "quest_title", default 0
 void setQuestTitle(double value);
-[[nodiscard]] double getChallengeList();           // "challenge_list", default 0
+[[nodiscard]] int getChallengeList();           // "challenge_list", default 0
 void setChallengeList(double value);
 
 // ---- "vintor" -----------------------------------------------------------------------------
 
-[[nodiscard]] double getStageIndex();              // "stageIndex" 1-8, default 1
+[[nodiscard]] int getStageIndex();              // "stageIndex" 1-8, default 1
 void setStageIndex(double slot);
 [[nodiscard]] bool isRateDone();                   // "isRateDone", default false
 void setRateDone(bool done);
 // "lastLateTime" (epoch s): default now - GameConst::RATE_LATER_TIME.
 [[nodiscard]] double getLastRateTime();
 void setLastRateTime(double epochSeconds);
-[[nodiscard]] double getTotalGachaCount();         // "totalGachaCount", default 0
+[[nodiscard]] int getTotalGachaCount();         // "totalGachaCount", default 0
 void setTotalGachaCount(double draws);
 [[nodiscard]] std::array<bool, 8> getStartTimeRangeFlgs();  // "startTimeRange", eight false
 void setStartTimeRangeFlgs(const std::array<bool, 8>& flags);
@@ -312,44 +331,44 @@ void setStartTimeRangeFlgs(const std::array<bool, 8>& flags);
 void setLastPlayedYear(std::string_view year);
 [[nodiscard]] std::string getLastPlayedDay();
 void setLastPlayedDay(std::string_view day);
-[[nodiscard]] double getPlayingDayCount();         // "playingDayCount", default 1
+[[nodiscard]] int getPlayingDayCount();         // "playingDayCount", default 1
 void setPlayingDayCount(double days);
-[[nodiscard]] double getFQPlayingDayCount();       // "fqPlayingDayCount", default 1
+[[nodiscard]] int getFQPlayingDayCount();       // "fqPlayingDayCount", default 1
 void setFQPlayingDayCount(double days);
-[[nodiscard]] double getMaxFQPlayingDayCount();    // "maxFQPlayingDayCount", default 1
+[[nodiscard]] int getMaxFQPlayingDayCount();    // "maxFQPlayingDayCount", default 1
 void setMaxFQPlayingDayCount(double days);
 // "fqLoginBonus": day of the month of the last login bonus; nothing (the game's false) by
 // default and in a new save.
-[[nodiscard]] std::optional<double> isFQLoginBonus();
+[[nodiscard]] std::optional<int> isFQLoginBonus();
 void setFQLoginBonus(double dayOfMonth);
-[[nodiscard]] double getResultAdCounter();         // "resultAdCounter", default 0
+[[nodiscard]] int getResultAdCounter();         // "resultAdCounter", default 0
 void setResultAdCounter(double count);
 [[nodiscard]] bool getResultAdFlg();               // "resultAdFlg", default true (new save false)
 void setResultAdFlg(bool flag);
 [[nodiscard]] double getTotlaSessionTime();        // "totalSessionTime" (sic getter), default 0
 void setTotlaSessionTime(double seconds);
-[[nodiscard]] double getTotlaLaunchCount();        // "totalLaunchCount" (sic getter), default 0
+[[nodiscard]] int getTotlaLaunchCount();        // "totalLaunchCount" (sic getter), default 0
 void setTotlaLaunchCount(double launches);
-[[nodiscard]] double getRemainderIndex();          // "remainderIndex" 1-20 (sic), default 1
+[[nodiscard]] int getRemainderIndex();          // "remainderIndex" 1-20 (sic), default 1
 void setRemainderIndex(double index);
-[[nodiscard]] double getLifeVideoCount();          // "lifeVideoCount", default 0
+[[nodiscard]] int getLifeVideoCount();          // "lifeVideoCount", default 0
 void setLifeVideoCount(double count);
-[[nodiscard]] double getResultVideoCount();        // "resultVideoCount", default 0
+[[nodiscard]] int getResultVideoCount();        // "resultVideoCount", default 0
 void setResultVideoCount(double count);
 [[nodiscard]] bool isDailyShareBonus();            // "isDailyShareBonus", default false
 void setDailyShareBonus(bool given);
 
 // ---- "ludara" -----------------------------------------------------------------------------
 
-[[nodiscard]] double getFriendListNum();           // "friendListNum", default 0
+[[nodiscard]] int getFriendListNum();           // "friendListNum", default 0
 void setFriendListNum(double count);
-[[nodiscard]] double getLudaraAutologin();         // "ludaraAutologin", default 0
+[[nodiscard]] int getLudaraAutologin();         // "ludaraAutologin", default 0
 void setLudaraAutologin(double value);
 [[nodiscard]] std::optional<std::string> getMyLudaraId();  // "myLudaraId", nothing (0)
 void setMyLudaraId(std::string_view id);
 [[nodiscard]] bool getHasBindedTwitter();          // "hasBindedTwitter" (sic), default false
 void setHasBindedTwitter(bool bound);
-[[nodiscard]] double getPresentListNum();          // "presentListNum", default 0
+[[nodiscard]] int getPresentListNum();          // "presentListNum", default 0
 void setPresentListNum(double count);
 
 }  // namespace SaveData

@@ -45,6 +45,11 @@ void createLayer() {
     s_state.transitions = std::make_unique<TransitionManager>(rt);
 }
 
+bool hasLayer() {
+    engine::Runtime* rt = engine::Runtime::activeOrNull();
+    return rt && transitionsOn(*rt) != nullptr;
+}
+
 void show(const std::string& text, double y) {
     engine::Runtime& rt = engine::Runtime::active();
     TransitionManager* transitions = transitionsOn(rt);

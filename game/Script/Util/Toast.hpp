@@ -16,6 +16,9 @@ namespace Toast {
 // over with a new layer.
 void createLayer();
 
+// True when createLayer() has made the layer on the active runtime (show() may be called).
+[[nodiscard]] bool hasLayer();
+
 // Shows one toast with that text at height y (content units): a red shadowed text of size 30
 // (one line per "\n", 30 apart) on a white frame 500 wide and 63 + (lines − 1) × 30 high. It
 // springs open from scale 0.1 to 1 over 1000 ms (elastic ease-out); 1300 ms after show() it moves

@@ -99,4 +99,22 @@ TEST(IoFiles, AnAtomicWriteReplacesTheNameAndNeverWritesThroughIt) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
+TEST(IoFiles, WriteNewFileReplacesALinkWithoutTouchingWhatItNames) {
+    test_support::TempDir dir("zandoru_io");
+    dir.write("target", "keep me");
+    fs::create_symlink(dir / "target", dir / "new");
+    EXPECT_TRUE(engine::io::isLink(dir / "new"));
+    ASSERT_TRUE(engine::io::writeNewFileSynced(dir / "new", "fresh"));
+    EXPECT_FALSE(engine::io::isLink(dir / "new"));
+    EXPECT_EQ(contentOf(dir / "new"), "fresh");
+    EXPECT_EQ(contentOf(dir / "target"), "keep me");
+
+    // A stale file is replaced; a directory in the way is a failure.
+    ASSERT_TRUE(engine::io::writeNewFileSynced(dir / "new", "again"));
+    EXPECT_EQ(contentOf(dir / "new"), "again");
+    fs::create_directories(dir / "blocked" / "inside");
+    EXPECT_FALSE(engine::io::writeNewFileSynced(dir / "blocked", "x"));
+    EXPECT_FALSE(engine::io::isLink(dir / "missing"));
+}
+
 }  // namespace

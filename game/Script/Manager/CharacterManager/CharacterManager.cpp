@@ -84,3 +84,8 @@ void CharacterManager::dispose() {
 }
 
 bool CharacterManager::getGrowStatus() { return Riders::flags().grown; }
+
+StageTermCounters& CharacterManager::terms() {
+    static StageTermCounters counters;
+    return counters;
+}

@@ -11,13 +11,15 @@
 // callers get shared pointers and should keep weak ones. Destroying the manager disposes every
 // rider left. While a manager lives, the course's grow-state hook reads the module's grow flag.
 //
-// Module functions: getGrowStatus() (the grow flag; cleared by every new manager).
+// Module functions: getGrowStatus() (the grow flag; cleared by every new manager) and terms(),
+// the run's stage-term counters (the race resets them when it is created; the player bumps them).
 #include <memory>
 #include <vector>
 
 #include "Script/Hooks.hpp"
 #include "Script/Manager/CharacterManager/ComputerRider.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
+#include "Script/Manager/StageTermCounters.hpp"
 
 class CharacterManager {
 public:
@@ -55,6 +57,9 @@ public:
 
     // The grow flag: true while the player rider is big.
     [[nodiscard]] static bool getGrowStatus();
+    // The run's stage-term counters (initTerms, setIsTermClear, addTermsCount, getTermsCount,
+    // getTermTxt1/2, toastShow): one set for the whole run, shared by every manager.
+    [[nodiscard]] static StageTermCounters& terms();
 
 private:
     std::shared_ptr<ComputerRider> addComputer(ComputerRider::Params params);

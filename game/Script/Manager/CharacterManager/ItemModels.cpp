@@ -1,5 +1,5 @@
 // The item models the player wears (motor, sea, propeller, rockfall, cave, clay pot, big clay
-// pot): their groups, start and drop effects, deleteModelAll, the propeller's wing; and growth.
+// pot): their groups, start and drop effects, deleteModelAll, the propeller's wing.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "Script/Model/RiderNumber.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
@@ -29,21 +28,10 @@ using engine::display::Prop;
 engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
 engine::Random& random() { return engine::Runtime::active().random(); }
 
-// The player's bodies (radius, density).
-constexpr double NORMAL_RADIUS = 10, NORMAL_DENSITY = 0.5;
-constexpr double BIG_RADIUS = 40, BIG_DENSITY = 0.032;
-constexpr double POT_RADIUS = 50, POT_DENSITY = 1;
-constexpr double BIG_POT_RADIUS = 100, BIG_POT_DENSITY = 1;
-
 constexpr double MOTOR_SPEED = 600;
-constexpr double POT_SHRINK_DELAY_MS = 12000;
-constexpr double FLASH_LEAD_MS = 600;
-constexpr double BASE_GROW_MS = 4000;
-constexpr double BIG_TIME_EXTRA_MS = 6000;
 constexpr int HIGHEST_RIDER_8_LEVEL = 10;
 
-// The rider in use, range-checked: an own rider 1-15 or a won rival 1001-1288, else rider 1.
-int currentRider() { return RiderNumber::of(SaveData::getTolviCurrentNo()); }
+int currentRider() { return RiderLinks::currentRider(); }
 
 DisplayObject part(DisplayObject parent, const std::string& name) {
     return engine::display::newImage(parent, std::string(GameConst::IMAGE_DIR) + name);
@@ -54,13 +42,6 @@ double finalScale(const std::string& item) {
     if (item == "db") return 0.6;
     if (item == "db2") return 1.2;
     return 0.3;
-}
-
-void tweenScale(TransitionManager& tweens, DisplayObject target, double ms, double to) {
-    engine::TweenParams p;
-    p.timeMs = ms;
-    p.to = {{Prop::XScale, to}, {Prop::YScale, to}};
-    tweens.to(target, std::move(p));
 }
 
 }  // namespace
@@ -146,7 +127,7 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     PlayerState& s = m_p.m_s;
     std::shared_ptr<CourseManager> course = m_p.course();
     if (item == "motor") {
-        RiderLinks::addTermsCount("termsMotor");
+        RiderLinks::addTermsCount(TermCounter::Motor);
         CourseManager::updateTolviExp(1);
         AudioManager::playSE("motor", -1);
         s.savedMaxSpeed = s.maxSpeed;
@@ -175,15 +156,15 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         }
         m_p.emit(e);
         if (m_p.m_disposed) return;
-        RiderLinks::addTermsCount("termsDBNum");
+        RiderLinks::addTermsCount(TermCounter::DBNum);
         const auto& c = s.bigGemColours;
         const bool same = c[0] == c[1] && c[1] == c[2];
-        if (same && c[0] == 3) RiderLinks::addTermsCount("termsDBGold");
-        if (same && c[0] == 2) RiderLinks::addTermsCount("termsDBOrange");
-        if (same && c[0] == 1) RiderLinks::addTermsCount("termsDBGreen");
+        if (same && c[0] == 3) RiderLinks::addTermsCount(TermCounter::DBGold);
+        if (same && c[0] == 2) RiderLinks::addTermsCount(TermCounter::DBOrange);
+        if (same && c[0] == 1) RiderLinks::addTermsCount(TermCounter::DBGreen);
         if (m_p.m_world->defaultScale) m_p.zoomTo(*m_p.m_world->defaultScale + (same && c[0] == 2 ? 0.6 : 0.2));
     } else if (item == "cave") {
-        RiderLinks::addTermsCount("termsCave");
+        RiderLinks::addTermsCount(TermCounter::Cave);
         CourseManager::updateTolviExp(1);
         const bool light = GameData::tolviSkillName == "LIGHT";
         double alpha = light ? 0.85 : 1.0;
@@ -214,7 +195,7 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         s.savedSpinFloor = s.spinFloor;
         s.spinFloor = SEA_SPIN_FLOOR;
     } else if (item == "propeller") {
-        RiderLinks::addTermsCount("termsPropeller");
+        RiderLinks::addTermsCount(TermCounter::Propeller);
         CourseManager::updateTolviExp(1);
         if (course) course->startBirdAttack();
         AudioManager::playSE("propeller", -1);
@@ -272,7 +253,7 @@ void ItemModels::dropModel(const std::string& item) {
     if (item == "db" || item == "db2") {
         if (flags().grown) {
             m_p.replaceBody(BIG_RADIUS, BIG_DENSITY);
-            tweenScale(m_p.m_transitions, m_p.m_picture, 100, 0.8);
+            RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, 0.8);
         } else {
             m_p.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
         }
@@ -382,78 +363,6 @@ void ItemModels::stopWing() {
     if (it == m_p.m_s.models.end()) return;
     auto wing = it->second.parts.find("wing");
     if (wing != it->second.parts.end()) wing->second.setAlpha(1);
-}
-
-// ---- growth -------------------------------------------------------------------------------------
-
-double ItemModels::growTimeMs() {
-    const int rider = currentRider();
-    double t = BASE_GROW_MS;
-    if (rider == 5 || rider == 9) {
-        t = RiderLinks::characterBigTime(rider);
-    } else if (rider == 15) {
-        t = GameData::tolviSkillValue * 1000;
-    } else if (GameData::tolviSkillName == "BICTIME1" || GameData::tolviSkillName == "BICTIME2" ||
-               GameData::tolviSkillName == "BICTIME3") {
-        // The skill's value is in seconds.
-        t += GameData::tolviSkillValue * 1000;
-    }
-    if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
-    return t;
-}
-
-void ItemModels::scaleGrownParts(double factor) {
-    for (const char* item : {"propeller", "motor", "cave"}) {
-        auto it = m_p.m_s.models.find(item);
-        if (it == m_p.m_s.models.end()) continue;
-        const DisplayObject g = it->second.group;
-        g.setScale(g.xScale() * factor, g.yScale() * factor);
-    }
-}
-
-void ItemModels::pulsePicture(double to) {
-    tweenScale(m_p.m_transitions, m_p.m_picture, 100, 1.2);
-    m_p.m_timers.set(100, [this, to](const engine::TimerEvent&) { tweenScale(m_p.m_transitions, m_p.m_picture, 100, to); }, 1);
-}
-
-void ItemModels::grow() {
-    if (flags().grown) return;
-    flags().grown = true;
-    AudioManager::playSE("growup", 1);
-    m_p.replaceBody(BIG_RADIUS, BIG_DENSITY);
-    scaleGrownParts(2);
-    pulsePicture(BIG_PICTURE_SCALE);
-    const double t = growTimeMs();
-    m_p.m_timers.set(
-        std::max(0.0, t - FLASH_LEAD_MS),
-        [this](const engine::TimerEvent&) {
-            if (flags().inPot) return;
-            auto tint = [this](bool red) {
-                if (red) m_p.m_picture.setFillColor(0.9, 0.16, 0.16, 0.8);
-                else m_p.m_picture.setFillColor(1, 1, 1, 1);
-            };
-            tint(true);
-            m_p.m_timers.set(100, [tint](const engine::TimerEvent&) { tint(false); }, 1);
-            m_p.m_timers.set(200, [tint](const engine::TimerEvent&) { tint(true); }, 1);
-            m_p.m_timers.set(300, [tint](const engine::TimerEvent&) { tint(false); }, 1);
-        },
-        1);
-    m_p.m_timers.set(
-        std::max(0.0, t),
-        [this](const engine::TimerEvent&) {
-            if (flags().inPot) m_p.m_timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
-            else shrink();
-        },
-        1);
-}
-
-void ItemModels::shrink() {
-    flags().grown = false;
-    const engine::display::Vec2 v = m_p.velocity();
-    m_p.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
-    m_p.setVelocity(v.x, v.y);
-    pulsePicture(PICTURE_SCALE);
-    scaleGrownParts(0.5);
 }
 
 }  // namespace Riders

@@ -40,11 +40,11 @@ int linePoints(int grade) {
     }
 }
 
-const char* bigGemCounter(int colour) {
+TermCounter bigGemCounter(int colour) {
     switch (colour) {
-    case 1: return "termsDKGreen";
-    case 2: return "termsDKOrange";
-    default: return "termsDKGold";
+    case 1: return TermCounter::DKGreen;
+    case 2: return TermCounter::DKOrange;
+    default: return TermCounter::DKGold;
     }
 }
 
@@ -81,10 +81,10 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
     }
     if (a.attr2 == Attr2::Normal) {
         e.getDropNum += 1;
-        RiderLinks::addTermsCount("termsBeeDama");
+        RiderLinks::addTermsCount(TermCounter::BeeDama);
     } else if (a.attr2 == Attr2::Last) {
         e.getDropNum += 5;
-        RiderLinks::addTermsCount("termsBeeDama");
+        RiderLinks::addTermsCount(TermCounter::BeeDama);
         bool all = true;
         std::size_t n = 0;
         if (record) {
@@ -165,7 +165,7 @@ void PlayerContacts::collision(const ContactRecord& record) {
     if (isGrowItem(a)) {
         if (!crashed) {
             physics().removeBody(record.otherBody);
-            m_p.m_models.grow();
+            m_p.m_growth.grow();
         }
     } else if (isBigGem(a)) {
         RiderLinks::addTermsCount(bigGemCounter(a.dropColor));
@@ -238,7 +238,7 @@ void PlayerContacts::rampLaunch(const ContactRecord& record) {
 
 void PlayerContacts::cannonLaunch(const ContactRecord& record) {
     PlayerState& s = m_p.m_s;
-    RiderLinks::addTermsCount("termsCannon");
+    RiderLinks::addTermsCount(TermCounter::Cannon);
     s.jumpCount = 0;
     s.jumpLock = true;
     m_p.m_timers.set(CANNON_JUMP_LOCK_MS, [this](const engine::TimerEvent&) { m_p.m_s.jumpLock = false; }, 1);

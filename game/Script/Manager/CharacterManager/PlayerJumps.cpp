@@ -71,7 +71,7 @@ void PlayerJumps::groundLockFor2Frames() {
 
 void PlayerJumps::normalJump() {
     PlayerState& s = m_p.m_s;
-    RiderLinks::addTermsCount("termsJump");
+    RiderLinks::addTermsCount(TermCounter::Jump);
     s.onGround = false;
     groundLockFor2Frames();
     if (s.jumpCount == 1) s.landingCount = s.chainWindow ? s.landingCount + 1 : 0;

@@ -12,7 +12,8 @@
 //   PlayerContacts.cpp  the contact table: gem pickup (the only work done inside a physics
 //                       event), items, grow items, big gems, landing, ramps, cannons, smoke,
 //                       ghosts and stomps
-//   ItemModels.cpp      the seven item models, deleteModelAll, the propeller's wing, growth
+//   ItemModels.cpp      the seven item models, deleteModelAll, the propeller's wing
+//   PlayerGrowth.cpp    growth: the big body, the grow time by rider, the flash, the shrink
 //
 // It is the course's CoursePlayer (position, crash flag, item models, deleteModelAll) and its
 // camera target.
@@ -78,14 +79,24 @@ public:
     void deleteModelAll();
     void startWing(double periodMs, double puffMs);
     void stopWing();
-    void grow();
-    // The grow time (ms) of the rider in use, with its skill and the stage item.
-    [[nodiscard]] static double growTimeMs();
 
 private:
     void dropModel(const std::string& item);
     void startEffects(const std::string& item, ItemModel& model);
     void endEffects(const std::string& item, const ItemModel& model);
+    PlayerRider& m_p;
+};
+
+// Growth (PlayerGrowth.cpp).
+class PlayerGrowth {
+public:
+    explicit PlayerGrowth(PlayerRider& p) : m_p(p) {}
+    // A grow item touched: the big body for the grow time (nothing while already big).
+    void grow();
+    // The grow time (ms) of the rider in use, with its skill and the stage item.
+    [[nodiscard]] static double growTimeMs();
+
+private:
     void scaleGrownParts(double factor);
     void pulsePicture(double to);
     void shrink();
@@ -120,7 +131,7 @@ public:
     // TEST HOOK: starts an item model as an item pickup would.
     void startModelForTesting(const std::string& item) { m_models.startModel(item); }
     // TEST HOOK: grows as a grow item would.
-    void growForTesting() { m_models.grow(); }
+    void growForTesting() { m_growth.grow(); }
 
     // ---- CoursePlayer / CameraTarget --------------------------------------------------------
     [[nodiscard]] engine::DisplayObject object() const override { return body(); }
@@ -141,6 +152,7 @@ private:
     friend class PlayerJumps;
     friend class PlayerContacts;
     friend class ItemModels;
+    friend class PlayerGrowth;
 
     void create();
     void step();
@@ -159,6 +171,7 @@ private:
     PlayerJumps m_jumps{*this};
     PlayerContacts m_contacts{*this};
     ItemModels m_models{*this};
+    PlayerGrowth m_growth{*this};
 };
 
 }  // namespace Riders

@@ -22,6 +22,12 @@ struct ItemModel {
     std::vector<TimerHandle> capTimers;  // the motor's and the sea's cap steps
 };
 
+// The player's bodies (radius px, density).
+inline constexpr double NORMAL_RADIUS = 10, NORMAL_DENSITY = 0.5;
+inline constexpr double BIG_RADIUS = 40, BIG_DENSITY = 0.032;
+inline constexpr double POT_RADIUS = 50, POT_DENSITY = 1;
+inline constexpr double BIG_POT_RADIUS = 100, BIG_POT_DENSITY = 1;
+
 struct PlayerState {
     // ---- public fields of the player --------------------------------------------------------
     std::string playerModel = "normal";  // "normal" or the held item's name

@@ -68,4 +68,11 @@ void wingPuffs(engine::DisplayObject group, TransitionManager& tweens, double x,
     fadeAway(tweens, right, puffMs, engine::easing::outExpo, {{Prop::X, x + 50}, {Prop::Alpha, 0}});
 }
 
+void scaleTo(TransitionManager& tweens, engine::DisplayObject target, double ms, double to) {
+    engine::TweenParams p;
+    p.timeMs = ms;
+    p.to = {{Prop::XScale, to}, {Prop::YScale, to}};
+    tweens.to(target, std::move(p));
+}
+
 }  // namespace RiderEffects

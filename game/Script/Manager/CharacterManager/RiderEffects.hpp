@@ -22,4 +22,7 @@ void cannonPuff(engine::DisplayObject layer, TransitionManager& tweens, double x
 // each side and fading over `puffMs`; the second is turned 180 degrees.
 void wingPuffs(engine::DisplayObject group, TransitionManager& tweens, double x, double y, double puffMs);
 
+// Tweens `target`'s scale to `to` over `ms` (linear).
+void scaleTo(TransitionManager& tweens, engine::DisplayObject target, double ms, double to);
+
 }  // namespace RiderEffects

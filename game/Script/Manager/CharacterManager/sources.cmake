@@ -4,10 +4,11 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Rider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiderEffects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiderLinks.cpp
-  # The player: motion and crash, jumps, the contact table, item models and growth.
+  # The player: motion and crash, jumps, the contact table, item models, growth.
   ${CMAKE_CURRENT_LIST_DIR}/PlayerRider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerJumps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayerContacts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ItemModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayerGrowth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ComputerRider.cpp
 )

@@ -58,10 +58,9 @@ void RaceScene::create(const nlohmann::json&) {
     makeCourse();
     makeHudTexts();
     if (m_s.riderNo == 6) shuffleGuestVoices();
-    m_terms.initTerms();
-    m_terms.setIsTermClear(1, false);
-    m_terms.setIsTermClear(2, false);
-    m_termsHook = RiderLinks::termsCountHook().set([this](std::string_view name) { m_terms.addTermsCount(name); });
+    CharacterManager::terms().initTerms();
+    CharacterManager::terms().setIsTermClear(1, false);
+    CharacterManager::terms().setIsTermClear(2, false);
     makeLadderHud();
     // 10.
     Broadcast::init(Broadcast::Category::greet);
@@ -235,7 +234,6 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
 void RaceScene::destroy() {
     m_alive.reset();
     m_resumeSlot.reset();
-    m_termsHook.reset();
     if (m_riders) m_riders->dispose();
     if (m_course) m_course->dispose();
     m_transitions.cancelAll();

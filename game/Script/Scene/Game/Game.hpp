@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
-#include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/CourseManager.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
 #include "Script/Scene/Game/RaceBroadcast.hpp"
@@ -181,8 +180,6 @@ private:
     std::shared_ptr<CourseManager> m_course;
     std::unique_ptr<CharacterManager> m_riders;
     std::shared_ptr<Riders::PlayerRider> m_player;
-    StageTermCounters m_terms;
-    Hooks::Hook<std::string_view>::Registration m_termsHook;
     std::unique_ptr<RaceHud> m_hud;
 
     engine::DisplayObject m_tapArea;

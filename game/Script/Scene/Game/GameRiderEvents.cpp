@@ -92,7 +92,7 @@ void RaceScene::onDrop(const Riders::RiderEvent& e) {
     if (e.isAllGet) {
         tip(text(gradeKey(e.getNum)) + std::to_string(e.getPoint));
         CourseManager::updateTolviExp(1);
-        m_terms.addTermsCount(TermCounter::Good);
+        CharacterManager::terms().addTermsCount(TermCounter::Good);
     }
     if (e.getDropNum != 0)
         m_s.score += RaceScoring::gemPoints(e.getDropNum, m_course->getExcite(), m_player->landingCount());

@@ -165,3 +165,22 @@ TEST_F(CoreLifeTimerTest, ListenerOfAClosedScreenIsNeverCalled) {
     LifeTimer::setLifeTimer();
     EXPECT_EQ(newer, 1);
 }
+
+TEST_F(CoreLifeTimerTest, SavedNumbersFarOutOfRangeReadAsTheDefaultsAndTickSafely) {
+    // A hand-edited or damaged save: times and lives no int or clock arithmetic could hold.
+    const char* documents[] = {
+        R"({"main":{"point":3,"pointTime":1e300}})",
+        R"({"main":{"point":-3e9,"pointTime":-1e300}})",
+        R"({"main":{"point":1e19,"pointTime":9.2e18}})",
+    };
+    for (const char* doc : documents) {
+        SCOPED_TRACE(doc);
+        ASSERT_TRUE(SaveData::saveFromJsonData(doc));
+        EXPECT_FALSE(LifeTimer::isEnabled());  // the clock reads 0: not regenerating
+        EXPECT_EQ(LifeTimer::getRemainTime(), 0);
+        LifeTimer::start();
+        c.steps(61);
+        EXPECT_GE(SaveData::getLife(), 0);
+        EXPECT_LE(SaveData::getLife(), 7);
+    }
+}

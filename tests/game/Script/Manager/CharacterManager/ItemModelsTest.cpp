@@ -258,7 +258,7 @@ TEST_P(GrowTimeTest, ByRiderSkillAndStageItem) {
         GameData::tolviSkillValue = c.skillValue;
     }
     if (c.skillNo) SaveData::setSkillNo(c.skillNo);
-    EXPECT_DOUBLE_EQ(Riders::ItemModels::growTimeMs(), c.ms) << c.name;
+    EXPECT_DOUBLE_EQ(Riders::PlayerGrowth::growTimeMs(), c.ms) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ItemModelsTest, GrowthFlashesBeforeItsEndAndShrinksBack) {
     ride();
-    const double t = Riders::ItemModels::growTimeMs();  // 4000
+    const double t = Riders::PlayerGrowth::growTimeMs();  // 4000
     player->startModelForTesting("motor");
     const double groupScale = player->state().models.at("motor").group.xScale();
     player->growForTesting();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "RiderTestSupport.hpp"
+#include "Script/Manager/CoursePiece.hpp"
 
 using namespace rider_test;
 
@@ -42,7 +43,9 @@ TEST_P(SetMaxSpeedTest, CapGravityAndForceScale) {
     EXPECT_NEAR(rt.physics().gravity().y, c.gravityY, 0.01) << c.name;
     const double expectedScale = c.inSea ? scaleBefore : std::sqrt(c.maxSpeed / 350 + 0.02);
     EXPECT_NEAR(riders->forceScale(), expectedScale, 1e-9) << c.name;
-    if (!c.inSea) EXPECT_NEAR(riders->forceScale(), c.forceScale, 0.0005) << c.name;
+    if (!c.inSea) {
+        EXPECT_NEAR(riders->forceScale(), c.forceScale, 0.0005) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,9 +189,9 @@ class CourseWithRidersTest : public ::testing::Test, public RiderFixture {};
 TEST_F(CourseWithRidersTest, CannonsAreBuiltLargerWhileThePlayerIsBig) {
     course->createRoad(640, 0);
     addPlayer(false);
-    course->realizePieces({CoursePiece{PieceType::Cannon, 100, 0}});
+    course->realizePieces({CoursePieces::cannon(100, 0)});
     player->growForTesting();
-    course->realizePieces({CoursePiece{PieceType::Cannon, 100, 0}});
+    course->realizePieces({CoursePieces::cannon(100, 0)});
     std::vector<double> scales;
     for (const CourseObject& o : course->objects().list())
         if (o.attr == Attr::Cannon) scales.push_back(o.object.xScale());

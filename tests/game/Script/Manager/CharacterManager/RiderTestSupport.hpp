@@ -3,7 +3,8 @@
 // wall clock, the physics world started with the race's gravity, a fresh save and race record,
 // a race world group with a top layer, a race course whose chooser builds nothing (so the test
 // lays out its own fixture course with the course's builders and hand-made bodies carrying
-// contact kinds), and a rider manager. Events the riders send are recorded.
+// contact kinds), and a rider manager. Events the riders send are recorded; the run's stage-term
+// counters start at 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,7 +68,7 @@ public:
             for (const auto& edit : pending) edit(schedule);
         };
         course = std::make_shared<CourseManager>("run", world, std::move(options));
-        terms = RiderLinks::termsCountHook().set([this](std::string_view name) { counted.emplace_back(name); });
+        CharacterManager::terms().initTerms();
     }
     ~RiderFixture() {
         riders.reset();
@@ -141,10 +142,9 @@ public:
             if (e.action == Riders::RiderAction::GetDrop) out.push_back(e);
         return out;
     }
-    [[nodiscard]] int counted_(std::string_view name) const {
-        int n = 0;
-        for (const auto& c : counted) n += c == name;
-        return n;
+    // The run's stage-term counter of that name.
+    [[nodiscard]] static int counted_(std::string_view name) {
+        return CharacterManager::terms().getTermsCount(name).value_or(-1);
     }
 
     engine::Runtime rt;
@@ -158,8 +158,6 @@ public:
     std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>();
     std::shared_ptr<Riders::PlayerRider> player;
     std::vector<Riders::RiderEvent> events;
-    std::vector<std::string> counted;
-    Hooks::Hook<std::string_view>::Registration terms;
 };
 
 }  // namespace rider_test

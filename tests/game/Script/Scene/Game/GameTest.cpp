@@ -26,11 +26,12 @@ struct Taps {
 
 class RaceRun {
 public:
-    explicit RaceRun(const std::string& clock = "2026-12-26T13:00:00+09:00", std::uint64_t seed = 20261226)
+    explicit RaceRun(const std::string& clock = "2026-12-26T13:00:00+09:00", std::uint64_t seed = 20261226,
+                     bool gameDialogs = false)
         : core(options(clock, seed)) {
         race_test::prepareModels();
         core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
-        Game::registerScene(core.rt(), {services, dialogs});
+        Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs});
         ReTitle::registerScene(core.rt());
     }
 
@@ -217,6 +218,36 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
     EXPECT_EQ(run.dialogs->opened.size(), 2u);
     ASSERT_TRUE(run.dialogs->closeNext());
     EXPECT_FALSE(race->state().paused);
+}
+
+// The same with the game's own pause screen and low-score notice: the back key closes each once
+// it has arrived, and the race goes on only on "closed".
+TEST(GameDialogs, PauseScreenAndCharityNoticeThroughTheBackKey) {
+    RaceRun run("2026-12-26T13:00:00+09:00", 20261226, true);
+    run.start();
+    for (int i = 0; i < 60; ++i) run.rt().step();
+    RaceScene* race = run.race();
+    SystemUtility::resumeEventListener().call();
+    ASSERT_TRUE(race->state().paused);
+    SystemUtility::backKeyListener().call();  // during the slide-in: nothing
+    for (int i = 0; i < 40; ++i) run.rt().step();
+    EXPECT_TRUE(race->state().paused);
+    SystemUtility::backKeyListener().call();
+    for (int i = 0; i < 20; ++i) run.rt().step();
+    EXPECT_TRUE(race->state().paused) << "still sliding out";
+    for (int i = 0; i < 20; ++i) run.rt().step();
+    EXPECT_FALSE(race->state().paused);
+
+    // No taps: a short race under 10,000 points ends with the low-score notice.
+    for (int i = 0; i < 60 * 120 && !race->outcome(); ++i) run.rt().step();
+    ASSERT_TRUE(race->outcome());
+    ASSERT_LT(race->outcome()->score, 10000);
+    for (int i = 0; i < 40; ++i) run.rt().step();
+    EXPECT_EQ(run.scene(), Game::SCENE_NAME) << "the notice waits for the player";
+    SystemUtility::backKeyListener().call();
+    for (int i = 0; i < 40; ++i) run.rt().step();
+    EXPECT_EQ(run.scene(), ReTitle::SCENE_NAME);
+    EXPECT_EQ(SaveData::getLife(), 7) << "such a race costs no life";
 }
 
 TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {

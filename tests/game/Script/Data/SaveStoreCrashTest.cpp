@@ -1,5 +1,7 @@
-// A process that saves in a loop is killed at random moments; after every kill the stored
-// files must still give the last or the one-before-last saved document.
+// A process that saves in a loop is killed at random moments. After every kill the next start
+// goes through the real load path (a fresh document in memory, then load), which must give the
+// last or the one-before-last saved document; the main file, the backup and the database copy
+// must each hold a complete document no older than the save before the last reported one.
 #include "Script/Data/SaveData.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -61,7 +64,7 @@ void busyWaitMicros(double micros) {
     }
 }
 
-TEST(SaveDataCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
+TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
     // A kill leaves the page cache intact, so flushing to the device plays no part here; a
     // memory file system (where fsync returns at once) keeps the test fast on a busy disk.
     std::string pattern = fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0
@@ -114,10 +117,34 @@ TEST(SaveDataCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             while (readReport(fds[0], reported)) last = reported;
             ::close(fds[0]);
 
-            // The main file itself is complete at every moment (not only some fallback).
-            std::ifstream mainIn(dir / std::string(SaveData::MAIN_FILE), std::ios::binary);
-            const std::string mainText((std::istreambuf_iterator<char>(mainIn)), std::istreambuf_iterator<char>());
-            ASSERT_TRUE(SaveData::isValidDocumentText(mainText)) << "kill " << iteration << ": no valid main file";
+            // Every copy is complete and recent: the main file holds the last or an unreported
+            // later save; the backup and the database row lag by at most one save.
+            auto valueOf = [](const std::optional<std::string>& text) -> std::int64_t {
+                if (!text || !SaveData::isValidDocumentText(*text)) return -1;
+                const std::size_t at = text->find("\"best\":");
+                return at == std::string::npos ? -1 : std::stoll(text->substr(at + 7));
+            };
+            auto readCopy = [&](std::string_view name) -> std::optional<std::string> {
+                std::ifstream in(dir / std::string(name), std::ios::binary);
+                if (!in) return std::nullopt;
+                return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            };
+            const std::int64_t mainValue = valueOf(readCopy(SaveData::MAIN_FILE));
+            ASSERT_TRUE(mainValue == base + last || mainValue == base + last + 1)
+                << "kill " << iteration << ": main file " << mainValue << ", last reported " << base + last;
+            const std::int64_t backupValue = valueOf(readCopy(SaveData::BACKUP_FILE));
+            const std::int64_t rowValue = valueOf(SaveData::loadDataSql());
+            for (const std::int64_t copy : {backupValue, rowValue}) {
+                // Before the second save of a child the lagging copies may hold the previous
+                // child's last document.
+                const bool previousChild = last == 1 && copy > 0 && copy < base;
+                ASSERT_TRUE(previousChild || (copy >= base + last - 1 && copy <= base + last + 1))
+                    << "kill " << iteration << ": backup " << backupValue << ", database " << rowValue
+                    << ", last reported " << base + last;
+            }
+
+            // The next start: nothing of the killed run is in memory.
+            SaveData::init();
             ASSERT_TRUE(SaveData::load()) << "kill " << iteration << ": no stored document was valid";
             const auto best = static_cast<std::int64_t>(SaveData::getBestScore());
             ASSERT_TRUE(best == base + last || best == base + last + 1)

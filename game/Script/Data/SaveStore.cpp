@@ -1,0 +1,238 @@
+// The save store's files and the load chain: the document as a whole (init, save, load, export,
+// import) over the three files of the documents directory and the database copy.
+//
+// Save, in this order (the main file stays in place and complete throughout):
+//   1. The temporary file is created afresh (a stale file or link of that name is removed first,
+//      never followed), written and flushed to the device.
+//   2. When the main file is a regular file holding a valid document, the backup becomes a copy
+//      of it: a hard link (or a written copy) under a staging name, renamed over the backup.
+//   3. The temporary file is renamed over the main file in one atomic step.
+//   4. The database copy receives the same text, with digests of what the main and backup files
+//      hold now — whether or not the file steps worked, so that it holds the progress when they
+//      failed.
+// A save whose file steps failed is reported to the failure listener (the player is told).
+//
+// Which copy is newest. Every copy is checked alike (the import rule and the stored-text rule);
+// links and anything that is not a regular file are never read. By the order above the main file
+// is newer than the backup (the backup is always a former main file). The database row is written
+// last, and with it what the two files held at that moment; a file copy whose text is neither one
+// of those two nor the row's own text must have been written by a later save whose database step
+// failed (another process held the database), so it is newer than the row. Load therefore takes:
+//   - the first valid file copy (main, then backup) that was written after the database row;
+//   - else the database row, when it is valid: it is at least as new as every file copy. This is
+//     the case where the file steps failed — a directory or an unreadable file in place of the
+//     main file: the backup is older than the row then, and loading it would lose the progress
+//     that the row holds and let the next save overwrite the row with it;
+//   - else (no valid row, or a row written without the digests by an earlier build) the first
+//     valid file copy, main then backup, then the row;
+//   - else a new document.
+// A document taken from any copy gets, for each key of a new document that it lacks, the new
+// document's value. Load writes nothing.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Script/Data/SaveData.hpp"
+#include "Script/Data/SaveDatabase.hpp"
+#include "Script/Data/SaveDocument.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/io/Files.hpp"
+
+namespace SaveData {
+namespace {
+
+namespace io = engine::io;
+using document::Json;
+
+// The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
+// exists at every moment too.
+constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
+
+void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
+
+Hooks::Hook<const std::string&>& failureHook() {
+    static Hooks::Hook<const std::string&> hook;
+    return hook;
+}
+
+std::optional<std::string> readStored(std::string_view name) {
+    return io::readRegularFile(io::documentsPath(name), MAX_DOCUMENT_BYTES);
+}
+
+// Makes the backup file a copy of the current main file (which holds `mainText`) without taking
+// the main file away.
+bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
+    const std::filesystem::path staging = io::documentsPath(BACKUP_STAGING_FILE);
+    const std::filesystem::path backup = io::documentsPath(BACKUP_FILE);
+    if (!io::removeFile(staging)) return false;
+    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
+        io::removeFile(staging);
+        return false;
+    }
+    if (!io::renameReplace(staging, backup)) {
+        io::removeFile(staging);
+        return false;
+    }
+    // When the backup already was the main file's other name, the rename left the staging name.
+    io::removeFile(staging);
+    return true;
+}
+
+// The file steps of a save. Nothing when the main file holds `text` and every step worked;
+// otherwise why not.
+std::optional<std::string> writeFiles(const std::string& text) {
+    const std::filesystem::path mainPath = io::documentsPath(MAIN_FILE);
+    const std::filesystem::path tempPath = io::documentsPath(TEMP_FILE);
+
+    if (!io::writeNewFileSynced(tempPath, text)) {
+        io::removeFile(tempPath);
+        return "the temporary file could not be written";
+    }
+
+    std::optional<std::string> problem;
+    if (std::optional<std::string> mainText = readStored(MAIN_FILE)) {
+        if (document::accept(*mainText, /*storedText=*/true, "the main file")) {
+            if (!makeBackup(mainPath, *mainText)) {
+                // The new document still replaces the main file: it matters more than a fresh
+                // copy of the older one, and the previous backup stays valid.
+                problem = "the backup file could not be made";
+            }
+        } else {
+            logLine("the main file holds no valid document; the backup file is kept");
+        }
+    } else if (io::exists(mainPath)) {
+        logLine("the main file cannot be read; the backup file is kept");
+    }
+    // A link is never a copy this store made: it goes (the link itself, not what it names).
+    if (const std::filesystem::path backup = io::documentsPath(BACKUP_FILE); io::isLink(backup)) {
+        logLine("the backup file was a link; it is removed");
+        io::removeFile(backup);
+    }
+
+    if (!io::renameReplace(tempPath, mainPath)) {
+        io::removeFile(tempPath);
+        return "the main file could not be replaced";
+    }
+    io::syncDirectory(engine::Runtime::active().documentsDir());
+    return problem;
+}
+
+database::FileDigests currentFileDigests() {
+    return {database::digestOf(readStored(MAIN_FILE)), database::digestOf(readStored(BACKUP_FILE))};
+}
+
+// One copy as load finds it; its text is decoded (and checked) only when load needs it.
+struct Copy {
+    std::string_view name;
+    std::optional<std::string> text;  // the bytes, when it is a readable regular file
+    std::optional<std::optional<Json>> checked;
+
+    std::optional<Json>& doc() {
+        if (!checked) checked = text ? document::accept(*text, /*storedText=*/true, name) : std::nullopt;
+        return *checked;
+    }
+};
+
+Copy readFileCopy(std::string_view fileName, std::string_view name) { return Copy{name, readStored(fileName), {}}; }
+
+// True when `copy` holds a text that the files did not hold when the database row was written,
+// and that is not the row's own text: a later save wrote it (when it is valid).
+bool writtenAfterRow(const Copy& copy, const database::Row& row) {
+    if (!copy.text) return false;
+    const std::string digest = database::digestOf(copy.text);
+    return digest != row.files->main && digest != row.files->backup && copy.text != row.text;
+}
+
+void take(Json doc, std::string_view from) {
+    document::addMissingDefaults(doc);
+    document::current() = std::move(doc);
+    if (from != "the main file") logLine("document taken from " + std::string(from));
+}
+
+}  // namespace
+
+bool isValidDocumentText(std::string_view text) {
+    engine::log::SinkScope quiet([](std::string_view) {});
+    return document::accept(text, /*storedText=*/true, "text").has_value();
+}
+
+void init() { document::current() = document::newDocument(); }
+
+bool save() {
+    std::optional<std::string> text = document::encode(document::current());
+    std::optional<std::string> problem;
+    if (!text) {
+        problem = "the document could not be encoded";
+    } else if (text->size() > MAX_DOCUMENT_BYTES) {
+        problem = "the document is longer than " + std::to_string(MAX_DOCUMENT_BYTES) + " bytes";
+    } else if (!document::endsLikeDocument(*text)) {
+        // The encoder turns an object into an object's text, so the ending decides validity here.
+        problem = "the document text does not end with \"}}\"";
+    } else {
+        problem = writeFiles(*text);
+        if (!database::write(*text, currentFileDigests())) {
+            logLine("the database copy was not updated; the next save writes it again");
+        }
+    }
+    if (!problem) return true;
+    logLine(*problem + "; the save is incomplete");
+    failureHook().call(*problem);
+    return false;
+}
+
+bool load() {
+    Copy main = readFileCopy(MAIN_FILE, "the main file");
+    Copy backup = readFileCopy(BACKUP_FILE, "the backup file");
+    const database::Row row = database::read();
+    Copy rowCopy{"the database copy", row.text, {}};
+
+    auto takeCopy = [](Copy& copy, std::string_view from) {
+        take(std::move(*copy.doc()), from);
+        return true;
+    };
+    if (row.text && row.files) {
+        for (Copy* copy : {&main, &backup}) {
+            if (writtenAfterRow(*copy, row) && copy->doc()) return takeCopy(*copy, copy->name);
+        }
+        // No file copy is newer than the row. The main file usually holds the row's own text.
+        if (main.text == row.text && main.doc()) return takeCopy(main, main.name);
+        if (rowCopy.doc()) return takeCopy(rowCopy, "the database copy (newer than the files)");
+    }
+    for (Copy* copy : {&main, &backup, &rowCopy}) {
+        if (copy->doc()) return takeCopy(*copy, copy->name);
+    }
+    if (!row.text) logLine("the database copy is no fallback: " + row.why);
+    logLine("no stored copy holds a valid document; a new document is made");
+    init();
+    return false;
+}
+
+std::string getJsonData() { return document::encode(document::current()).value_or(std::string()); }
+
+bool saveFromJsonData(std::string_view text) {
+    std::optional<Json> doc = document::accept(text, /*storedText=*/false, "the imported document");
+    if (!doc) return false;
+    document::current() = std::move(*doc);
+    return save();
+}
+
+bool saveDataSql(std::string_view text) {
+    if (!isValidDocumentText(text)) {
+        logLine("refused to store a text that is no valid document in the database");
+        return false;
+    }
+    return database::write(text, currentFileDigests());
+}
+
+std::optional<std::string> loadDataSql() {
+    database::Row row = database::read();
+    return std::move(row.text);
+}
+
+Hooks::Hook<const std::string&>::Registration setSaveFailureListener(std::function<void(const std::string&)> fn) {
+    return failureHook().set(std::move(fn));
+}
+
+}  // namespace SaveData

@@ -1,0 +1,97 @@
+// Growth: the gold grow item makes the player big for a time that depends on the rider, its
+// skill and the stage item; the picture flashes before the end; a clay pot held at the end puts
+// the shrink off by 12 s.
+#include <algorithm>
+
+#include "Script/Data/GameData.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/CharacterManager/PlayerRider.hpp"
+#include "Script/Manager/CharacterManager/RiderEffects.hpp"
+#include "Script/Manager/CharacterManager/RiderLinks.hpp"
+#include "Script/Model/Skill.hpp"
+
+namespace Riders {
+
+namespace {
+
+using engine::DisplayObject;
+
+constexpr double POT_SHRINK_DELAY_MS = 12000;
+constexpr double FLASH_LEAD_MS = 600;
+constexpr double BASE_GROW_MS = 4000;
+constexpr double BIG_TIME_EXTRA_MS = 6000;
+
+}  // namespace
+
+double PlayerGrowth::growTimeMs() {
+    const int rider = RiderLinks::currentRider();
+    double t = BASE_GROW_MS;
+    if (rider == 5 || rider == 9) {
+        t = RiderLinks::characterBigTime(rider);
+    } else if (rider == 15) {
+        t = GameData::tolviSkillValue * 1000;
+    } else if (GameData::tolviSkillName == "BICTIME1" || GameData::tolviSkillName == "BICTIME2" ||
+               GameData::tolviSkillName == "BICTIME3") {
+        // The skill's value is in seconds.
+        t += GameData::tolviSkillValue * 1000;
+    }
+    if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
+    return t;
+}
+
+void PlayerGrowth::scaleGrownParts(double factor) {
+    for (const char* item : {"propeller", "motor", "cave"}) {
+        auto it = m_p.m_s.models.find(item);
+        if (it == m_p.m_s.models.end()) continue;
+        const DisplayObject g = it->second.group;
+        g.setScale(g.xScale() * factor, g.yScale() * factor);
+    }
+}
+
+void PlayerGrowth::pulsePicture(double to) {
+    RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, 1.2);
+    m_p.m_timers.set(100, [this, to](const engine::TimerEvent&) { RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, to); }, 1);
+}
+
+void PlayerGrowth::grow() {
+    if (flags().grown) return;
+    flags().grown = true;
+    AudioManager::playSE("growup", 1);
+    m_p.replaceBody(BIG_RADIUS, BIG_DENSITY);
+    scaleGrownParts(2);
+    pulsePicture(BIG_PICTURE_SCALE);
+    const double t = growTimeMs();
+    m_p.m_timers.set(
+        std::max(0.0, t - FLASH_LEAD_MS),
+        [this](const engine::TimerEvent&) {
+            if (flags().inPot) return;
+            auto tint = [this](bool red) {
+                if (red) m_p.m_picture.setFillColor(0.9, 0.16, 0.16, 0.8);
+                else m_p.m_picture.setFillColor(1, 1, 1, 1);
+            };
+            tint(true);
+            m_p.m_timers.set(100, [tint](const engine::TimerEvent&) { tint(false); }, 1);
+            m_p.m_timers.set(200, [tint](const engine::TimerEvent&) { tint(true); }, 1);
+            m_p.m_timers.set(300, [tint](const engine::TimerEvent&) { tint(false); }, 1);
+        },
+        1);
+    m_p.m_timers.set(
+        std::max(0.0, t),
+        [this](const engine::TimerEvent&) {
+            if (flags().inPot) m_p.m_timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
+            else shrink();
+        },
+        1);
+}
+
+void PlayerGrowth::shrink() {
+    flags().grown = false;
+    const engine::display::Vec2 v = m_p.velocity();
+    m_p.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
+    m_p.setVelocity(v.x, v.y);
+    pulsePicture(PICTURE_SCALE);
+    scaleGrownParts(0.5);
+}
+
+}  // namespace Riders

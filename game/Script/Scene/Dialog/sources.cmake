@@ -1,0 +1,8 @@
+# Dialogs: the shared dialog behaviour and one file per dialog.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelupDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharityDialog.cpp
+)

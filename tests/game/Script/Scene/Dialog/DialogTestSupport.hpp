@@ -1,0 +1,79 @@
+#pragma once
+// A headless runtime for the dialog tests: 30 fps (a 500 ms animation is 15 frames), 640 × 1136
+// content, a fresh save, an empty back-key stack, a dialog layer, and helpers to tap, press the
+// back key and record what a listener receives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../../CoreTestSupport.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Scene/Dialog/Dialog.hpp"
+#include "Script/Util/SystemUtility.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/display/Object.hpp"
+
+namespace dialog_test {
+
+inline core_test::Options dialogOptions() {
+    core_test::Options o;
+    o.fps = 30;
+    return o;
+}
+
+class DialogFixture : public ::testing::Test {
+protected:
+    DialogFixture() {
+        SaveData::init();
+        SystemUtility::backKeyListener().clear();
+        layer.setName("dialogLayer");
+    }
+    ~DialogFixture() override { SystemUtility::backKeyListener().clear(); }
+
+    engine::Runtime& rt() { return m_core.rt(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt().step();
+    }
+    // One frame at 30 fps is 33⅓ ms: the pop-in's 500 ms end on the 15th frame.
+    static constexpr int ANIMATION_FRAMES = 15;
+
+    bool touch(engine::TouchPhase phase, double x, double y) { return rt().input().dispatchTouch(phase, x, y, 1, 0); }
+    void tap(double x, double y) {
+        touch(engine::TouchPhase::Began, x, y);
+        touch(engine::TouchPhase::Ended, x, y);
+    }
+    // Taps the middle of a button on the screen.
+    void tapButton(const DrawUtility::ButtonPtr& b) {
+        const auto box = b->group.contentBounds();
+        tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
+    }
+    static bool backKey() { return SystemUtility::backKeyListener().call(); }
+
+    // A listener that records the events' names.
+    DialogListener recorder() {
+        return DialogListener([this](const DialogEvent& e) { events.emplace_back(e.name()); });
+    }
+
+    core_test::CoreRuntime m_core{dialogOptions()};
+    engine::DisplayObject layer = engine::display::newGroup();
+    std::vector<std::string> events;
+};
+
+// Every text shown below a group, depth first.
+inline void collectTexts(const engine::DisplayObject& o, std::vector<std::string>& out) {
+    if (const auto* n = o.node(); n && n->kind == engine::display::Kind::Text) out.push_back(n->text);
+    for (std::size_t i = 0; i < o.numChildren(); ++i) collectTexts(o.child(i), out);
+}
+inline std::vector<std::string> textsOf(const engine::DisplayObject& o) {
+    std::vector<std::string> out;
+    collectTexts(o, out);
+    return out;
+}
+inline bool showsText(const engine::DisplayObject& o, const std::string& text) {
+    for (const auto& t : textsOf(o))
+        if (t == text) return true;
+    return false;
+}
+
+}  // namespace dialog_test

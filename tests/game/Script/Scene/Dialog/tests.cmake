@@ -1,0 +1,7 @@
+# Tests of the dialogs: the shared contract and each dialog.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/DialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelupDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PauseScreenTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CharityDialogTest.cpp
+)
