@@ -13,6 +13,7 @@
 #include "Script/Model/PlayerLevel.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
+#include "engine/backend/headless/Dump.hpp"
 
 namespace {
 
@@ -248,6 +249,50 @@ TEST(GameDialogs, PauseScreenAndCharityNoticeThroughTheBackKey) {
     for (int i = 0; i < 40; ++i) run.rt().step();
     EXPECT_EQ(run.scene(), ReTitle::SCENE_NAME);
     EXPECT_EQ(SaveData::getLife(), 7) << "such a race costs no life";
+}
+
+// A rider pushed back never earns the same metres twice.
+TEST(GameScoring, MetresPushedBackAreNotPaidAgain) {
+    RaceRun run;
+    run.start();
+    for (int i = 0; i < 120; ++i) run.rt().step();
+    RaceScene* race = run.race();
+    auto player = race->player();
+    const double mark = race->state().lastAwarded;
+    ASSERT_GT(mark, 5);
+    const long long score = race->state().score;
+    player->body().setX(player->x() - 60);  // three metres back
+    run.rt().step();
+    EXPECT_EQ(race->state().lastAwarded, mark);
+    EXPECT_EQ(race->state().score, score) << "the metres behind the mark pay nothing";
+    // Past the mark again, the awards resume.
+    for (int i = 0; i < 60 && race->state().lastAwarded == mark; ++i) run.rt().step();
+    EXPECT_GT(race->state().score, score);
+}
+
+// A rival passed during a challenge race is saved at once and its toast names it.
+TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
+    RaceRun run;
+    run.start();
+    RaceScene* race = run.race();
+    const auto rivals = Challenge::get(Challenge::RIVALS);
+    bool toasted = false;
+    for (int f = 0; f < 60 * 120 && !race->state().crashed; ++f) {
+        if (f >= 40 && f % 20 == 0) run.tap(320, 700);
+        run.rt().step();
+        if (race->state().nextBeat == 2 && !toasted) {
+            EXPECT_EQ(SaveData::getChallengeNo(), 1);
+            const auto saved = core_test::readFile(run.core.dir() / std::string(SaveData::MAIN_FILE));
+            ASSERT_TRUE(saved);
+            EXPECT_NE(saved->find("\"challenge_number3\":1"), std::string::npos);
+            EXPECT_NE(engine::backend::dumpTree(run.rt().display()).dump().find(rivals[0].name + "に勝った！"),
+                      std::string::npos);
+            EXPECT_EQ(race->hud().targetText(), "20,000") << "the next rival's full target";
+            EXPECT_TRUE(race->hud().beatenMark(0).isVisible());
+            toasted = true;
+        }
+    }
+    EXPECT_TRUE(toasted) << "the golden race passes rival 1";
 }
 
 TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
