@@ -364,12 +364,18 @@ bool runScenario(Runtime& rt, const std::string& name) {
 
 void registerSceneScenario(const std::string& name, SceneBuilder build, std::string description) {
     ENGINE_ASSERT(build != nullptr, "a scene scenario needs a builder");
+    registerSceneFactoryScenario(
+        name, [build = std::move(build)] { return std::make_unique<ScenarioScene>(build); }, std::move(description));
+}
+
+void registerSceneFactoryScenario(const std::string& name, SceneManager::Factory factory,
+                                  std::string description) {
+    ENGINE_ASSERT(factory != nullptr, "a scene scenario needs a scene factory");
     registerScenario(
         name,
-        [name, build = std::move(build)](Runtime& rt) {
+        [name, factory = std::move(factory)](Runtime& rt) {
             const std::string sceneName = "Testbed." + name;
-            if (!rt.scenes().isRegistered(sceneName))
-                rt.scenes().registerScene(sceneName, [build] { return std::make_unique<ScenarioScene>(build); });
+            if (!rt.scenes().isRegistered(sceneName)) rt.scenes().registerScene(sceneName, factory);
             rt.scenes().gotoScene(sceneName);
         },
         std::move(description));

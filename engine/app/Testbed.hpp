@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.hpp"
+#include "engine/scene/SceneManager.hpp"
 #include "engine/display/Object.hpp"
 
 namespace engine::app {
@@ -44,6 +45,10 @@ bool runScenario(Runtime& rt, const std::string& name);
 // (or is owned by objects in it), so it goes away with the scene.
 using SceneBuilder = std::function<void(Runtime&, DisplayObject view)>;
 void registerSceneScenario(const std::string& name, SceneBuilder build, std::string description = {});
+// A scenario that is one scene made by `factory`: registers it as "Testbed.<name>" (on the first
+// run) and goes to it.
+void registerSceneFactoryScenario(const std::string& name, SceneManager::Factory factory,
+                                  std::string description = {});
 
 // Registers "tweens", "touch", "text" and "images". Calling it again does nothing.
 void registerEngineScenarios();

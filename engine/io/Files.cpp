@@ -59,6 +59,15 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Writes all of `data` to the open descriptor, flushes it to the disk and closes it, logging the
+// step that fails against `path`.
+bool writeSyncClose(Fd& fd, const std::filesystem::path& path, std::string_view data) {
+    if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", path, errno), false;
+    if (::fsync(fd.get()) != 0) return logFailure("fsync", path, errno), false;
+    if (fd.closeNow() != 0) return logFailure("close", path, errno), false;
+    return true;
+}
+
 }  // namespace
 
 std::filesystem::path documentsPath(std::string_view name) {
@@ -164,10 +173,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
     const std::filesystem::path tempPath(temp);
     const bool written = [&] {
         if (::fchmod(fd.get(), 0644) != 0) return logFailure("chmod", tempPath, errno), false;
-        if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", tempPath, errno), false;
-        if (::fsync(fd.get()) != 0) return logFailure("fsync", tempPath, errno), false;
-        if (fd.closeNow() != 0) return logFailure("close", tempPath, errno), false;
-        return true;
+        return writeSyncClose(fd, tempPath, data);
     }();
     if (!written || !renameReplace(tempPath, path)) {
         ::unlink(temp.c_str());
@@ -184,19 +190,7 @@ bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
         logFailure("open for writing", path, errno);
         return false;
     }
-    if (!writeAll(fd.get(), data.data(), data.size())) {
-        logFailure("write", path, errno);
-        return false;
-    }
-    if (::fsync(fd.get()) != 0) {
-        logFailure("fsync", path, errno);
-        return false;
-    }
-    if (fd.closeNow() != 0) {
-        logFailure("close", path, errno);
-        return false;
-    }
-    return true;
+    return writeSyncClose(fd, path, data);
 }
 
 bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {
@@ -206,19 +200,7 @@ bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data
         logFailure("create", path, errno);
         return false;
     }
-    if (!writeAll(fd.get(), data.data(), data.size())) {
-        logFailure("write", path, errno);
-        return false;
-    }
-    if (::fsync(fd.get()) != 0) {
-        logFailure("fsync", path, errno);
-        return false;
-    }
-    if (fd.closeNow() != 0) {
-        logFailure("close", path, errno);
-        return false;
-    }
-    return true;
+    return writeSyncClose(fd, path, data);
 }
 
 bool linkFile(const std::filesystem::path& from, const std::filesystem::path& to) {

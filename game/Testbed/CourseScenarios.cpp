@@ -12,10 +12,9 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/physics/Physics.hpp"
-#include "engine/tween/Easing.hpp"
 
 using engine::DisplayObject;
 
@@ -23,13 +22,6 @@ namespace {
 
 constexpr const char* TITLE_SCENARIO = "course-title";
 constexpr const char* FLIGHT_SCENARIO = "course-flight";
-
-// The title screen's world group: placed low and eased up into view.
-constexpr double TITLE_WORLD_START_Y = 1200;
-constexpr double TITLE_WORLD_Y = 750;
-constexpr double TITLE_WORLD_TWEEN_MS = 500;
-constexpr double TITLE_GRAVITY_Y = 40;
-constexpr double RACE_GRAVITY_Y = 50;
 
 // The flight: a steady speed (world px per second, whatever the frame rate), a height above the
 // ground under the target, and the share of the remaining height difference closed per frame.
@@ -62,32 +54,17 @@ std::shared_ptr<WorldGroup> makeWorld(DisplayObject view, DisplayObject& backgro
     return WorldGroup::make(WorldGroup::Mode::Title, view);
 }
 
-void startPhysics(double gravityY) {
-    engine::physics::Physics& physics = engine::Runtime::active().physics();
-    physics.setGravity(0, gravityY);
-    physics.start();
-}
-
 // ---- course-title --------------------------------------------------------------------------
 
 class CourseTitleScene final : public CourseScenarioScene {
 public:
     void create(const nlohmann::json&) override {
         freshGameState();
-        startPhysics(TITLE_GRAVITY_Y);
+        ScenarioSetup::startPhysics(ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
-        m_world = makeWorld(DisplayObject(view()), background);
-        m_world->group.setY(TITLE_WORLD_START_Y);
-        engine::TweenParams params;
-        params.timeMs = TITLE_WORLD_TWEEN_MS;
-        params.easing = engine::easing::outExpo;
-        params.to = {{engine::display::Prop::Y, TITLE_WORLD_Y}};
-        m_transitions.to(m_world->group, std::move(params));
-
+        m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
         m_course = std::make_unique<CourseManager>("title", m_world);
-        m_course->createBG(background);
-        m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
-        m_course->start();
+        ScenarioSetup::startCourse(*m_course, background);
     }
 
     void destroy() override {
@@ -192,7 +169,7 @@ public:
 
     void create(const nlohmann::json&) override {
         freshGameState();
-        startPhysics(RACE_GRAVITY_Y);
+        ScenarioSetup::startPhysics(ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         DisplayObject background;
         m_world = makeWorld(v, background);
@@ -221,9 +198,7 @@ public:
             buildNextStage(course, schedule, *plan);
         };
         m_course = std::make_unique<CourseManager>("run", m_world, std::move(options));
-        m_course->createBG(background);
-        m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
-        m_course->start();
+        ScenarioSetup::startCourse(*m_course, background);
         m_course->setCameraTarget(m_target);
         m_course->setPlayer(m_target);
     }
@@ -250,25 +225,14 @@ private:
     LoopManager m_loops;
 };
 
-// Registers a scenario that shows scene S as "Testbed.<name>".
-template <class S>
-void registerCourseScene(const std::string& name, std::string description) {
-    engine::app::registerScenario(
-        name,
-        [name](engine::Runtime& rt) {
-            const std::string sceneName = "Testbed." + name;
-            if (!rt.scenes().isRegistered(sceneName))
-                rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
-            rt.scenes().gotoScene(sceneName);
-        },
-        std::move(description));
-}
-
 }  // namespace
 
 void registerCourseScenarios() {
     if (engine::app::hasScenario(TITLE_SCENARIO)) return;
-    registerCourseScene<CourseTitleScene>(TITLE_SCENARIO, "the title screen's course scrolling by itself");
-    registerCourseScene<CourseFlightScene>(
-        FLIGHT_SCENARIO, "a camera target flying over a hand-made course: hole, steps, cave and sea");
+    engine::app::registerSceneFactoryScenario(
+        TITLE_SCENARIO, [] { return std::make_unique<CourseTitleScene>(); },
+        "the title screen's course scrolling by itself");
+    engine::app::registerSceneFactoryScenario(
+        FLIGHT_SCENARIO, [] { return std::make_unique<CourseFlightScene>(); },
+        "a camera target flying over a hand-made course: hole, steps, cave and sea");
 }

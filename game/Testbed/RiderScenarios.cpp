@@ -14,10 +14,10 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/tween/Easing.hpp"
 
 using engine::DisplayObject;
 
@@ -26,10 +26,6 @@ namespace {
 constexpr const char* RACE_SCENARIO = "race-ride";
 constexpr const char* TITLE_SCENARIO = "title-riders";
 
-constexpr double RACE_GRAVITY_Y = 50;
-constexpr double TITLE_GRAVITY_Y = 40;
-constexpr double TITLE_WORLD_START_Y = 1200;
-constexpr double TITLE_WORLD_Y = 750;
 constexpr double CAP_STEP = 10;
 constexpr double CAP_STEP_MS = 5000;
 constexpr double RESTART_MS = 1000;
@@ -37,12 +33,6 @@ constexpr double PX_PER_METRE = 20;
 // The title rider's schedule: first riders (ms after the start) and the delay after a crash.
 constexpr double TITLE_RIDERS_MS[] = {1000, 3000, 6000, 9000, 12000, 15000};
 constexpr double TITLE_REPLACE_MS = 3000;
-
-void startPhysics(double gravityY) {
-    engine::physics::Physics& physics = engine::Runtime::active().physics();
-    physics.setGravity(0, gravityY);
-    physics.start();
-}
 
 // ---- race-ride ---------------------------------------------------------------------------
 
@@ -68,7 +58,7 @@ private:
     void startRide() {
         GameData::init();
         CourseManager::updateTolviExp(1, 1);
-        startPhysics(RACE_GRAVITY_Y);
+        ScenarioSetup::startPhysics(ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         m_ride = engine::display::newGroup(v);
         const DisplayObject background = engine::display::newGroup(m_ride);
@@ -78,9 +68,7 @@ private:
         topLayer.setName("topLayer");
 
         m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}, {}, {}});
-        m_course->createBG(background);
-        m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
-        m_course->start();
+        ScenarioSetup::startCourse(*m_course, background);
 
         m_riders = std::make_unique<CharacterManager>();
         m_player = m_riders->addPlayer(m_world, m_course, [this](const Riders::RiderEvent& e) { onRiderEvent(e); });
@@ -145,22 +133,11 @@ public:
         SaveData::init();
         AudioManager::init();
         GameData::init();
-        startPhysics(TITLE_GRAVITY_Y);
-        const DisplayObject v(view());
-        const DisplayObject background = engine::display::newGroup(v);
-        background.setName("background");
-        m_world = WorldGroup::make(WorldGroup::Mode::Title, v);
-        m_world->group.setY(TITLE_WORLD_START_Y);
-        engine::TweenParams params;
-        params.timeMs = 500;
-        params.easing = engine::easing::outExpo;
-        params.to = {{engine::display::Prop::Y, TITLE_WORLD_Y}};
-        m_transitions.to(m_world->group, std::move(params));
-
+        ScenarioSetup::startPhysics(ScenarioSetup::TITLE_GRAVITY_Y);
+        DisplayObject background;
+        m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
         m_course = std::make_shared<CourseManager>("title", m_world);
-        m_course->createBG(background);
-        m_course->createRoad(engine::Runtime::active().screen().contentWidth, 0);
-        m_course->start();
+        ScenarioSetup::startCourse(*m_course, background);
         m_riders = std::make_unique<CharacterManager>();
         for (double ms : TITLE_RIDERS_MS) m_timers.set(ms, [this](const engine::TimerEvent&) { addRider(); }, 1);
     }
@@ -199,23 +176,14 @@ private:
     TransitionManager m_transitions;
 };
 
-template <class S>
-void registerScene(const std::string& name, std::string description) {
-    engine::app::registerScenario(
-        name,
-        [name](engine::Runtime& rt) {
-            const std::string sceneName = "Testbed." + name;
-            if (!rt.scenes().isRegistered(sceneName))
-                rt.scenes().registerScene(sceneName, [] { return std::make_unique<S>(); });
-            rt.scenes().gotoScene(sceneName);
-        },
-        std::move(description));
-}
-
 }  // namespace
 
 void registerRiderScenarios() {
     if (engine::app::hasScenario(RACE_SCENARIO)) return;
-    registerScene<RaceRideScene>(RACE_SCENARIO, "the player rider on a race course: a tap or click jumps");
-    registerScene<TitleRidersScene>(TITLE_SCENARIO, "the title screen's computer riders on a title course");
+    engine::app::registerSceneFactoryScenario(
+        RACE_SCENARIO, [] { return std::make_unique<RaceRideScene>(); },
+        "the player rider on a race course: a tap or click jumps");
+    engine::app::registerSceneFactoryScenario(
+        TITLE_SCENARIO, [] { return std::make_unique<TitleRidersScene>(); },
+        "the title screen's computer riders on a title course");
 }

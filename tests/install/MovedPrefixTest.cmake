@@ -22,6 +22,8 @@ endif()
 file(RENAME "${WORK_DIR}/prefix" "${WORK_DIR}/moved")
 execute_process(COMMAND "${WORK_DIR}/moved/bin/zandoru3rd" --headless --frames 60 --screenshot 59:s.png
                         --data-dir "${WORK_DIR}/docs"
+                        # a loopback port where nothing listens: the test stays on this machine
+                        --server http://127.0.0.1:9
                 WORKING_DIRECTORY "${WORK_DIR}/elsewhere"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

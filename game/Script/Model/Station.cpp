@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Script/Model/PerMille.hpp"
-#include "Script/Model/RowIndex.hpp"
+#include "Script/Model/BonusRows.hpp"
 
 namespace Station {
 namespace {
@@ -63,34 +62,14 @@ void init() {
 
 int size() { return static_cast<int>(ROWS.size()) - 1; }
 
-std::optional<Row> getData(double row) {
-    const auto i = RowIndex::of(row, 0, static_cast<int>(g_rows.size()) - 1);
-    if (!i) return std::nullopt;
-    return g_rows[static_cast<std::size_t>(*i)];
-}
+std::optional<Row> getData(double row) { return BonusRows::get(g_rows, row); }
 
-long long scoreBonus(long long score, double savedRow) {
-    const auto row = getData(savedRow);
-    return row ? PerMille::bonus(score, row->scoreupPerMille) : 0;
-}
+long long scoreBonus(long long score, double savedRow) { return BonusRows::scoreBonus(g_rows, score, savedRow); }
 
-std::optional<std::string> percentText(double row) {
-    const auto r = getData(row);
-    if (!r) return std::nullopt;
-    return PerMille::percentText(r->scoreupPerMille);
-}
+std::optional<std::string> percentText(double row) { return BonusRows::percentText(g_rows, row); }
 
-bool isDue(double savedRow, double bestDistance) {
-    const int saved = RowIndex::of(savedRow, 0, size()).value_or(0);
-    const auto next = getData(saved + 1);
-    return next && next->distance <= bestDistance;
-}
+bool isDue(double savedRow, double bestDistance) { return BonusRows::isDue(g_rows, size(), savedRow, bestDistance); }
 
-int reached(double bestDistance) {
-    int last = 0;
-    for (std::size_t i = 1; i < g_rows.size(); ++i)
-        if (g_rows[i].distance <= bestDistance) last = static_cast<int>(i);
-    return last;
-}
+int reached(double bestDistance) { return BonusRows::reached(g_rows, bestDistance); }
 
 }  // namespace Station

@@ -307,7 +307,9 @@ TEST(ContentFile, CommentsBlankLinesAndCrLfAreAccepted) {
 
 // Runs the built program headless with ZANDORU_RESOURCE_DIR set; its exit code, stderr in `err`.
 int runProgram(const fs::path& resources, const fs::path& dataDir, const fs::path& err) {
-    std::vector<std::string> args = {ZANDORU_BINARY, "--headless", "--frames", "3", "--data-dir", dataDir.string()};
+    // A loopback port where nothing listens: the start's configuration pass never leaves the machine.
+    std::vector<std::string> args = {ZANDORU_BINARY, "--headless", "--frames", "3", "--data-dir",
+                                     dataDir.string(), "--server", "http://127.0.0.1:9"};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string(*e).rfind("ZANDORU_RESOURCE_DIR=", 0) != 0) env.emplace_back(*e);

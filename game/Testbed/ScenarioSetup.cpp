@@ -1,0 +1,44 @@
+#include "Testbed/ScenarioSetup.hpp"
+
+#include <utility>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/tween/Easing.hpp"
+
+namespace ScenarioSetup {
+namespace {
+
+constexpr double TITLE_WORLD_START_Y = 1200;
+constexpr double TITLE_WORLD_Y = 750;
+constexpr double TITLE_WORLD_TWEEN_MS = 500;
+
+}  // namespace
+
+void startPhysics(double gravityY) {
+    engine::physics::Physics& physics = engine::Runtime::active().physics();
+    physics.setGravity(0, gravityY);
+    physics.start();
+}
+
+std::shared_ptr<WorldGroup> makeTitleWorld(engine::DisplayObject view, engine::DisplayObject& background,
+                                           TransitionManager& transitions) {
+    background = engine::display::newGroup(view);
+    background.setName("background");
+    std::shared_ptr<WorldGroup> world = WorldGroup::make(WorldGroup::Mode::Title, view);
+    world->group.setY(TITLE_WORLD_START_Y);
+    engine::TweenParams params;
+    params.timeMs = TITLE_WORLD_TWEEN_MS;
+    params.easing = engine::easing::outExpo;
+    params.to = {{engine::display::Prop::Y, TITLE_WORLD_Y}};
+    transitions.to(world->group, std::move(params));
+    return world;
+}
+
+void startCourse(CourseManager& course, engine::DisplayObject background) {
+    course.createBG(background);
+    course.createRoad(engine::Runtime::active().screen().contentWidth, 0);
+    course.start();
+}
+
+}  // namespace ScenarioSetup
