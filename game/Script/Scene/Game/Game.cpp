@@ -116,7 +116,11 @@ void RaceScene::readRace() {
 }
 
 void RaceScene::makeCourse() {
-    m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{m_topLayer, m_broadcast});
+    CourseOptions options;
+    options.topLayer = m_topLayer;
+    options.broadcast = m_broadcast;
+    options.chooser = m_env.courseChooser;
+    m_course = std::make_shared<CourseManager>("run", m_world, std::move(options));
     m_course->createBG(m_bgLayer);
     m_course->createRoad(m_rt.screen().contentWidth, 0);
     m_course->start();

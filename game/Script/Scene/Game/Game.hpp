@@ -49,6 +49,8 @@ inline constexpr const char* SCENE_NAME = "Script.Scene.Game";
 struct GameEnv {
     std::shared_ptr<RaceServices> services;
     std::shared_ptr<RaceDialogs> dialogs;
+    // A hand-made course in place of the course's chooser (tests); empty: the real chooser.
+    ChunkBuilder courseChooser;
 };
 
 // Registers the scene on the runtime's scene manager (a second call replaces nothing).

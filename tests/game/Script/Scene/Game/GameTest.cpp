@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "RaceTestSupport.hpp"
+#include "Script/Data/MultiLanguage.hpp"
 #include "Script/Model/PlayerLevel.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -28,11 +29,11 @@ struct Taps {
 class RaceRun {
 public:
     explicit RaceRun(const std::string& clock = "2026-12-26T13:00:00+09:00", std::uint64_t seed = 20261226,
-                     bool gameDialogs = false)
+                     bool gameDialogs = false, ChunkBuilder chooser = {})
         : core(options(clock, seed)) {
         race_test::prepareModels();
         core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
-        Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs});
+        Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs, std::move(chooser)});
         ReTitle::registerScene(core.rt());
     }
 
@@ -158,6 +159,10 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
             chain.push_back("charity");
         EXPECT_EQ(run.dialogs->opened, chain);
         EXPECT_EQ(run.dialogs->result.score, o.score);
+        // The services: the page report at creation, the game-service reports at the end.
+        const auto& calls = run.services->calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "page stage1"), calls.end());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "hiscore " + std::to_string(o.score)), calls.end());
 
         // The after-race title starts the next race on a tap, and it starts afresh.
         run.tap(320, 300);
@@ -293,6 +298,56 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
         }
     }
     EXPECT_TRUE(toasted) << "the golden race passes rival 1";
+}
+
+// On an endless flat course: ghosts come 3000 points before each rival of the group, the whole
+// group is beaten, and the chasing rival arrives 4000 ms after the 800 m frame (not with stage
+// item 4).
+ChunkBuilder flatCourse() {
+    return [](CourseManager& course, CourseStretch&, const ChooserOptions&) { course.createRoad(640, 0); };
+}
+
+int count(const CharacterManager& riders, Riders::RiderKind kind) {
+    int n = 0;
+    for (const auto& r : riders.riders()) n += r->kind() == kind;
+    return n;
+}
+
+TEST(GameChallenge, GhostsTheGroupClearedAndThe800MetreRival) {
+    for (const bool noRivalItem : {false, true}) {
+        SCOPED_TRACE(noRivalItem ? "stage item 4" : "no stage item");
+        RaceRun run("2026-12-26T13:00:00+09:00", 20261226, false, flatCourse());
+        if (noRivalItem) SaveData::setSkillNo(Skill::NO_MORE_LUCIFER);
+        run.start();
+        RaceScene* race = run.race();
+        const auto rivals = Challenge::get(Challenge::RIVALS);
+        int ghostsAt7000 = -1;
+        long long frameAt800 = -1;
+        for (int f = 0; f < 60 * 90 && frameAt800 < 0; ++f) {
+            run.rt().step();
+            if (ghostsAt7000 < 0 && race->state().score > 7000) ghostsAt7000 = count(*race->riders(), Riders::RiderKind::Dokuro);
+            if (race->state().rivalCheckDone) frameAt800 = run.rt().frameCount();
+        }
+        ASSERT_GT(frameAt800, 0) << "the flat course reaches 800 m";
+        EXPECT_EQ(ghostsAt7000, 1) << "the first ghost comes when the score passes 10,000 − 3000";
+        EXPECT_EQ(race->state().nextGhost, 7);
+        EXPECT_EQ(race->state().nextBeat, 7) << "every rival of the first group beaten on the way";
+        EXPECT_EQ(SaveData::getChallengeNo(), 6);
+        EXPECT_EQ(race->hud().targetText(), "\u3000\u3000ステージクリア！");
+        EXPECT_FALSE(race->hud().rivalFace().isValid());
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(race->hud().beatenMark(static_cast<std::size_t>(i)).isVisible());
+
+        // 3990 ms after the 800 m frame no rival yet; 4000 ms after it, one.
+        while (run.rt().frameCount() < frameAt800 + 239) run.rt().step();
+        EXPECT_EQ(count(*race->riders(), Riders::RiderKind::Enemy), 0);
+        run.rt().step();
+        run.rt().step();
+        EXPECT_EQ(count(*race->riders(), Riders::RiderKind::Enemy), noRivalItem ? 0 : 1);
+        // The rival's line is spoken at once (each variant of "rival_1" names the rival).
+        const std::string rivalName = MultiLanguage::get("rival_name").value_or("?");
+        EXPECT_EQ(race->hud().commentaryText().find(rivalName) != std::string::npos, !noRivalItem)
+            << race->hud().commentaryText();
+    }
 }
 
 TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
