@@ -24,8 +24,6 @@ void startRace(engine::Runtime& rt) {
         return;
     }
     if (!SaveData::load()) SaveData::init();
-    // A race needs a life; the scenario is for looking at races, so it never refuses one.
-    if (SaveData::getLife() < 1) SaveData::setLife(1);
     AudioManager::init();
     LifeTimer::load();
     rt.scenes().setRecycleOnSceneChange(true);
@@ -36,6 +34,7 @@ void startRace(engine::Runtime& rt) {
     rt.scenes().gotoScene(ReTitle::SCENE_NAME);
     rt.scenes().processPending();
     Toast::createLayer();
+    // Without a life the run action refuses (a toast) and the after-race title stays.
     (void)ReTitle::runAction(rt, "nomal");
 }
 

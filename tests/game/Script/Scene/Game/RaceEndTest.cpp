@@ -253,11 +253,13 @@ TEST(RaceEndChecks, LevelUpRefillsAndStopsAtTheThreshold) {
     EXPECT_EQ(SaveData::getLife(), 7);
     EXPECT_EQ(SaveData::getBonusLife(), 1);
 
-    // The top level adds nothing.
-    SaveData::setLevel(PlayerLevel::size());
-    SaveData::setExp(42);
-    EXPECT_FALSE(RaceEnd::levelUpCheck(1e9));
-    EXPECT_EQ(SaveData::getExp(), 42);
+    // The top level, and a stored level above it, add nothing.
+    for (double top : {static_cast<double>(PlayerLevel::size()), 500.0}) {
+        SaveData::setLevel(top);
+        SaveData::setExp(42);
+        EXPECT_FALSE(RaceEnd::levelUpCheck(1e9));
+        EXPECT_EQ(SaveData::getExp(), 42);
+    }
 }
 
 TEST(RaceEndChecks, StationAndMilestoneFlags) {
