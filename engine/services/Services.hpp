@@ -1,15 +1,21 @@
 #pragma once
 // The platform services a runtime offers the game: notifications, analytics, the app's native
-// extension and the ads plug-in (the other phone services join here as they are built). Each sits behind its interface; the runtime
+// extension, the ads plug-in, the share popups, the URL opener and native alerts (the other phone
+// services join here as they are built). Each sits behind its interface; the runtime
 // makes the desktop stand-ins when it has a documents directory, else the in-memory ones.
 // A test may install its own before the game uses them.
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Handle.hpp"
+
+#include "engine/services/Alerts.hpp"
 #include "engine/services/AdsProvider.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/NativeExtension.hpp"
 #include "engine/services/Notifications.hpp"
+#include "engine/services/ShareSheet.hpp"
+#include "engine/services/UrlOpener.hpp"
 
 namespace engine {
 class Runtime;
@@ -19,26 +25,40 @@ namespace engine::services {
 
 class Services {
 public:
+    // The desktop URL opener starts the system's opener only when `rt` has a window.
     Services(Runtime& rt, const std::filesystem::path& documentsDir);
+    ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
     [[nodiscard]] Notifications& notifications() { return *m_notifications; }
     [[nodiscard]] Analytics& analytics() { return *m_analytics; }
+    [[nodiscard]] ShareSheet& shareSheet() { return *m_shareSheet; }
+    [[nodiscard]] UrlOpener& urlOpener() { return *m_urlOpener; }
+    [[nodiscard]] Alerts& alerts() { return *m_alerts; }
+
     [[nodiscard]] NativeExtension& nativeExtension() { return *m_native; }
     [[nodiscard]] AdsProvider& ads() { return *m_ads; }
 
     // Replaces a service (non-null). Whatever held the old one must not use it afterwards.
     void setNotifications(std::unique_ptr<Notifications> notifications);
     void setAnalytics(std::unique_ptr<Analytics> analytics);
+    void setShareSheet(std::unique_ptr<ShareSheet> shareSheet);
+    void setUrlOpener(std::unique_ptr<UrlOpener> urlOpener);
+    void setAlerts(std::unique_ptr<Alerts> alerts);
     void setNativeExtension(std::unique_ptr<NativeExtension> extension);
     void setAds(std::unique_ptr<AdsProvider> ads);
 
 private:
     std::unique_ptr<Notifications> m_notifications;
     std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<ShareSheet> m_shareSheet;
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<NativeExtension> m_native;
     std::unique_ptr<AdsProvider> m_ads;
+    Runtime* m_rt;
+    ServicePollerId m_poller;  // delivers the share popups' and alerts' answers
 };
 
 }  // namespace engine::services

@@ -6,6 +6,11 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordedNotifications.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAnalytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopShareSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopUrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeAnswerQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopNativeExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordedNativeExtension.cpp

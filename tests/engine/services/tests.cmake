@@ -1,5 +1,8 @@
-# The platform services' stand-ins: the native extension and the ads plug-in.
+# The platform services' stand-ins: the native extension, the ads plug-in, share popups, alerts
+# and the URL opener.
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NativeExtensionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdsProviderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareSheetTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
 )

@@ -96,6 +96,7 @@ void Dialog::close() {
     m_state = State::Closing;
     setControlsEnabled(false);
     m_blocker.setAlpha(0);
+    onClosing();
     if (m_style.reportsWillClose) report({DialogEventKind::WillClose});
     if (m_state != State::Closing) return;  // the listener removed the dialog
     animateOut();
@@ -123,7 +124,10 @@ void Dialog::onBackKey() {
 }
 
 DrawUtility::ButtonPtr Dialog::addControl(DrawUtility::ButtonPtr button) {
-    if (button) m_controls.push_back(button);
+    if (!button) return button;
+    m_controls.push_back(button);
+    // A control made later (a close button that waits for a count-up) follows the state.
+    if (m_state != State::Open) button->setEnabled(false);
     return button;
 }
 

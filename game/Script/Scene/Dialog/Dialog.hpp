@@ -101,6 +101,9 @@ protected:
     virtual void buildContent() = 0;
     // After the opening animation, once the controls are enabled.
     virtual void onShown() {}
+    // Closing has started (controls disabled, blocker cleared), before "willClose" and the
+    // closing animation: stop what must not run on while the panel leaves.
+    virtual void onClosing() {}
     // What the close control and the back key do while Open (close() unless a dialog says
     // otherwise).
     virtual void onCloseControl() { close(); }
@@ -109,8 +112,9 @@ protected:
     // The closing animation: it must call closed() when it ends. The default pop-out.
     virtual void animateOut();
 
-    // Controls: every control is disabled while the dialog opens and from the start of closing.
-    // The close control is also what the back key presses.
+    // Controls: every control is disabled while the dialog opens and from the start of closing
+    // (also one added after opening: it is enabled only while the dialog is Open). The close
+    // control is also what the back key presses; before a dialog has one the key does nothing.
     DrawUtility::ButtonPtr addControl(DrawUtility::ButtonPtr button);
     DrawUtility::ButtonPtr addCloseControl(DrawUtility::ButtonPtr button);
     // A button action that calls `fn` on this dialog while it still exists.

@@ -5,4 +5,11 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelupDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Share.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
 )

@@ -24,3 +24,4 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseMetersTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Online/tests.cmake)

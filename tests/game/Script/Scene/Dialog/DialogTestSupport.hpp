@@ -4,6 +4,7 @@
 // back key and record what a listener receives.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,21 +14,36 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
+#include "engine/services/RecordedAlerts.hpp"
+#include "engine/services/RecordedShareSheet.hpp"
+#include "engine/services/RecordedUrlOpener.hpp"
+#include "engine/services/Services.hpp"
 
 namespace dialog_test {
 
-inline core_test::Options dialogOptions() {
+inline core_test::Options dialogOptions(engine::Platform platform = engine::Platform::Android) {
     core_test::Options o;
     o.fps = 30;
+    o.platform = platform;
     return o;
 }
 
 class DialogFixture : public ::testing::Test {
 protected:
-    DialogFixture() {
+    explicit DialogFixture(engine::Platform platform = engine::Platform::Android) : m_core(dialogOptions(platform)) {
         SaveData::init();
         SystemUtility::backKeyListener().clear();
         layer.setName("dialogLayer");
+        auto& services = rt().services();
+        auto sheet = std::make_unique<engine::services::RecordedShareSheet>();
+        auto opener = std::make_unique<engine::services::RecordedUrlOpener>();
+        auto alerts = std::make_unique<engine::services::RecordedAlerts>();
+        shareSheet = sheet.get();
+        urlOpener = opener.get();
+        this->alerts = alerts.get();
+        services.setShareSheet(std::move(sheet));
+        services.setUrlOpener(std::move(opener));
+        services.setAlerts(std::move(alerts));
     }
     ~DialogFixture() override { SystemUtility::backKeyListener().clear(); }
 
@@ -55,9 +71,12 @@ protected:
         return DialogListener([this](const DialogEvent& e) { events.emplace_back(e.name()); });
     }
 
-    core_test::CoreRuntime m_core{dialogOptions()};
+    core_test::CoreRuntime m_core;
     engine::DisplayObject layer = engine::display::newGroup();
     std::vector<std::string> events;
+    engine::services::RecordedShareSheet* shareSheet = nullptr;
+    engine::services::RecordedUrlOpener* urlOpener = nullptr;
+    engine::services::RecordedAlerts* alerts = nullptr;
 };
 
 // Every text shown below a group, depth first.

@@ -4,4 +4,10 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelupDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreenTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShareTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResultDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NextChallengeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
 )

@@ -1,0 +1,114 @@
+#pragma once
+// The online services that the race and its dialogs call — banners and interstitials, the
+// platform's game service, the social ranking service and the rating prompt — seen from the game
+// side: small interfaces that the online-services modules implement and install. Every call is
+// fire-and-forget: none reports a failure and none may stop a race or a screen.
+//
+// Until an implementation is installed each slot answers with its null implementation
+// (NullAds, NullGameNetwork, NullRanking, NullRatingPrompt), which shows nothing and sends
+// nothing: the answers of a desktop without the services (no ads plug-in, not signed in, no
+// display name, no rating plug-in).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Script/Manager/Online/ServiceSlot.hpp"
+
+namespace Online {
+
+// Banners and interstitials. `network` is the remote configuration's choice (1, 2, 3); any other
+// value shows nothing.
+class Ads {
+public:
+    virtual ~Ads() = default;
+    // Shows the banner of that type ("playing_banner", "result_banner") on that network.
+    virtual void showBanner(const std::string& type, int network) = 0;
+    virtual void hideBanner() = 0;
+    virtual void hideInterstitialOnly() = 0;
+    // Shows the interstitial of that kind ("result_interstitial") on network 1 or 2.
+    virtual void showInterstitial(const std::string& kind, int network) = 0;
+};
+
+// The platform's game service: leaderboards and achievements.
+class GameNetwork {
+public:
+    virtual ~GameNetwork() = default;
+    virtual void sendHiscore(double score) = 0;
+    virtual void sendDistance(double metres) = 0;
+    virtual void unlockLongRideAchievement(double metres, const std::string& stageType) = 0;
+    // 1 signed in, 0 not; nothing where the service does not exist.
+    [[nodiscard]] virtual std::optional<int> isSignedIn() = 0;
+    // Starts a sign-in; `onSignedIn` (may be empty) runs once it has succeeded.
+    virtual void login(std::function<void()> onSignedIn) = 0;
+    // Open the platform's screens; false where they cannot be shown.
+    virtual bool showLeaderboards() = 0;
+    virtual bool showAchievements() = 0;
+};
+
+// The social ranking service.
+class Ranking {
+public:
+    // The board to which race scores go.
+    static constexpr const char* SEND_HISCORE_RANKING = "HiScore";
+
+    virtual ~Ranking() = default;
+    // The player's display name as last read ("NO_NAME" when none was registered); nothing
+    // until read.
+    [[nodiscard]] virtual std::optional<std::string> displayName() = 0;
+    virtual void sendScoreWithStage(double score, const std::string& board, const std::string& option) = 0;
+};
+
+// The store-rating prompt: calls `onAnswer` once with the answer word ("later", …).
+class RatingPrompt {
+public:
+    virtual ~RatingPrompt() = default;
+    virtual void show(std::function<void(const std::string& answer)> onAnswer) = 0;
+};
+
+class NullAds final : public Ads {
+public:
+    void showBanner(const std::string&, int) override {}
+    void hideBanner() override {}
+    void hideInterstitialOnly() override {}
+    void showInterstitial(const std::string&, int) override {}
+};
+
+class NullGameNetwork final : public GameNetwork {
+public:
+    void sendHiscore(double) override {}
+    void sendDistance(double) override {}
+    void unlockLongRideAchievement(double, const std::string&) override {}
+    std::optional<int> isSignedIn() override { return std::nullopt; }
+    void login(std::function<void()>) override {}
+    bool showLeaderboards() override { return false; }
+    bool showAchievements() override { return false; }
+};
+
+class NullRanking final : public Ranking {
+public:
+    std::optional<std::string> displayName() override { return std::nullopt; }
+    void sendScoreWithStage(double, const std::string&, const std::string&) override {}
+};
+
+// Without a rating plug-in the answer is "later", at once (before show() returns).
+class NullRatingPrompt final : public RatingPrompt {
+public:
+    static constexpr const char* LATER = "later";
+    void show(std::function<void(const std::string&)> onAnswer) override {
+        if (onAnswer) onAnswer(LATER);
+    }
+};
+
+// The slots. Installing returns a token (ServiceSlot.hpp); the null implementation answers
+// while nothing is installed.
+ServiceSlot<Ads>& adsSlot();
+ServiceSlot<GameNetwork>& gameNetworkSlot();
+ServiceSlot<Ranking>& rankingSlot();
+ServiceSlot<RatingPrompt>& ratingSlot();
+
+inline Ads& ads() { return adsSlot().get(); }
+inline GameNetwork& gameNetwork() { return gameNetworkSlot().get(); }
+inline Ranking& ranking() { return rankingSlot().get(); }
+inline RatingPrompt& rating() { return ratingSlot().get(); }
+
+}  // namespace Online
