@@ -107,7 +107,9 @@ TEST(CoreEndToEnd, AHeadlessRunWhoseSavesFailEndsWithALineAndANonZeroStatus) {
     const fs::path dir = fs::temp_directory_path() / ("zd-e2e-fail-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "_418302957_mirevan_save.dat" / "occupied");
-    const int code = runProgram({"--headless", "--frames", "60", "--data-dir", dir.string()}, dir / "log.txt");
+    // A loopback port where nothing listens: the start's configuration pass stays on this machine.
+    const int code = runProgram(
+        {"--headless", "--frames", "60", "--data-dir", dir.string(), "--server", "http://127.0.0.1:9"}, dir / "log.txt");
     const std::string log = readFile(dir / "log.txt");
     EXPECT_EQ(code, 1) << log;
     // One line for all the run's failed saves (the first start's and those after it), counted.
