@@ -15,7 +15,9 @@
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "Script/Model/Content.hpp"
+#include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
@@ -193,6 +195,8 @@ bool load(engine::Runtime& rt) {
     Notification::load();
     g_state.saveFailureNotice = SaveFailureNotice::install(rt);
     LoadingSplash::registerScene(rt.scenes());
+    ReTitle::registerScene(rt);
+    Game::registerScene(rt);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);
     // The status bar: the desktop window has none to hide.

@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     registerCourseScenarios();
     registerRiderScenarios();
     registerDialogScenarios();
+    registerRaceScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

@@ -13,97 +13,44 @@
 // nothing.
 //
 // Calls come from the game thread only. A function may set, clear or replace its own hook while
-// it runs: call() runs a copy.
-#include <cstdint>
+// it runs: call() keeps the running function alive until it returns.
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
+#include "Script/Util/HandlerStack.hpp"
 #include "engine/display/Object.hpp"
 
 namespace Hooks {
 
+// A hook is a HandlerStack that never holds more than one function: set() first removes what the
+// slot held, so the replaced function does not come back when the newer token goes.
 template <class... Args>
 class Hook {
 public:
-    using Function = std::function<void(Args...)>;
+    using Function = typename HandlerStack<Args...>::Function;
+    // reset() empties the slot while it still holds this registration's function; isActive() is
+    // true while it does.
+    using Registration = typename HandlerStack<Args...>::Registration;
 
-    class Registration {
-    public:
-        Registration() = default;
-        Registration(Registration&& other) noexcept { *this = std::move(other); }
-        Registration& operator=(Registration&& other) noexcept {
-            if (this != &other) {
-                reset();
-                m_state = std::move(other.m_state);
-                m_serial = std::exchange(other.m_serial, 0);
-            }
-            return *this;
-        }
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-        ~Registration() { reset(); }
-
-        // Empties the slot when it still holds this registration's function.
-        void reset() {
-            if (auto state = m_state.lock(); state && state->serial == m_serial) {
-                state->fn = nullptr;
-                state->serial = 0;
-            }
-            m_state.reset();
-            m_serial = 0;
-        }
-        // True while the slot holds this registration's function.
-        [[nodiscard]] bool isActive() const {
-            auto state = m_state.lock();
-            return state && m_serial != 0 && state->serial == m_serial;
-        }
-
-    private:
-        friend class Hook;
-        Registration(std::weak_ptr<typename Hook::State> state, std::uint64_t serial)
-            : m_state(std::move(state)), m_serial(serial) {}
-        std::weak_ptr<typename Hook::State> m_state;
-        std::uint64_t m_serial = 0;
-    };
-
-    Hook() : m_state(std::make_shared<State>()) {}
+    Hook() = default;
     Hook(const Hook&) = delete;
     Hook& operator=(const Hook&) = delete;
 
     // Puts fn into the slot, replacing what it held. An empty fn empties the slot.
     [[nodiscard]] Registration set(Function fn) {
-        m_state->fn = std::move(fn);
-        if (!m_state->fn) {
-            m_state->serial = 0;
-            return {};
-        }
-        m_state->serial = ++m_state->nextSerial;
-        return Registration(m_state, m_state->serial);
+        m_slot.clear();
+        return m_slot.install(std::move(fn));
     }
     // Empties the slot whoever filled it (tests and shutdown).
-    void clear() {
-        m_state->fn = nullptr;
-        m_state->serial = 0;
-    }
-    [[nodiscard]] bool isSet() const { return static_cast<bool>(m_state->fn); }
+    void clear() { m_slot.clear(); }
+    [[nodiscard]] bool isSet() const { return m_slot.isSet(); }
 
     // Runs the function when one is set; returns whether one ran.
-    bool call(Args... args) const {
-        if (!m_state->fn) return false;
-        Function copy = m_state->fn;  // the function may replace itself while it runs
-        copy(std::forward<Args>(args)...);
-        return true;
-    }
+    bool call(Args... args) const { return m_slot.call(std::forward<Args>(args)...); }
 
 private:
-    struct State {
-        Function fn;
-        std::uint64_t serial = 0;
-        std::uint64_t nextSerial = 0;
-    };
-    std::shared_ptr<State> m_state;
+    HandlerStack<Args...> m_slot;
 };
 
 // The listener handed to the login-bonus notice: receives the name of each dialog event

@@ -64,6 +64,13 @@ struct Options {
     std::uint64_t seed = 0;                           // the run's seed (--seed)
 };
 
+// The default options on platform `p`.
+inline Options onPlatform(engine::Platform p) {
+    Options o;
+    o.platform = p;
+    return o;
+}
+
 // Owns the directory (unless it was given) and the runtime, which is active while this lives.
 class CoreRuntime {
 public:

@@ -73,7 +73,8 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     // A loopback port where nothing listens: the first launch without a server.
     const std::string noServer = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
     const int code = runProgram({"--headless", "--frames", "200", "--data-dir", dir.string(), "--dump",
-                                 "200:" + (dir / "tree.json").string(), "--server", noServer},
+                                 "100:" + (dir / "tree.json").string(), "--dump",
+                                 "200:" + (dir / "after.json").string(), "--server", noServer},
                                 dir / "log.txt");
     ASSERT_EQ(code, 0) << readFile(dir / "log.txt");
 
@@ -95,6 +96,10 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     const auto tree = nlohmann::json::parse(readFile(dir / "tree.json"), nullptr, false);
     ASSERT_FALSE(tree.is_discarded());
     EXPECT_TRUE(dumpHasText(tree, "ver 3.9.40"));
+    // 3 s after the splash is shown it leads to the after-race title, which starts a race.
+    const auto after = nlohmann::json::parse(readFile(dir / "after.json"), nullptr, false);
+    ASSERT_FALSE(after.is_discarded());
+    EXPECT_TRUE(dumpHasText(after, "タップでスタート"));
     fs::remove_all(dir);
 }
 

@@ -11,4 +11,5 @@ target_sources(zandoru3rd_tests PRIVATE
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/Game/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Scene/Dialog/tests.cmake)

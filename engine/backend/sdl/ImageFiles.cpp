@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/sdl/HueColor.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::backend {
@@ -133,19 +134,7 @@ display::Color placeholderColor(const std::string& name) {
     const double hue = static_cast<double>(fnv1a32(name) % 360u);
     const double s = 0.45, v = 0.85;
     const double c = v * s;
-    const double hp = hue / 60.0;
-    const double x = c * (1 - std::abs(std::fmod(hp, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(hp)) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
-    }
-    const double m = v - c;
-    return display::Color::rgb(r + m, g + m, b + m, 1.0);
+    return hueColor(hue / 60.0, c, v - c);
 }
 
 std::string imageStem(const std::string& name) {

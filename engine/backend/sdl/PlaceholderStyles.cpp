@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/backend/sdl/HueColor.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
@@ -15,18 +16,7 @@ display::Color hslColor(double hue, double saturation, double lightness) {
     const double h = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 60.0;
     const double s = std::clamp(saturation, 0.0, 1.0), l = std::clamp(lightness, 0.0, 1.0);
     const double c = (1 - std::abs(2 * l - 1)) * s;
-    const double x = c * (1 - std::abs(std::fmod(h, 2.0) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h)) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
-    }
-    const double m = l - c / 2;
-    return display::Color::rgb(r + m, g + m, b + m, 1.0);
+    return hueColor(h, c, l - c / 2);
 }
 
 PlaceholderStyles PlaceholderStyles::load(const std::filesystem::path& file) {

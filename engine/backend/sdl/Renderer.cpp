@@ -442,15 +442,7 @@ struct Renderer::Impl {
         const double scale = pixelScale(t);
         const double screenW = std::abs(b.width()) * scale, screenH = std::abs(b.height()) * scale;
         if (std::min(screenW, screenH) < 3) return;  // too small to see: no label
-        const Vec2 corners[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMin, b.yMax}),
-                                 t.apply({b.xMax, b.yMax})};
-        Bounds dev{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-        for (const Vec2& p : corners) {
-            dev.xMin = std::min(dev.xMin, p.x);
-            dev.yMin = std::min(dev.yMin, p.y);
-            dev.xMax = std::max(dev.xMax, p.x);
-            dev.yMax = std::max(dev.yMax, p.y);
-        }
+        const Bounds dev = display::transformBounds(t, b);
         // The room an upright label has: the box's own size, narrowed to its screen extent when
         // it is turned.
         const double roomW = std::min(screenW, dev.xMax - dev.xMin), roomH = std::min(screenH, dev.yMax - dev.yMin);
@@ -584,18 +576,9 @@ struct Renderer::Impl {
 
         const std::optional<SDL_Rect> outerClip = clip;
         if (n->clip) {
-            const Bounds& c = *n->clip;
-            const Vec2 corners[4] = {t.apply({c.xMin, c.yMin}), t.apply({c.xMax, c.yMin}), t.apply({c.xMin, c.yMax}),
-                                     t.apply({c.xMax, c.yMax})};
-            double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-            for (const Vec2& p : corners) {
-                x0 = std::min(x0, p.x);
-                y0 = std::min(y0, p.y);
-                x1 = std::max(x1, p.x);
-                y1 = std::max(y1, p.y);
-            }
-            const int l = static_cast<int>(std::lround(x0)), tp = static_cast<int>(std::lround(y0));
-            SDL_Rect r{l, tp, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - tp};
+            const Bounds c = display::transformBounds(t, *n->clip);
+            const int l = static_cast<int>(std::lround(c.xMin)), tp = static_cast<int>(std::lround(c.yMin));
+            SDL_Rect r{l, tp, static_cast<int>(std::lround(c.xMax)) - l, static_cast<int>(std::lround(c.yMax)) - tp};
             SDL_Rect inter{};
             if (outerClip) {
                 if (!SDL_IntersectRect(&r, &*outerClip, &inter)) return;

@@ -8,10 +8,15 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/DataUpdater.hpp"
 #include "Script/Util/DrawUtility.hpp"
+#include "Script/Util/TimerManager.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace LoadingSplash {
 namespace {
+
+// Until the loading and title scenes exist, the splash leads to the after-race title stand-in.
+constexpr const char* NEXT_SCENE = "Script.Scene.ReTitle";
+constexpr double SHOW_MS = 3000;
 
 // STAND-IN for the loading scene, which does not exist yet: that scene starts the remote
 // configuration in its show "will" phase; until it lands this placeholder starts it the same way,
@@ -29,10 +34,16 @@ public:
                              screen.contentHeight / 2, 30);
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
-        if (phase != engine::ScenePhase::Will) return;
-        AudioManager::init();
-        startDataUpdaterAsTheLoadingSceneWill();
+        if (phase == engine::ScenePhase::Will) {
+            AudioManager::init();
+            startDataUpdaterAsTheLoadingSceneWill();
+            return;
+        }
+        m_timers.set(SHOW_MS, [](const engine::TimerEvent&) { engine::Runtime::active().scenes().gotoScene(NEXT_SCENE); }, 1);
     }
+
+private:
+    TimerManager m_timers;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 # Scenes.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingSplash.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReTitle.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/Game/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Dialog/sources.cmake)

@@ -9,14 +9,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
+#include "../../support/RuntimeFixtures.hpp"
+
 using namespace engine;
 
 namespace {
-struct EventHubTest : ::testing::Test {
-    std::vector<std::string> log;
-    Runtime rt{RuntimeConfig{}};
-    Runtime::Scope scope{rt};
-};
+struct EventHubTest : test_support::LoggedRuntimeTest {};
 }  // namespace
 
 TEST_F(EventHubTest, SystemAndKeyListenersRunInInstallationOrder) {

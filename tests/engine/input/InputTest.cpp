@@ -9,14 +9,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
+#include "../../support/RuntimeFixtures.hpp"
+
 using namespace engine;
 
 namespace {
-struct InputTest : ::testing::Test {
-    std::vector<std::string> log;
-    Runtime rt{RuntimeConfig{}};
-    Runtime::Scope scope{rt};
-
+struct InputTest : test_support::LoggedRuntimeTest {
     void touch(TouchPhase phase, double x, double y) {
         rt.post(QueuedTouch{phase, x, y, 1});
         rt.step();

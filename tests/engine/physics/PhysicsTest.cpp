@@ -14,8 +14,11 @@
 #include "engine/display/Object.hpp"
 #include "engine/physics/Physics.hpp"
 
+#include "../../support/RuntimeFixtures.hpp"
+
 using namespace engine;
 using namespace engine::physics;
+using test_support::withFps;
 
 namespace {
 
@@ -27,12 +30,6 @@ struct Tag {
 };
 
 Tag* tagOf(const BodyPayload& payload) { return payload.get<Tag>(); }
-
-RuntimeConfig withFps(int fps) {
-    RuntimeConfig c;
-    c.fps = fps;
-    return c;
-}
 
 // A started world at a frame rate and gravity (m/s²), active for the helper's lifetime.
 struct World {

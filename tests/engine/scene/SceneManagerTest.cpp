@@ -9,15 +9,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
+#include "../../support/RuntimeFixtures.hpp"
+
 using namespace engine;
 
 namespace {
-struct SceneManagerTest : ::testing::Test {
-    // Declared first so it outlives the runtime, whose destructor destroys the scenes that log.
-    std::vector<std::string> log;
-    Runtime rt{RuntimeConfig{}};
-    Runtime::Scope scope{rt};
-};
+struct SceneManagerTest : test_support::LoggedRuntimeTest {};
 
 class LoggingScene : public Scene {
 public:

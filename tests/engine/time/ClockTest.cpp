@@ -7,15 +7,10 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
-using namespace engine;
+#include "../../support/RuntimeFixtures.hpp"
 
-namespace {
-RuntimeConfig withFps(int fps) {
-    RuntimeConfig c;
-    c.fps = fps;
-    return c;
-}
-}  // namespace
+using namespace engine;
+using test_support::withFps;
 
 TEST(FrameClocks, HeadlessClocksAdvanceByExactlyOneFrame) {
     RuntimeConfig c = withFps(30);

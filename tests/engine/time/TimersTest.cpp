@@ -8,15 +8,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
+#include "../../support/RuntimeFixtures.hpp"
+
 using namespace engine;
+using test_support::withFps;
 
 namespace {
-RuntimeConfig withFps(int fps) {
-    RuntimeConfig c;
-    c.fps = fps;
-    return c;
-}
-
 // Frames (1-based) at which a timer started at time 0 fires.
 std::vector<long long> firingFrames(int fps, double delay, int iterations, int frames) {
     Runtime rt(withFps(fps));

@@ -3,6 +3,26 @@
 
 #include "engine/core/Runtime.hpp"
 
+namespace {
+
+// What addEnemy, addDokuro and addFriend all give a computer rider.
+Riders::ComputerRider::Params computerParams(Riders::RiderKind kind, std::shared_ptr<WorldGroup> world,
+                                             std::weak_ptr<CourseManager> course, double x, double y, double spinFloor,
+                                             std::weak_ptr<Riders::Rider> target, Riders::RiderListener onEvent) {
+    Riders::ComputerRider::Params p;
+    p.kind = kind;
+    p.world = std::move(world);
+    p.course = std::move(course);
+    p.x = x;
+    p.y = y;
+    p.spinFloor = spinFloor;
+    p.target = std::move(target);
+    p.onEvent = std::move(onEvent);
+    return p;
+}
+
+}  // namespace
+
 CharacterManager::CharacterManager() {
     Riders::flags().grown = false;
     m_growHook = CourseLinks::growStatusHook().set([](bool& grown) { grown = Riders::flags().grown; });
@@ -28,16 +48,9 @@ std::shared_ptr<Riders::ComputerRider> CharacterManager::addEnemy(Riders::RiderK
                                                                   std::weak_ptr<CourseManager> course, double x,
                                                                   double y, double spinFloor,
                                                                   std::weak_ptr<Rider> target, RiderListener onEvent) {
-    ComputerRider::Params p;
-    p.kind = kind == Riders::RiderKind::Cpu ? Riders::RiderKind::Cpu : Riders::RiderKind::Enemy;
-    p.world = std::move(world);
-    p.course = std::move(course);
-    p.x = x;
-    p.y = y;
-    p.spinFloor = spinFloor;
-    p.target = std::move(target);
-    p.onEvent = std::move(onEvent);
-    return addComputer(std::move(p));
+    const Riders::RiderKind k = kind == Riders::RiderKind::Cpu ? Riders::RiderKind::Cpu : Riders::RiderKind::Enemy;
+    return addComputer(computerParams(k, std::move(world), std::move(course), x, y, spinFloor, std::move(target),
+                                      std::move(onEvent)));
 }
 
 std::shared_ptr<Riders::ComputerRider> CharacterManager::addDokuro(std::shared_ptr<WorldGroup> world,
@@ -45,16 +58,9 @@ std::shared_ptr<Riders::ComputerRider> CharacterManager::addDokuro(std::shared_p
                                                                    double y, double spinFloor,
                                                                    std::weak_ptr<Rider> target, int rivalNumber,
                                                                    RiderListener onEvent) {
-    ComputerRider::Params p;
-    p.kind = Riders::RiderKind::Dokuro;
-    p.world = std::move(world);
-    p.course = std::move(course);
-    p.x = x;
-    p.y = y;
-    p.spinFloor = spinFloor;
-    p.target = std::move(target);
+    ComputerRider::Params p = computerParams(Riders::RiderKind::Dokuro, std::move(world), std::move(course), x, y,
+                                             spinFloor, std::move(target), std::move(onEvent));
     p.rivalNumber = rivalNumber;
-    p.onEvent = std::move(onEvent);
     return addComputer(std::move(p));
 }
 
@@ -62,16 +68,8 @@ std::shared_ptr<Riders::ComputerRider> CharacterManager::addFriend(std::shared_p
                                                                    std::weak_ptr<CourseManager> course, double x,
                                                                    double y, double spinFloor,
                                                                    std::weak_ptr<Rider> target, RiderListener onEvent) {
-    ComputerRider::Params p;
-    p.kind = Riders::RiderKind::Friend;
-    p.world = std::move(world);
-    p.course = std::move(course);
-    p.x = x;
-    p.y = y;
-    p.spinFloor = spinFloor;
-    p.target = std::move(target);
-    p.onEvent = std::move(onEvent);
-    return addComputer(std::move(p));
+    return addComputer(computerParams(Riders::RiderKind::Friend, std::move(world), std::move(course), x, y, spinFloor,
+                                      std::move(target), std::move(onEvent)));
 }
 
 void CharacterManager::dispose() {

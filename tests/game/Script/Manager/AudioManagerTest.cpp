@@ -13,19 +13,13 @@
 #include "engine/core/Log.hpp"
 
 using core_test::CoreRuntime;
-using core_test::Options;
+using core_test::onPlatform;
 
 namespace {
 
-Options on(engine::Platform p) {
-    Options o;
-    o.platform = p;
-    return o;
-}
-
 class CoreAudioManagerTest : public ::testing::Test {
 protected:
-    explicit CoreAudioManagerTest(engine::Platform p = engine::Platform::IOS) : c(on(p)) {
+    explicit CoreAudioManagerTest(engine::Platform p = engine::Platform::IOS) : c(onPlatform(p)) {
         SaveData::init();
         AudioManager::init();
     }

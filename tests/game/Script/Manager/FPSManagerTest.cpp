@@ -11,19 +11,10 @@
 
 using core_test::CoreRuntime;
 using core_test::Options;
-
-namespace {
-
-Options on(engine::Platform p) {
-    Options o;
-    o.platform = p;
-    return o;
-}
-
-}  // namespace
+using core_test::onPlatform;
 
 TEST(CoreFPSManagerTest, AndroidCreatesTheFileAndAChangeAppliesAtTheNextStart) {
-    CoreRuntime c(on(engine::Platform::Android));
+    CoreRuntime c(onPlatform(engine::Platform::Android));
     const auto file = c.dir() / "fps.txt";
     FPSManager::init();
     EXPECT_TRUE(FPSManager::canChangeFPS());
@@ -49,7 +40,7 @@ TEST(CoreFPSManagerTest, AndroidCreatesTheFileAndAChangeAppliesAtTheNextStart) {
 
 TEST(CoreFPSManagerTest, SomethingOtherThanAFileAsFpsTxtReadsAsSixtyAndAChangeReplacesIt) {
     for (auto kind : test_support::allOddFiles()) {
-        CoreRuntime c(on(engine::Platform::Android));
+        CoreRuntime c(onPlatform(engine::Platform::Android));
         const auto file = c.dir() / "fps.txt";
         ASSERT_TRUE(test_support::plantOddFile(file, kind));
         FPSManager::init();
@@ -66,7 +57,7 @@ TEST(CoreFPSManagerTest, SomethingOtherThanAFileAsFpsTxtReadsAsSixtyAndAChangeRe
 }
 
 TEST(CoreFPSManagerTest, IOSCannotChangeAndWritesNothing) {
-    CoreRuntime c(on(engine::Platform::IOS));
+    CoreRuntime c(onPlatform(engine::Platform::IOS));
     core_test::writeFile(c.dir() / "fps.txt", "30");
     FPSManager::init();
     EXPECT_FALSE(FPSManager::canChangeFPS());
@@ -74,7 +65,7 @@ TEST(CoreFPSManagerTest, IOSCannotChangeAndWritesNothing) {
     FPSManager::changeFPS();
     EXPECT_EQ(core_test::readFile(c.dir() / "fps.txt"), "30");
 
-    CoreRuntime sim(on(engine::Platform::Simulator));
+    CoreRuntime sim(onPlatform(engine::Platform::Simulator));
     FPSManager::init();
     EXPECT_TRUE(FPSManager::canChangeFPS());
 }

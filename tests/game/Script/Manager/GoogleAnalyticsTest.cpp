@@ -14,15 +14,9 @@
 #include "../../../support/OddFiles.hpp"
 
 using core_test::CoreRuntime;
-using core_test::Options;
+using core_test::onPlatform;
 
 namespace {
-
-Options on(engine::Platform p) {
-    Options o;
-    o.platform = p;
-    return o;
-}
 
 std::vector<nlohmann::json> analyticsRecords(const std::filesystem::path& dir) {
     std::vector<nlohmann::json> out;
@@ -57,7 +51,7 @@ TEST(CoreAnalyticsTest, EventsGoToBothServicesInTheirOwnForm) {
 }
 
 TEST(CoreAnalyticsTest, AFailingGoogleServiceIsLoggedAndNeverReachesTheCaller) {
-    CoreRuntime c(on(engine::Platform::IOS));
+    CoreRuntime c(onPlatform(engine::Platform::IOS));
     std::vector<std::string> lines;
     engine::log::SinkScope sink([&](std::string_view l) { lines.emplace_back(l); });
     core_test::analytics().setGoogleFailing(true);

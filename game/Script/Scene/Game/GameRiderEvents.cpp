@@ -1,0 +1,119 @@
+// Taps and the rider-event handler of the race: gems and big gems to the score and the HUD, tip
+// popups, the clay-pot backgrounds, the returning rival and the player's crash.
+#include "Script/Data/GameConst.hpp"
+#include "Script/Data/GameData.hpp"
+#include "Script/Data/MultiLanguage.hpp"
+#include "Script/Scene/Game/Game.hpp"
+#include "Script/Util/Toast.hpp"
+
+namespace Game {
+namespace {
+
+std::string text(const char* key) { return MultiLanguage::get(key).value_or(std::string()); }
+
+const char* gradeKey(int getNum) {
+    switch (getNum) {
+        case 1: return "tip_grade_good";
+        case 2: return "tip_grade_nice";
+        case 3: return "tip_grade_great";
+        case 4: return "tip_grade_wonderful";
+        default: return "tip_grade_excellent";
+    }
+}
+
+constexpr double TIP_ABOVE = 20;
+constexpr int FIRST_JUMP_LINE = 3;
+constexpr int LAST_JUMP_LINE = 8;
+
+}  // namespace
+
+bool RaceScene::onTap(const engine::TouchEvent& e) {
+    if (e.phase != engine::TouchPhase::Began || !m_s.inputOn || m_s.inputLocked || m_s.crashed || !m_player)
+        return true;
+    const auto [jumped, count] = m_player->jump();
+    if (!jumped || count < FIRST_JUMP_LINE || Broadcast::getStatus().category == Broadcast::Category::greet)
+        return true;
+    if (count <= LAST_JUMP_LINE) {
+        bool& line = m_s.jumpLines[static_cast<std::size_t>(count - FIRST_JUMP_LINE)];
+        if (line) {
+            line = false;
+            Broadcast::change(static_cast<Broadcast::Category>(static_cast<int>(Broadcast::Category::jump3) + count -
+                                                               FIRST_JUMP_LINE));
+        }
+    } else {
+        Broadcast::change(Broadcast::Category::jumpa);
+    }
+    return true;
+}
+
+void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
+    switch (e.action) {
+        case Riders::RiderAction::GetDrop: onDrop(e); break;
+        case Riders::RiderAction::Gameover:
+            if (e.charaType == "player") {
+                onPlayerCrash();
+            } else if (e.charaType == "enemy") {
+                m_timers.set(RIVAL_RETURN_MS, guarded([this](const engine::TimerEvent&) {
+                                 if (!m_s.crashed) sendRival();
+                             }),
+                             1);
+            }
+            break;
+        case Riders::RiderAction::StartDonabe:
+            if (e.type == "goldContinue")
+                m_course->continueEndFeverBG(m_bgLayer);
+            else
+                m_course->createFeverBG(m_bgLayer);
+            break;
+        case Riders::RiderAction::EndDonabe:
+            if (e.type == "goldContinue")
+                m_course->continueFeverBG(m_bgLayer);
+            else
+                m_course->deleteFeverBG(m_bgLayer);
+            break;
+    }
+}
+
+void RaceScene::onDrop(const Riders::RiderEvent& e) {
+    if (e.type == "big") {
+        const int held = GameData::superDropNum;
+        if (held == 0) {
+            m_hud->resetSlots();
+        } else {
+            if ((held < GameConst::MAX_BIG_GEM || e.isMaxBigGem) && e.color) m_hud->fillSlot(held, *e.color);
+            if (e.isMaxBigGem) {
+                Toast::show(text("toast_max_big_gem"), TOAST_Y);
+                m_hud->pulseSlots();
+            }
+        }
+    }
+    if (e.connectBonus)
+        tip(text("tip_connect_bonus") + std::to_string(*e.connectBonus * GameConst::GEM_CONNECT_BONUS));
+    if (e.isAllGet) {
+        tip(text(gradeKey(e.getNum)) + std::to_string(e.getPoint));
+        CourseManager::updateTolviExp(1);
+        CharacterManager::terms().addTermsCount(TermCounter::Good);
+    }
+    if (e.getDropNum != 0)
+        m_s.score += RaceScoring::gemPoints(e.getDropNum, m_course->getExcite(), m_player->landingCount());
+}
+
+void RaceScene::tip(const std::string& t) {
+    const engine::DisplayObject body = m_player->body();
+    const double top = m_player->y() - body.height() / 2 - TIP_ABOVE;
+    const engine::display::Vec2 at = m_world->group.localToContent(m_player->x(), top);
+    m_hud->tip(t, at.x, at.y);
+}
+
+void RaceScene::onPlayerCrash() {
+    if (m_s.crashed) return;
+    m_s.crashed = true;
+    setInput(false);
+    m_resumeSlot.reset();
+    m_course->setCameraFix(true);
+    changeCommentaryNow(Broadcast::Category::final);
+    m_speedRamp.cancel();
+    m_timers.set(RACE_END_MS, guarded([this](const engine::TimerEvent&) { raceEnd(); }), 1);
+}
+
+}  // namespace Game

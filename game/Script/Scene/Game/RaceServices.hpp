@@ -1,0 +1,28 @@
+#pragma once
+// RaceServices: what the race asks of the online services — the game service's reports, the
+// ranking service's page report, the banner placements and the rating prompt. Every call is
+// fire-and-forget: nothing is returned and no failure reaches the race. The null implementation
+// (NullRaceServices) does nothing and answers the rating prompt with "later" at once, as the
+// game does without the rating plug-in; the online work puts the real services behind it.
+#include <functional>
+#include <memory>
+#include <string>
+
+class RaceServices {
+public:
+    virtual ~RaceServices() = default;
+    // Game service.
+    virtual void sendHiscore(long long score) {}
+    virtual void sendDistance(double metres) {}
+    virtual void unlockLongRideAchievement(double metres, const std::string& stageType) {}
+    // Ranking service: a visit of the named page.
+    virtual void asyncUpdateUserAccessPage(const std::string& page) {}
+    // Banners: hide the shown banner and interstitial, show the race's banner.
+    virtual void hideBanner() {}
+    virtual void hideInterstitialOnly() {}
+    virtual void showBanner(const std::string& type, int networkChoice) {}
+    // The rating prompt: calls `answer` once with the answer word ("later", …).
+    virtual void showRateDialog(std::function<void(const std::string& answer)> answer) { answer("later"); }
+};
+
+using NullRaceServices = RaceServices;

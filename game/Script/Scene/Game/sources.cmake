@@ -1,0 +1,12 @@
+# The race scene and its units.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameEnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GamePause.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameRiderEvents.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceEnd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceHud.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceScoring.cpp
+)

@@ -1,0 +1,84 @@
+#include "Script/Scene/ReTitle.hpp"
+
+#include <memory>
+
+#include "Script/Data/GameData.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/LifeTimer.hpp"
+#include "Script/Model/GoldItem.hpp"
+#include "Script/Model/Nankyoku.hpp"
+#include "Script/Model/PlayerLevel.hpp"
+#include "Script/Model/Skill.hpp"
+#include "Script/Model/Station.hpp"
+#include "Script/Scene/Game/Game.hpp"
+#include "Script/Util/DrawUtility.hpp"
+#include "Script/Util/SystemUtility.hpp"
+#include "Script/Util/Toast.hpp"
+
+namespace ReTitle {
+namespace {
+
+constexpr const char* NO_LIFE_TEXT = "体力がありません";
+
+std::string number(double v) { return SystemUtility::separeteNumberWithComma(static_cast<long long>(v)); }
+
+class Scene final : public engine::Scene {
+public:
+    explicit Scene(engine::Runtime& rt) : m_rt(rt) {}
+
+    void create(const nlohmann::json&) override {
+        // The loading scene's model set-up (each builds the same rows again on a later visit).
+        Station::init();
+        Nankyoku::init();
+        Skill::init();
+        PlayerLevel::init();
+        GoldItem::init();
+        const engine::DisplayObject v(view());
+        const engine::Screen& s = m_rt.screen();
+        const double cx = s.contentWidth / 2;
+        engine::DisplayObject back = engine::display::newRect(v, cx, s.contentHeight / 2, s.contentWidth, s.contentHeight);
+        back.setFillColor(0.1, 0.2, 0.35);
+        DrawUtility::newTextWithShadow(v, "タップでスタート", cx, s.contentHeight / 2, 50);
+        const double rival = SaveData::getChallengeNo();
+        const std::string lines = "LV " + number(SaveData::getLevel()) + "   体力 " + number(SaveData::getLife()) +
+                                  "   でか玉 " + number(SaveData::getLotGemNum()) + "\nベスト " +
+                                  number(SaveData::getBestScore()) + "   ライバル " + number(rival);
+        DrawUtility::newTextLine(v, lines, cx, s.contentHeight / 2 + 150, 28, 40);
+        DrawUtility::newText(v, "ReTitle (stand-in)", cx, s.contentHeight - 40, 20);
+        back.setTouchHandler([this](const engine::TouchEvent& e) {
+            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, "nomal");
+            return true;
+        });
+    }
+    void show(engine::ScenePhase phase, const nlohmann::json&) override {
+        if (phase != engine::ScenePhase::Did) return;
+        AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+        LifeTimer::start();
+        m_shown = true;
+    }
+
+private:
+    engine::Runtime& m_rt;
+    bool m_shown = false;
+};
+
+}  // namespace
+
+void registerScene(engine::Runtime& rt) {
+    if (rt.scenes().isRegistered(SCENE_NAME)) return;
+    rt.scenes().registerScene(SCENE_NAME, [&rt] { return std::make_unique<Scene>(rt); });
+}
+
+bool runAction(engine::Runtime& rt, const std::string& stageType) {
+    if (SaveData::getLife() < 1) {
+        Toast::show(NO_LIFE_TEXT);
+        return false;
+    }
+    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+    GameData::init();
+    if (!stageType.empty()) GameData::stageType = stageType;
+    return rt.scenes().gotoScene(Game::SCENE_NAME);
+}
+
+}  // namespace ReTitle

@@ -1,0 +1,48 @@
+// The race's test-bed scenario: the real race scene, entered as the run action enters it.
+#include "Testbed/RaceScenarios.hpp"
+
+#include <cstdio>
+
+#include "Script/Data/SaveData.hpp"
+#include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/LifeTimer.hpp"
+#include "Script/Model/Content.hpp"
+#include "Script/Scene/Game/Game.hpp"
+#include "Script/Scene/ReTitle.hpp"
+#include "Script/Util/Toast.hpp"
+#include "engine/app/Testbed.hpp"
+#include "engine/core/Runtime.hpp"
+
+namespace {
+
+constexpr const char* RACE_SCENARIO = "race";
+
+void startRace(engine::Runtime& rt) {
+    if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
+        std::fprintf(stderr, "zandoru3rd: race: %s\n", error->c_str());
+        rt.requestExit();
+        return;
+    }
+    if (!SaveData::load()) SaveData::init();
+    // A race needs a life; the scenario is for looking at races, so it never refuses one.
+    if (SaveData::getLife() < 1) SaveData::setLife(1);
+    AudioManager::init();
+    LifeTimer::load();
+    rt.scenes().setRecycleOnSceneChange(true);
+    Game::registerScene(rt);
+    ReTitle::registerScene(rt);
+    // The after-race title's create does the loading scene's model set-up; the race needs it
+    // first, so the scenario passes through it.
+    rt.scenes().gotoScene(ReTitle::SCENE_NAME);
+    rt.scenes().processPending();
+    Toast::createLayer();
+    (void)ReTitle::runAction(rt, "nomal");
+}
+
+}  // namespace
+
+void registerRaceScenarios() {
+    if (engine::app::hasScenario(RACE_SCENARIO)) return;
+    engine::app::registerScenario(RACE_SCENARIO, startRace,
+                                  "a whole race: HUD, taps, pause, the crash, the result and its chain, the next race");
+}

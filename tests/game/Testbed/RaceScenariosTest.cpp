@@ -1,0 +1,52 @@
+// The race's test-bed scenario, run in-process and headless as the program runs it: a race on
+// taps, the after-race title after the crash, and the next race on a tap; it saves into the
+// documents directory it is given.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../CoreTestSupport.hpp"
+#include "Script/Data/SaveData.hpp"
+#include "Script/Scene/Game/Game.hpp"
+#include "Script/Scene/ReTitle.hpp"
+#include "Testbed/RaceScenarios.hpp"
+#include "engine/app/Testbed.hpp"
+#include "engine/backend/sdl/Metrics.hpp"
+
+namespace {
+
+TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
+    core_test::CoreRuntime core;
+    engine::Runtime& rt = core.rt();
+    engine::backend::installMetrics(rt);
+    registerRaceScenarios();
+    registerRaceScenarios();  // a second registration changes nothing
+    ASSERT_TRUE(engine::app::runScenario(rt, "race"));
+    rt.step();
+    ASSERT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
+    auto* race = dynamic_cast<Game::RaceScene*>(rt.scenes().currentScene());
+    ASSERT_NE(race, nullptr);
+    EXPECT_TRUE(race->state().challengeRace);
+
+    for (int f = 0; f < 60 * 300 && rt.scenes().currentSceneName() == Game::SCENE_NAME; ++f) {
+        if (f >= 40 && f % 20 == 0) {
+            rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 700, 1});
+            rt.step();
+            rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 700, 1});
+        }
+        // The back key closes the game's notices once they stand (the others close at once).
+        if (f % 60 == 59) SystemUtility::backKeyListener().call();
+        rt.step();
+    }
+    ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);
+    EXPECT_GT(SaveData::getBestScore(), 0);
+    EXPECT_TRUE(core_test::readFile(core.dir() / std::string(SaveData::MAIN_FILE)));
+
+    rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});
+    rt.step();
+    rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 300, 1});
+    rt.step();
+    EXPECT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
+}
+
+}  // namespace
