@@ -200,4 +200,10 @@ TEST_F(ResultDialogTest, TheLineButtonOpensTheEncodedAddressAndTheShareButtonThe
     ASSERT_EQ(shareSheet->requests().size(), 1u);
     EXPECT_EQ(shareSheet->requests()[0].message, ResultDialog::shareMessage(1000, d->shownRemark(), true));
     EXPECT_EQ(d->state(), Dialog::State::Open);  // the screen stays over the popups
+    // The back button closes at once, from inside its own touch handler.
+    tapButton(d->closeControl());
+    tapButton(d->closeControl());
+    EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
+    frames(2);
+    EXPECT_EQ(events.size(), 1u);
 }
