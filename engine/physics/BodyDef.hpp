@@ -58,7 +58,7 @@ struct BodyDef {
     BodyType type = BodyType::Dynamic;
     std::vector<FixtureDef> fixtures;    // at least one
     bool isFixedRotation = false;
-    bool isSleepingAllowed = true;       // false for bodies that must never fall asleep (riders)
+    bool isSleepingAllowed = true;       // false for bodies that must never fall asleep (ones that move on their own)
     BodyPayload payload;                 // what other bodies read on contact (shared, not copied)
 };
 

@@ -19,20 +19,13 @@ void DesktopAlerts::show(Alert alert, OnDone onDone) {
     const nlohmann::json entry = {{"title", alert.title}, {"message", alert.message}, {"buttons", alert.buttons}};
     (void)io::appendToFile(m_file, entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     log::print("alert: " + alert.message);
-    m_due.emplace_back(std::move(onDone), m_frames.stamp());
+    m_calls.add(std::move(onDone));
 }
 
 void DesktopAlerts::update(long long frame) {
-    std::vector<std::pair<OnDone, long long>> open;
-    open.swap(m_due);
-    for (auto& [fn, stamp] : open) {
-        if (!m_frames.isDue(stamp, frame)) {
-            m_due.emplace_back(std::move(fn), stamp);
-            continue;
-        }
+    m_calls.update(frame, [](OnDone& fn) {
         if (fn) fn(1);
-    }
-    m_frames.see(frame);
+    });
 }
 
 }  // namespace engine::services

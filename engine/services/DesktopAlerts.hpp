@@ -1,8 +1,6 @@
 #pragma once
 // The desktop's stand-in for native alerts: see DesktopAlerts.cpp.
 #include <filesystem>
-#include <utility>
-#include <vector>
 
 #include "engine/services/LaterFrame.hpp"
 
@@ -21,8 +19,7 @@ public:
 
 private:
     std::filesystem::path m_file;
-    std::vector<std::pair<OnDone, long long>> m_due;  // with their stamps
-    LaterFrame m_frames;
+    LaterCalls<OnDone> m_calls;
 };
 
 }  // namespace engine::services

@@ -28,20 +28,13 @@ void DesktopShareSheet::share(ShareRequest request, OnDone onDone) {
     (void)io::appendToFile(m_file, entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     log::print("share popup " + std::string(sharePopupName(request.popup)) + ": " +
                       std::to_string(request.message.size()) + " bytes of text");
-    m_due.emplace_back(std::move(onDone), m_frames.stamp());
+    m_calls.add(std::move(onDone));
 }
 
 void DesktopShareSheet::update(long long frame) {
-    std::vector<std::pair<OnDone, long long>> open;
-    open.swap(m_due);
-    for (auto& [fn, stamp] : open) {
-        if (!m_frames.isDue(stamp, frame)) {
-            m_due.emplace_back(std::move(fn), stamp);
-            continue;
-        }
+    m_calls.update(frame, [](OnDone& fn) {
         if (fn) fn(ShareOutcome::Sent);
-    }
-    m_frames.see(frame);
+    });
 }
 
 }  // namespace engine::services

@@ -56,6 +56,22 @@ Segment segmentFrom(double x1, double y1, double dx, double dy) {
     return s;
 }
 
+// A new piece of `list` along `seg`, its whole group made in `layer`: the segment's ends, length
+// and rotation, and x at its middle (y is the caller's).
+GroundPiece pieceAlong(PieceList list, DisplayObject layer, const Segment& seg) {
+    GroundPiece p;
+    p.list = list;
+    p.wholeLayer = engine::display::newGroup(layer);
+    p.x1 = seg.x1;
+    p.y1 = seg.y1;
+    p.x2 = seg.x2;
+    p.y2 = seg.y2;
+    p.length = seg.length;
+    p.rotation = seg.rotation;
+    p.x = seg.midX();
+    return p;
+}
+
 // The kind, variant and material of a new piece from its segment; `previous` is the newest
 // piece of the same list (or nullptr).
 struct Material {
@@ -244,16 +260,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
     builtLast = stretch;
 
     const bool grown = ceiling && CourseLinks::getGrowStatus();
-    GroundPiece p;
-    p.list = kind;
-    p.wholeLayer = engine::display::newGroup(layer);
-    p.x1 = seg.x1;
-    p.y1 = seg.y1;
-    p.x2 = seg.x2;
-    p.y2 = seg.y2;
-    p.length = seg.length;
-    p.rotation = seg.rotation;
-    p.x = seg.midX();
+    GroundPiece p = pieceAlong(kind, layer, seg);
     p.y = seg.midY() - (ceiling ? (grown ? 120 : 20) : 300);
     const Material m = materialOf(seg, list);
     p.attr = m.attr;
@@ -323,17 +330,8 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
 GroundPiece CourseBuilders::createRoad(double dx, double dy) {
     if (m_stretch.isSea) createSeaSurface(dx, dy);
     const DisplayObject layer = m_world->courseLayer;
-    GroundPiece p;
-    p.list = PieceList::Road;
-    p.wholeLayer = engine::display::newGroup(layer);
     const Segment seg = segmentFrom(m_cursor.x, m_cursor.y, dx, dy);
-    p.x1 = seg.x1;
-    p.y1 = seg.y1;
-    p.x2 = seg.x2;
-    p.y2 = seg.y2;
-    p.length = seg.length;
-    p.rotation = seg.rotation;
-    p.x = seg.midX();
+    GroundPiece p = pieceAlong(PieceList::Road, layer, seg);
     p.y = seg.midY();
     const Material m = materialOf(seg, m_roadPieces);
     p.attr = m.attr;

@@ -34,7 +34,7 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 }  // namespace
 
 void registerScene(engine::Runtime& rt, GameEnv env) {
-    if (!env.services) env.services = std::make_shared<NullRaceServices>();
+    if (!env.services) env.services = RaceServices::makeGameServices();
     if (!env.dialogs) env.dialogs = RaceDialogs::makeGameDialogs();
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
     rt.scenes().registerScene(SCENE_NAME, [&rt, env] { return std::make_unique<RaceScene>(rt, env); });

@@ -44,8 +44,8 @@ namespace Game {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.Game";
 
-// What the race talks to outside itself. Empty members get the game's own (null services, the
-// game's dialogs).
+// What the race talks to outside itself. Empty members get the game's own (the online services'
+// slots, the game's dialogs).
 struct GameEnv {
     std::shared_ptr<RaceServices> services;
     std::shared_ptr<RaceDialogs> dialogs;

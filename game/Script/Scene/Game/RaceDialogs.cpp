@@ -1,12 +1,15 @@
 // The race's seam onto the game's dialogs (Script/Scene/Dialog). Each `closed` is called once, on
-// the dialog's "closed" event. A dialog the game does not have yet reports "closed" at once, so
-// the chain goes on past it: the result screen, the clay-pot event, the loop-line and South Pole
-// notices and the next-challenger notice.
+// the dialog's "closed" event.
 #include "Script/Scene/Game/RaceDialogs.hpp"
 
 #include "Script/Scene/Dialog/CharityDialog.hpp"
+#include "Script/Scene/Dialog/DonabeEventDialog.hpp"
 #include "Script/Scene/Dialog/LevelupDialog.hpp"
+#include "Script/Scene/Dialog/NankyokuDialog.hpp"
+#include "Script/Scene/Dialog/NextChallengeDialog.hpp"
 #include "Script/Scene/Dialog/PauseScreen.hpp"
+#include "Script/Scene/Dialog/ResultDialog.hpp"
+#include "Script/Scene/Dialog/YamanotesenDialog.hpp"
 
 namespace {
 
@@ -22,14 +25,25 @@ public:
     void openPause(engine::DisplayObject parent, Closed closed) override {
         PauseScreen::open(std::move(parent), onClosed(std::move(closed)));
     }
-    void openResult(engine::DisplayObject, const ResultValues&, Closed closed) override { closed(); }
+    void openResult(engine::DisplayObject parent, const ResultValues& v, Closed closed) override {
+        ResultDialog::open(std::move(parent), v.score, v.isBest, v.distance, v.exp, static_cast<double>(v.bigGems),
+                           onClosed(std::move(closed)));
+    }
     void openLevelup(engine::DisplayObject parent, Closed closed) override {
         LevelupDialog::open(std::move(parent), onClosed(std::move(closed)));
     }
-    void openDonabeEvent(engine::DisplayObject, int, int, int, Closed closed) override { closed(); }
-    void openYamanotesen(engine::DisplayObject, Closed closed) override { closed(); }
-    void openNankyoku(engine::DisplayObject, Closed closed) override { closed(); }
-    void openNextChallenge(engine::DisplayObject, int, int, Closed closed) override { closed(); }
+    void openDonabeEvent(engine::DisplayObject parent, int total, int gold, int bonus, Closed closed) override {
+        DonabeEventDialog::open(std::move(parent), total, gold, bonus, onClosed(std::move(closed)));
+    }
+    void openYamanotesen(engine::DisplayObject parent, Closed closed) override {
+        YamanotesenDialog::open(std::move(parent), onClosed(std::move(closed)));
+    }
+    void openNankyoku(engine::DisplayObject parent, Closed closed) override {
+        NankyokuDialog::open(std::move(parent), onClosed(std::move(closed)));
+    }
+    void openNextChallenge(engine::DisplayObject parent, int beaten, int next, Closed closed) override {
+        NextChallengeDialog::open(std::move(parent), beaten, next, onClosed(std::move(closed)));
+    }
     void openCharity(engine::DisplayObject parent, Closed closed) override {
         CharityDialog::open(std::move(parent), onClosed(std::move(closed)));
     }

@@ -1,9 +1,10 @@
 #pragma once
 // RaceServices: what the race asks of the online services — the game service's reports, the
 // ranking service's page report, the banner placements and the rating prompt. Every call is
-// fire-and-forget: nothing is returned and no failure reaches the race. The null implementation
-// (NullRaceServices) does nothing and answers the rating prompt with "later" at once, as the
-// game does without the rating plug-in; the online work puts the real services behind it.
+// fire-and-forget: nothing is returned and no failure reaches the race. The base class does
+// nothing and answers the rating prompt with "later" at once (NullRaceServices, for tests);
+// makeGameServices() reaches the game's online services through their slots (Online::), whose
+// null implementations answer until the online work installs the real ones.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     virtual void showBanner(const std::string& type, int networkChoice) {}
     // The rating prompt: calls `answer` once with the answer word ("later", …).
     virtual void showRateDialog(std::function<void(const std::string& answer)> answer) { answer("later"); }
+
+    [[nodiscard]] static std::shared_ptr<RaceServices> makeGameServices();
 };
 
 using NullRaceServices = RaceServices;

@@ -9,4 +9,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RaceEnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceHud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScoring.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceServices.cpp
 )

@@ -41,11 +41,7 @@ protected:
         return list;
     }
     // Runs frames with the shared generator (the course's timers run meanwhile).
-    void frames(int n) {
-        rig.random().useShared(true);
-        rig.steps(n);
-        rig.random().useShared(false);
-    }
+    void frames(int n) { rig.sharedSteps(n); }
 
     CourseRig rig;
 };
@@ -66,11 +62,7 @@ protected:
         return list;
     }
     // Runs frames with the shared generator (the course builds on its own meanwhile).
-    void frames(int n) {
-        rig.random().useShared(true);
-        rig.steps(n);
-        rig.random().useShared(false);
-    }
+    void frames(int n) { rig.sharedSteps(n); }
 
     CourseRig rig;
 };

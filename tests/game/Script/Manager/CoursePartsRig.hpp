@@ -192,6 +192,13 @@ public:
     void steps(int n) {
         for (int i = 0; i < n; ++i) m_rt.step();
     }
+    // Runs n frames drawing from the shared generator instead of the script (the course's timers and
+    // its own building run meanwhile), then goes back to the script.
+    void sharedSteps(int n) {
+        m_script->useShared(true);
+        steps(n);
+        m_script->useShared(false);
+    }
     engine::Runtime& rt() { return m_rt; }
 
     std::shared_ptr<WorldGroup> world;

@@ -226,9 +226,9 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
     EXPECT_FALSE(race->state().paused);
 }
 
-// The same with the game's own pause screen and low-score notice: the back key closes each once
-// it has arrived, and the race goes on only on "closed".
-TEST(GameDialogs, PauseScreenAndCharityNoticeThroughTheBackKey) {
+// The same with the game's own pause screen, result screen and low-score notice: the back key
+// closes each once it has arrived, and the race goes on only on "closed".
+TEST(GameDialogs, PauseScreenResultAndCharityNoticeThroughTheBackKey) {
     RaceRun run("2026-12-26T13:00:00+09:00", 20261226, true);
     run.start();
     for (int i = 0; i < 60; ++i) run.rt().step();
@@ -248,6 +248,10 @@ TEST(GameDialogs, PauseScreenAndCharityNoticeThroughTheBackKey) {
     for (int i = 0; i < 60 * 120 && !race->outcome(); ++i) run.rt().step();
     ASSERT_TRUE(race->outcome());
     ASSERT_LT(race->outcome()->score, 10000);
+    // The result screen drops in (1000 ms) and waits; the back key closes it once it stands.
+    for (int i = 0; i < 90; ++i) run.rt().step();
+    EXPECT_EQ(run.scene(), Game::SCENE_NAME) << "the result screen waits for the player";
+    SystemUtility::backKeyListener().call();
     for (int i = 0; i < 40; ++i) run.rt().step();
     EXPECT_EQ(run.scene(), Game::SCENE_NAME) << "the notice waits for the player";
     SystemUtility::backKeyListener().call();
@@ -348,6 +352,29 @@ TEST(GameChallenge, GhostsTheGroupClearedAndThe800MetreRival) {
         EXPECT_EQ(race->hud().commentaryText().find(rivalName) != std::string::npos, !noRivalItem)
             << race->hud().commentaryText();
     }
+}
+
+// A won race through the game's result screen and next-challenger screen, each closed by the back
+// key once it stands, to the after-race title.
+TEST(GameDialogs, AWonRaceThroughTheResultAndTheNextChallenger) {
+    RaceRun run("2026-12-26T13:00:00+09:00", 20261226, true);
+    run.start();
+    RaceScene* race = run.race();
+    int backPresses = 0;
+    int settledAt = -1;
+    for (int f = 0; f < 60 * 300 && run.scene() == Game::SCENE_NAME; ++f) {
+        if (!race->state().crashed && f >= 40 && f % 20 == 0) run.tap(320, 700);
+        if (settledAt < 0 && race->outcome()) settledAt = f;
+        // 90 frames apart: each screen has stood for a while when the key comes.
+        if (settledAt >= 0 && f > settledAt && (f - settledAt) % 90 == 0) {
+            SystemUtility::backKeyListener().call();
+            ++backPresses;
+        }
+        run.rt().step();
+    }
+    ASSERT_EQ(run.scene(), ReTitle::SCENE_NAME);
+    EXPECT_EQ(backPresses, 2) << "the result screen, then the next-challenger screen";
+    EXPECT_EQ(SaveData::getChallengeNo(), 2);
 }
 
 TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
