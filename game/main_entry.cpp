@@ -2,6 +2,7 @@
 // (engine/app/Run.hpp has the options and both loops; --testbed NAME runs a developer scenario
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
+#include "Testbed/DialogScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
@@ -20,6 +21,7 @@ bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load
 int main(int argc, char** argv) {
     registerCourseScenarios();
     registerRiderScenarios();
+    registerDialogScenarios();
     registerRaceScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

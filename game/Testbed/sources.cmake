@@ -1,6 +1,7 @@
 # Developer test-bed scenarios of the game (zandoru3rd --testbed NAME).
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseScenarios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiderScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioSetup.cpp

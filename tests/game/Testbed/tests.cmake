@@ -2,5 +2,6 @@
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CourseScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiderScenariosTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenariosTest.cpp
 )

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
+#include "Script/Model/Content.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Runtime.hpp"
@@ -37,38 +39,11 @@ Dialog::Style resultStyle() {
 }
 }  // namespace
 
-const std::array<const char*, ResultDialog::REMARK_COUNT> ResultDialog::RESULT_REMARKS = {
-    "うーん、まだまだ修行が足りないね",  // below 10,000
-    "もう少し粘ってほしかったなあ",
-    "少しはペダルに慣れてきたかな",
-    "悪くないけど、まだ序の口だよ",
-    "おっ、だんだん様になってきたね",
-    "なかなかいい走りじゃないか",
-    "その調子でどんどん行こう！",
-    "いいね、ジャンプが冴えてるよ",
-    "これはちょっと見直したぞ",
-    "十万点の壁まであと一息だ！",
-    "十万点突破とはお見事だね",  // from 100,000
-    "いやあ、実に見事な走りだった",
-    "君の自転車さばきには脱帽だよ",
-    "これは実況していて楽しいね！",
-    "すごい！もう上級者の仲間入りだ",
-    "観客もすっかり君に夢中だよ",
-    "この走りは語り継がれるだろう",
-    "君のペダルは止まらないねえ",
-    "百万点もすぐそこに見えてきた",
-    "百万点突破！君こそ本物だ！",  // from 1,000,000
-    "もはやザンドルの達人だね",
-    "伝説の始まりを見てしまった",
-    "田中、感動で言葉が出ないよ",
-    "君の名は歴史に刻まれるだろう",
-    "この走りはもはや芸術だね",
-    "ザンドル界の生ける伝説だ！",
-    "神の領域に足を踏み入れたね",
-    "君を超える者はもう現れまい",
-    "一千万点…君は伝説そのものだ",
-    "田中、一生この走りを忘れない",  // from 11,000,000
-};
+std::string ResultDialog::remark(long long score) {
+    const std::vector<std::string>& remarks = Content::resultRemarks();
+    const auto row = static_cast<std::size_t>(remarkRow(score));
+    return row <= remarks.size() ? remarks[row - 1] : std::string();
+}
 
 int ResultDialog::remarkRow(long long score) {
     if (score < 10'000) return 1;

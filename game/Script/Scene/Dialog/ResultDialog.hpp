@@ -13,7 +13,6 @@
 // result screens kept for the run), reports the screen "result_dialog" and submits the score to
 // the ranking service when that is on, the player is above level 2 and has a display name. The
 // online services are reached through Online:: (OnlineServices.hpp).
-#include <array>
 #include <string>
 
 #include "Script/Manager/Online/OnlineServices.hpp"
@@ -25,7 +24,6 @@ public:
     static constexpr double END_Y = 500;
     static constexpr double DROP_MS = 1000;
     static constexpr int REMARK_COUNT = 30;
-    static const std::array<const char*, REMARK_COUNT> RESULT_REMARKS;
 
     // `score` after the station and South Pole bonuses; `exp` and `bigGems` as the race computed
     // them.
@@ -34,7 +32,8 @@ public:
 
     // The remark row (1 to 30) of a score's band.
     [[nodiscard]] static int remarkRow(long long score);
-    [[nodiscard]] static const char* remark(long long score) { return RESULT_REMARKS[remarkRow(score) - 1]; }
+    // The remark of that row of RESULT_REMARKS (the authored content's result_remarks.tsv).
+    [[nodiscard]] static std::string remark(long long score);
     // The interstitial network (0 none, 1, 2) of the result screen counted `count` (0 for the
     // first of the run) with the downloaded ratios R, A and X. A ratio R that is not a positive
     // number means no interstitial.

@@ -12,4 +12,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
 )

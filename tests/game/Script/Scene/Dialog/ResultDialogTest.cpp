@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "../../Model/ModelTestSupport.hpp"
 #include "DialogTestSupport.hpp"
+#include "Script/Model/Content.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
 #include "Script/Scene/Dialog/ResultDialog.hpp"
@@ -46,6 +48,8 @@ protected:
     ServiceSlot<Online::Ads>::Registration adsToken = Online::adsSlot().install(ads);
     ServiceSlot<Online::Ranking>::Registration rankingToken = Online::rankingSlot().install(ranking);
 
+    ResultDialogTest() { model_test::loadContent(); }
+
     std::shared_ptr<ResultDialog> open(long long score, bool isNewBest = false) {
         return ResultDialog::open(layer, score, isNewBest, 1234, 56, 3, recorder()).lock();
     }
@@ -62,7 +66,6 @@ TEST(ResultRemarkTest, EachBandStartsAtItsLowerBound) {
         {1'999'999, 20},  {10'999'999, 29}, {11'000'000, 30},  {999'999'999, 30},  {-5, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(ResultDialog::remarkRow(c.score), c.row) << c.score;
-    for (const char* r : ResultDialog::RESULT_REMARKS) EXPECT_TRUE(r && *r);
 }
 
 TEST(ResultInterstitialTest, SlotsGoToNetworkOneThenTwoThenNone) {
@@ -103,7 +106,7 @@ TEST_F(ResultDialogTest, DropsInBehindATransparentBlockerAndShowsTheBannerWhenIt
     EXPECT_TRUE(showsText(d->panel(), "走った距離（1,234m)"));
     EXPECT_TRUE(showsText(d->panel(), "でか玉 3個"));
     EXPECT_TRUE(showsText(d->panel(), "経験値 +56"));
-    EXPECT_EQ(d->shownRemark(), ResultDialog::RESULT_REMARKS[4]);
+    EXPECT_EQ(d->shownRemark(), Content::resultRemarks()[4]);
     EXPECT_TRUE(showsText(d->panel(), d->shownRemark()));
     for (const auto& c : d->controls()) EXPECT_FALSE(c->isEnabled());
     backKey();
@@ -197,4 +200,10 @@ TEST_F(ResultDialogTest, TheLineButtonOpensTheEncodedAddressAndTheShareButtonThe
     ASSERT_EQ(shareSheet->requests().size(), 1u);
     EXPECT_EQ(shareSheet->requests()[0].message, ResultDialog::shareMessage(1000, d->shownRemark(), true));
     EXPECT_EQ(d->state(), Dialog::State::Open);  // the screen stays over the popups
+    // The back button closes at once, from inside its own touch handler.
+    tapButton(d->closeControl());
+    tapButton(d->closeControl());
+    EXPECT_EQ(events, (std::vector<std::string>{"closed"}));
+    frames(2);
+    EXPECT_EQ(events.size(), 1u);
 }

@@ -10,4 +10,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/YamanotesenDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
 )
