@@ -310,7 +310,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
 
 namespace {
 
-struct PlankSpec {
+struct ExpectedPlank {
     Attr2 attr2;
     double x, y, rotation;      // offset from the left road piece's midpoint
     double lx, ly, rx, ry;      // anchors of the joints to the left and to the right piece
@@ -327,7 +327,7 @@ struct BridgeCase {
     std::vector<std::int64_t> draws;
     double leftDx, width, drop, rightDx;
     int pictureSet;
-    std::vector<PlankSpec> planks;
+    std::vector<ExpectedPlank> planks;
 };
 
 const std::vector<BridgeCase> BRIDGES = {
@@ -464,7 +464,7 @@ TEST_F(PiecesTest, EachBridgeLayoutPlacesItsPlanksAndKeepsTheBreakableJoints) {
         ASSERT_EQ(b.planks.size(), c.planks.size());
         for (std::size_t i = 0; i < c.planks.size(); ++i) {
             SCOPED_TRACE("plank " + std::to_string(i + 1));
-            const PlankSpec& want = c.planks[i];
+            const ExpectedPlank& want = c.planks[i];
             const DisplayObject plank = b.planks[i];
             EXPECT_DOUBLE_EQ(plank.x(), b.left.x + want.x);
             EXPECT_DOUBLE_EQ(plank.y(), b.left.y + want.y);
@@ -507,7 +507,7 @@ TEST(BridgeAnchorsTest, EachPlankHangsFromEitherAnchorAlone) {
 
                 const DisplayObject plank = b.planks[i];
                 const double x0 = plank.x(), y0 = plank.y(), r0 = plank.rotation();
-                const PlankSpec& want = c.planks[i];
+                const ExpectedPlank& want = c.planks[i];
                 const double ax = b.left.x + (keepLeft ? want.lx : want.rx);
                 const double ay = b.left.y + (keepLeft ? want.ly : want.ry);
                 // Straight above (or below) its centre the anchor holds the plank still.
