@@ -1,6 +1,6 @@
 #include "Script/Data/GameConst.hpp"
 
-#include "engine/core/Runtime.hpp"
+#include <string>
 
 // The value comes from the build (game/sources.cmake passes ZANDORU_SERVER_HOSTURL).
 #ifndef ZANDORU_SERVER_HOSTURL
@@ -11,9 +11,8 @@ namespace GameConst {
 
 const std::string_view SERVER_HOSTURL = ZANDORU_SERVER_HOSTURL;
 
-std::string serverHostUrl() {
-    const std::string& given = engine::Runtime::active().config().serverUrl;
-    return given.empty() ? std::string(SERVER_HOSTURL) : given;
+std::string serverHostUrl(std::string_view given) {
+    return std::string(given.empty() ? SERVER_HOSTURL : given);
 }
 
 }  // namespace GameConst

@@ -68,9 +68,9 @@ inline constexpr int VIDEO_INSENTIVE_GEM_NUM = 50;  // sic
 // setting (CMake cache variable ZANDORU_SERVER_HOSTURL), read here under its game name.
 extern const std::string_view SERVER_HOSTURL;
 
-// The base address in effect for this run: the command line's --server when it was given (the
-// engine has checked it: https, or http to a loopback host), else SERVER_HOSTURL. Needs the
-// active runtime.
-[[nodiscard]] std::string serverHostUrl();
+// The base address in effect for this run: `given`, the command line's --server when it was given
+// (the runtime's config().serverUrl, which the engine has checked: https, or http to a loopback
+// host), else (empty) SERVER_HOSTURL.
+[[nodiscard]] std::string serverHostUrl(std::string_view given);
 
 }  // namespace GameConst

@@ -30,6 +30,9 @@ struct Run {
 };
 Run g_run;
 
+// The runtime of the run while it exists.
+engine::Runtime* runRuntime() { return engine::Runtime::find(g_run.launch); }
+
 const char* documentName() { return SystemUtility::DEBUG_MODE ? DOCUMENT_NAME_DEV : DOCUMENT_NAME; }
 
 std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
@@ -93,7 +96,9 @@ void zipListener(const engine::io::ZipResult& result) {
 void unpack() {
     engine::io::ZipSettings settings;
     settings.protectedNames = protectedFileNames();
-    const auto docs = engine::Runtime::active().documentsDir();
+    engine::Runtime* rt = runRuntime();
+    if (!rt) return;
+    const auto docs = rt->documentsDir();
     zipListener(engine::io::extractZip(docs / ARCHIVE_FILE, docs, settings));
 }
 
@@ -123,7 +128,9 @@ void networkListenerZipFile(const engine::net::DownloadEvent& event) {
 }
 
 void downZipFileProcess(const std::string& zipName) {
-    const std::string base = GameConst::serverHostUrl();
+    engine::Runtime* rt = runRuntime();
+    if (!rt) return;
+    const std::string base = GameConst::serverHostUrl(rt->config().serverUrl);
     const auto baseUrl = engine::net::parseUrl(base);
     const std::string address = base + zipName;
     const auto url = engine::net::parseUrl(address);
@@ -135,7 +142,7 @@ void downZipFileProcess(const std::string& zipName) {
     engine::net::Request request;
     request.method = engine::net::Method::Get;
     request.url = address;
-    g_run.transfer = engine::Runtime::active().http().download(
+    g_run.transfer = rt->http().download(
         std::move(request), engine::io::documentsPath(ARCHIVE_FILE), networkListenerZipFile);
 }
 
@@ -178,7 +185,9 @@ void applyDocument() {
 }
 
 void parseXML(const std::string& document) {
-    auto values = RemoteConfig::read(document, engine::Runtime::active().platform());
+    engine::Runtime* rt = runRuntime();
+    if (!rt) return;
+    auto values = RemoteConfig::read(document, rt->platform());
     const auto stored = RemoteConfig::versionValue(g_run.storedVersionText);
     std::optional<double> version;
     if (values) {
@@ -212,29 +221,27 @@ void networkListenerRequest(const engine::net::Response& response) {
     parseXML(response.body);
 }
 
-void loadXML() {
+void loadXML(engine::Runtime& rt) {
     engine::net::Request request;
     request.method = engine::net::Method::Post;
-    request.url = GameConst::serverHostUrl() + "/" + documentName();
-    g_run.transfer = engine::Runtime::active().http().request(std::move(request), networkListenerRequest);
+    request.url = GameConst::serverHostUrl(rt.config().serverUrl) + "/" + documentName();
+    g_run.transfer = rt.http().request(std::move(request), networkListenerRequest);
 }
 
 }  // namespace
 
-void load() {
-    engine::Runtime& rt = engine::Runtime::active();
+void load(engine::Runtime& rt) {
     if (g_run.launch == rt.serial()) return;  // this launch's run has started already
     g_run = Run{};
     g_run.launch = rt.serial();
     g_run.running = true;
-    g_run.progress.emplace();
+    g_run.progress.emplace(rt);
     checkForLocalUpdateDataFile();
-    loadXML();
+    loadXML(rt);
 }
 
-bool isRunning() {
-    engine::Runtime* rt = engine::Runtime::activeOrNull();
-    return rt && g_run.launch == rt->serial() && g_run.running;
+bool isRunning(const engine::Runtime& rt) {
+    return g_run.launch == rt.serial() && g_run.running;
 }
 
 std::vector<std::string> protectedFileNames() {

@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { class Runtime; }
+
 namespace DataUpdater {
 
 inline constexpr const char* DOCUMENT_NAME = "updateNewData.xml";
@@ -49,12 +51,13 @@ inline constexpr const char* VERSION_FILE = "lastUpdateVersion.txt";
 inline constexpr const char* CHALLENGE_FILE = "challenge_list.json";
 inline constexpr const char* ARCHIVE_FILE = "temp.zip";
 
-// Starts the run of this launch (needs the active runtime); later calls in the same launch do
-// nothing.
-void load();
+// Starts the run of this launch on `rt` (its HTTP client, platform and documents directory, and
+// the server address it was given); later calls in the same launch (the same runtime) do nothing.
+// Once that runtime is gone the run's listeners do nothing.
+void load(engine::Runtime& rt);
 
-// True from load() until the run has ended.
-[[nodiscard]] bool isRunning();
+// True from load(rt) until the run on `rt` has ended.
+[[nodiscard]] bool isRunning(const engine::Runtime& rt);
 
 // The names in the documents directory that an archive may not replace: the save files, the
 // database and its journals, "fps.txt", the updater's own files and the stand-ins' records.

@@ -11,10 +11,10 @@ namespace {
 constexpr double BELOW_CENTRE = 100;
 }
 
-DownloadProgress::DownloadProgress() : m_group(engine::display::newGroup()) {
+DownloadProgress::DownloadProgress(engine::Runtime& rt)
+    : m_group(engine::display::newGroup(engine::DisplayObject(rt.display().root()))) {
     // Just above the scenes: the layers made at start (toasts, notices, the letterbox bars) stay
     // above it.
-    engine::Runtime& rt = engine::Runtime::active();
     const engine::DisplayObject root(rt.display().root());
     for (std::size_t i = 0; i < root.numChildren(); ++i) {
         if (root.child(i).id() == rt.scenes().stage()) {
@@ -25,9 +25,10 @@ DownloadProgress::DownloadProgress() : m_group(engine::display::newGroup()) {
 }
 
 void DownloadProgress::show() {
-    if (m_shown || !m_group) return;
+    const engine::Runtime* rt = engine::Runtime::issuerOf(m_group.id());
+    if (m_shown || !m_group || !rt) return;
     m_shown = true;
-    const auto& screen = engine::Runtime::active().screen();
+    const auto& screen = rt->screen();
     const double cx = screen.contentWidth / 2;
     const double cy = screen.contentHeight / 2 + BELOW_CENTRE;
     m_background = DrawUtility::newImage(m_group, "progressBarBg.png", cx, cy);

@@ -8,8 +8,8 @@
 
 class DownloadProgress {
 public:
-    // Creates the empty group just above the scene manager's stage.
-    DownloadProgress();
+    // Creates the empty group just above the scene manager's stage of `rt`.
+    explicit DownloadProgress(engine::Runtime& rt);
     // Builds the display (once).
     void show();
     [[nodiscard]] bool isShown() const { return m_shown; }

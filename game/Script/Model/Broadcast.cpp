@@ -6,7 +6,6 @@
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Content.hpp"
-#include "engine/core/Runtime.hpp"
 
 namespace Broadcast {
 namespace {
@@ -74,11 +73,10 @@ std::string replacePlaceholders(std::string_view text, std::string_view player, 
     return out;
 }
 
-void init(Category category) {
+void init(Category category, engine::Random& random) {
     const std::string player = SaveData::getPlayerName();
     const std::string rival = MultiLanguage::get("rival_name").value_or(std::string());
     const std::string commentator = MultiLanguage::get("broadcast_name").value_or(std::string());
-    engine::Random& random = engine::Runtime::active().random();
     for (auto& list : g_state.lines) list.clear();
     // Content keeps the entries in file order; each category's entries are numbered 1, 2, …,
     // and the lines follow the numbers.
@@ -106,16 +104,16 @@ void change(Category category) {
 
 Status getStatus() { return {g_state.current, isRandom(g_state.current)}; }
 
-Line get() {
+Line get(engine::Random& random) {
     const Category category = g_state.current;
     const auto& lines = linesOf(category);
     if (lines.empty()) return {};
     if (isRandom(category)) {
         // Each random category draws with its own line count.
         const auto count = static_cast<std::int64_t>(lines.size());
-        const std::int64_t r = engine::Runtime::active().random().integer(1, count);
+        const std::int64_t r = random.integer(1, count);
         const Line line = lineOf(lines[static_cast<std::size_t>(r % count)]);
-        if (engine::Runtime::active().random().integer(1, FEATURE_CHANCE) == 1) change(Category::feature);
+        if (random.integer(1, FEATURE_CHANCE) == 1) change(Category::feature);
         return line;
     }
     ++g_state.position;

@@ -5,17 +5,19 @@
 //
 // The line table is authored content (assets/content/broadcast.tsv, via Content): entries named
 // category + "_" + n (n = 1, 2, … without gaps), each a fixed line or a list of variants. init()
-// draws one variant per entry from the game's random generator (the active runtime's), so an
+// draws one variant per entry from the game's random generator (given by the caller), so an
 // entry speaks the same variant for the whole race, and puts the names into the placeholders:
 // "@1" the player's name (SaveData::getPlayerName), "@2" the text-table entry "rival_name", "@3"
 // the entry "broadcast_name". Names are inserted as literal text.
 //
-// Module state for the run; nothing is saved. Calls need an active runtime (its random
-// generator) for init() and for get() of a random category.
+// Module state for the run; nothing is saved. init() and get() draw from the random generator
+// they are given (get() only for a random category).
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <optional>
+
+#include "engine/time/Random.hpp"
 
 namespace Broadcast {
 
@@ -55,13 +57,13 @@ struct Line {
 
 // Builds the 14 line lists (one line per entry, variants drawn now) and sets `category` as the
 // current one, from its first line.
-void init(Category category);
+void init(Category category, engine::Random& random);
 // Sets the current category; its first line comes at the next get().
 void change(Category category);
 [[nodiscard]] Status getStatus();
 // The next line (see the .cpp for the order rules). A category without lines (content not
 // loaded) gives the empty line.
-[[nodiscard]] Line get();
+[[nodiscard]] Line get(engine::Random& random);
 
 // Replaces the placeholders of `text`: when it holds "@" followed by digits, the first such
 // placeholder's number picks the argument (1 player, 2 rival, 3 commentator) and every

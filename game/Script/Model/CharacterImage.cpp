@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/RiderNumber.hpp"
@@ -41,9 +42,9 @@ bool isOwned(int n) { return RowIndex::of(SaveData::getTolviHaveNo(n), 1, INT_MA
 std::string zorbekPicture() { return "zorbek/rival" + std::to_string(pictureLevel(ZORBEK)) + ".png"; }
 
 // A picture variant 1..level of a rider, drawn at each call.
-int drawVariant(int n) {
+int drawVariant(int n, engine::Random& random) {
     const int level = pictureLevel(n);
-    return static_cast<int>(engine::Runtime::active().random().integer(1, level));
+    return static_cast<int>(random.integer(1, level));
 }
 
 }  // namespace
@@ -81,18 +82,23 @@ engine::DisplayObject CreateThumbnail(double riderNo, engine::DisplayObject grou
 }
 
 engine::DisplayObject CreateCurrentRider(engine::DisplayObject group) {
+    engine::Runtime* rt = engine::Runtime::issuerOf(group.id());
+    return rt ? CreateCurrentRider(std::move(group), rt->random()) : engine::DisplayObject{};
+}
+
+engine::DisplayObject CreateCurrentRider(engine::DisplayObject group, engine::Random& random) {
     const int n = RiderNumber::of(SaveData::getTolviCurrentNo());
     std::string name;
     if (isTrovanel(n)) {
         name = "trovanel/p" + std::to_string(n);
     } else if (n == 5) {
-        name = "rider_drenhal" + std::to_string(drawVariant(n));
+        name = "rider_drenhal" + std::to_string(drawVariant(n, random));
     } else if (n == 7) {
-        name = "rider_pelquin" + std::to_string(drawVariant(n));
+        name = "rider_pelquin" + std::to_string(drawVariant(n, random));
     } else if (n == 8) {
-        name = "rider_fumbrel" + std::to_string(drawVariant(n));
+        name = "rider_fumbrel" + std::to_string(drawVariant(n, random));
     } else if (n == ZORBEK) {
-        name = "zorbek/rider_zorbek" + std::to_string(drawVariant(n));
+        name = "zorbek/rider_zorbek" + std::to_string(drawVariant(n, random));
     } else if (n == 6) {
         name = "rider_oskarel11";
     } else if (n > RiderNumber::RIVAL_BASE) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/display/Object.hpp"
+#include "engine/time/Random.hpp"
 
 namespace CharacterImage {
 
@@ -29,8 +30,11 @@ engine::DisplayObject CreateThumbnail(double riderNo, engine::DisplayObject grou
 // A new, unscaled picture of the current rider at the origin of `group`: "trovanel/p" + n for
 // riders 11 to 15, "rider_drenhal" + k (5), "rider_pelquin" + k (7), "rider_fumbrel" + k (8),
 // "zorbek/rider_zorbek" + k (9), "rider_oskarel11" (6), "tolvi/tolvi" + (n − 1000) for the rivals'
-// bicycles, "rider" + n for any other rider, each + ".png". k is drawn from the game's random
-// generator, uniformly from 1 to the rider's level, at every call. Needs an active runtime.
+// bicycles, "rider" + n for any other rider, each + ".png". k is drawn from `random`, uniformly
+// from 1 to the rider's level, at every call.
+engine::DisplayObject CreateCurrentRider(engine::DisplayObject group, engine::Random& random);
+// The same with the random generator of the runtime `group` belongs to. A group whose runtime is
+// gone (or a null group) gets nothing (an empty object).
 engine::DisplayObject CreateCurrentRider(engine::DisplayObject group);
 
 }  // namespace CharacterImage

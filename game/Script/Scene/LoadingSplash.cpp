@@ -22,7 +22,7 @@ constexpr double SHOW_MS = 3000;
 // configuration in its show "will" phase; until it lands this placeholder starts it the same way,
 // so a launch fetches the configuration and the archive and sets the two flags the loading scene
 // will wait for. Remove this call when the loading scene starts DataUpdater itself.
-void startDataUpdaterAsTheLoadingSceneWill() { DataUpdater::load(); }
+void startDataUpdaterAsTheLoadingSceneWill(engine::Runtime& rt) { DataUpdater::load(rt); }
 
 class Scene final : public engine::Scene {
 public:
@@ -36,7 +36,7 @@ public:
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase == engine::ScenePhase::Will) {
             AudioManager::init();
-            startDataUpdaterAsTheLoadingSceneWill();
+            if (engine::Runtime* rt = engine::Runtime::issuerOf(view())) startDataUpdaterAsTheLoadingSceneWill(*rt);
             return;
         }
         m_timers.set(SHOW_MS, [](const engine::TimerEvent&) { engine::Runtime::active().scenes().gotoScene(NEXT_SCENE); }, 1);

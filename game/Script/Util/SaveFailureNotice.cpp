@@ -5,27 +5,22 @@
 namespace SaveFailureNotice {
 namespace {
 
-void showToast() { Toast::show(std::string(SAVE_FAILED_TEXT)); }
-
-// The runtime with that serial while it exists and is the active one, else nullptr.
-engine::Runtime* activeRuntime(engine::RuntimeSerial serial) {
-    engine::Runtime* rt = engine::Runtime::find(serial);
-    return rt && rt == engine::Runtime::activeOrNull() ? rt : nullptr;
-}
+void showToast(engine::Runtime& rt) { Toast::show(rt, std::string(SAVE_FAILED_TEXT)); }
 
 }  // namespace
 
 Hooks::Hook<const std::string&>::Registration install(engine::Runtime& rt) {
     return SaveData::setSaveFailureListener([serial = rt.serial()](const std::string& why) {
-        engine::Runtime* runtime = activeRuntime(serial);
+        engine::Runtime* runtime = engine::Runtime::find(serial);
         if (!runtime) return;
         runtime->reportFailure("the save could not be written: " + why);
-        if (Toast::hasLayer()) {
-            showToast();
+        if (Toast::hasLayer(*runtime)) {
+            showToast(*runtime);
             return;
         }
         runtime->timers().start(0, [serial](const engine::TimerEvent&) {
-            if (activeRuntime(serial) && Toast::hasLayer()) showToast();
+            engine::Runtime* own = engine::Runtime::find(serial);
+            if (own && Toast::hasLayer(*own)) showToast(*own);
         });
     });
 }

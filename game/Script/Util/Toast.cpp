@@ -47,13 +47,16 @@ void createLayer() {
 
 bool hasLayer() {
     engine::Runtime* rt = engine::Runtime::activeOrNull();
-    return rt && transitionsOn(*rt) != nullptr;
+    return rt && hasLayer(*rt);
 }
 
-void show(const std::string& text, double y) {
-    engine::Runtime& rt = engine::Runtime::active();
+bool hasLayer(const engine::Runtime& rt) { return transitionsOn(rt) != nullptr; }
+
+void show(const std::string& text, double y) { show(engine::Runtime::active(), text, y); }
+
+void show(engine::Runtime& rt, const std::string& text, double y) {
     TransitionManager* transitions = transitionsOn(rt);
-    ENGINE_ASSERT(transitions != nullptr, "Toast::show needs Toast::createLayer on the active runtime first");
+    ENGINE_ASSERT(transitions != nullptr, "Toast::show needs Toast::createLayer on its runtime first");
 
     engine::DisplayObject group = engine::display::newGroup(s_state.layer);
     group.setPosition(rt.screen().contentWidth / 2, y);

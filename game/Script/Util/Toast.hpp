@@ -8,6 +8,8 @@
 // and toasts shown in quick succession overlap, the newer on top.
 #include <string>
 
+namespace engine { class Runtime; }
+
 namespace Toast {
 
 // Makes the toast layer on top of the active runtime's display tree, and the toast's tween
@@ -18,6 +20,8 @@ void createLayer();
 
 // True when createLayer() has made the layer on the active runtime (show() may be called).
 [[nodiscard]] bool hasLayer();
+// True when createLayer() has made the layer on `rt` (show(rt, …) may be called).
+[[nodiscard]] bool hasLayer(const engine::Runtime& rt);
 
 // Shows one toast with that text at height y (content units): a red shadowed text of size 30
 // (one line per "\n", 30 apart) on a white frame 500 wide and 63 + (lines − 1) × 30 high. It
@@ -25,5 +29,7 @@ void createLayer();
 // to y −50 over 500 ms (exponential ease-out) and is removed: 1800 ms on screen in all.
 // Needs createLayer() on the active runtime first.
 void show(const std::string& text, double y = 200);
+// The same on `rt`, which must have the layer (hasLayer(rt)).
+void show(engine::Runtime& rt, const std::string& text, double y = 200);
 
 }  // namespace Toast

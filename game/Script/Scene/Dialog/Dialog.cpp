@@ -11,20 +11,17 @@ using engine::display::Prop;
 namespace {
 // The pop-out's end.
 constexpr double END_SCALE = 0.5;
-
-// The runtime the dialog's view lives in: the parent's, else the active one.
-engine::Runtime& runtimeOf(const DisplayObject& parent) {
-    if (engine::Runtime* rt = engine::Runtime::issuerOf(parent.id())) return *rt;
-    return engine::Runtime::active();
-}
 }  // namespace
 
 Dialog::Dialog(DisplayObject parent, DialogListener listener, Style style)
     : m_parent(std::move(parent)), m_listener(std::move(listener)), m_style(style) {
-    engine::Runtime& rt = runtimeOf(m_parent);
-    m_transitions = std::make_unique<TransitionManager>(rt);
-    m_timers = std::make_unique<TimerManager>(rt);
-    m_loops = std::make_unique<LoopManager>(rt);
+    // The dialog lives in its parent's runtime; without one, make() builds nothing.
+    engine::Runtime* rt = engine::Runtime::issuerOf(m_parent.id());
+    if (!rt) return;
+    m_runtime = rt->serial();
+    m_transitions = std::make_unique<TransitionManager>(*rt);
+    m_timers = std::make_unique<TimerManager>(*rt);
+    m_loops = std::make_unique<LoopManager>(*rt);
 }
 
 Dialog::~Dialog() {
@@ -32,8 +29,16 @@ Dialog::~Dialog() {
     m_backKey.reset();
 }
 
-double Dialog::contentWidth() { return engine::Runtime::active().screen().contentWidth; }
-double Dialog::contentHeight() { return engine::Runtime::active().screen().contentHeight; }
+engine::Runtime* Dialog::runtime() const { return m_transitions ? engine::Runtime::find(m_runtime) : nullptr; }
+
+double Dialog::contentWidth() const {
+    const engine::Runtime* rt = runtime();
+    return rt ? rt->screen().contentWidth : 0;
+}
+double Dialog::contentHeight() const {
+    const engine::Runtime* rt = runtime();
+    return rt ? rt->screen().contentHeight : 0;
+}
 
 void Dialog::present() {
     m_blocker = DrawUtility::createBlocker(m_parent, m_style.blockerAlpha);
@@ -114,6 +119,7 @@ void Dialog::closed() {
 }
 
 void Dialog::cancelRegistries() {
+    if (!m_transitions) return;
     m_transitions->cancelAll();
     m_timers->cancelAll();
     m_loops->clearAll();

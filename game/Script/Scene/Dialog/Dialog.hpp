@@ -29,6 +29,10 @@
 // listener to a ListenerToken of their own (DialogEvent.hpp). A dialog removed before closing
 // reports nothing.
 //
+// Runtime: a dialog takes the runtime its parent belongs to when it is made and keeps it (by its
+// serial, so a runtime that is gone is seen as gone). A parent whose runtime is gone (or a null
+// parent) makes no dialog: make() returns an expired handle and nothing is built or reported.
+//
 // Writing a dialog: derive, build the content into panel() in buildContent() with the controls
 // made by addControl()/addCloseControl(), and make it through Dialog::make<D>(…), which builds the
 // whole dialog and starts the opening. Variants override animateIn()/animateOut() (a slide, a
@@ -89,6 +93,7 @@ public:
     template <class D, class... Args>
     static DialogHandle<D> make(Args&&... args) {
         std::shared_ptr<D> dialog(new D(std::forward<Args>(args)...));
+        if (!dialog->runtime()) return {};
         dialog->present();
         return dialog;
     }
@@ -138,9 +143,11 @@ protected:
     TimerManager& timers() { return *m_timers; }
     LoopManager& loops() { return *m_loops; }
     [[nodiscard]] const Style& style() const { return m_style; }
-    // The content area's size.
-    [[nodiscard]] static double contentWidth();
-    [[nodiscard]] static double contentHeight();
+    // The runtime the dialog was made in, while it exists (else nullptr).
+    [[nodiscard]] engine::Runtime* runtime() const;
+    // The content area's size (0 once the runtime is gone).
+    [[nodiscard]] double contentWidth() const;
+    [[nodiscard]] double contentHeight() const;
 
 private:
     void present();
@@ -148,6 +155,7 @@ private:
     void cancelRegistries();
 
     engine::DisplayObject m_parent;
+    engine::RuntimeSerial m_runtime{};
     DialogListener m_listener;
     Style m_style;
     State m_state = State::Opening;

@@ -69,7 +69,8 @@ void DonabeEventDialog::buildContent() {
     if (m_broke) {
         m_rewardLayer = engine::display::newGroup(p);
         m_rewardLayer.setAlpha(0);
-        m_grant = DonabeReward::getItemFunc(m_rewardLayer, m_potNumber % 10);  // draws, grants and saves
+        // Draws, grants and saves (buildContent runs only while the dialog's runtime exists).
+        m_grant = DonabeReward::getItemFunc(m_rewardLayer, m_potNumber % 10, runtime()->random());
     }
     newImage(p, "donabematuri.png", 0, -280, 0.6, 0.6);
     newImage(p, "bikabika.png", -210, -278, 0.9, 0.9);

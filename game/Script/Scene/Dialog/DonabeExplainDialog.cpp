@@ -142,15 +142,17 @@ void DonabeExplainDialog::breakOpen() {
                 .to = {{Prop::XScale, 1.8}, {Prop::YScale, 1.8}, {Prop::Alpha, 1}},
                 .onComplete = [weak, g, left, right, flash](engine::NodeId) {
                     auto self = std::static_pointer_cast<DonabeExplainDialog>(weak.lock());
-                    if (!self) return;
+                    engine::Runtime* rt = self ? self->runtime() : nullptr;
+                    if (!rt) return;
                     self->m_pot.setAlpha(0);
                     flash.setAlpha(0);
-                    engine::Tweens& direct = engine::Runtime::active().tweens();
+                    engine::Tweens& direct = rt->tweens();
                     const engine::DisplayObject rider = newImage(g, "rider2.png", 0, 0, 1.2, 1.2);
                     rider.setAlpha(0);
                     direct.to(rider.id(), {.timeMs = 500, .to = {{Prop::Alpha, 1}}});
                     auto fadeOut = [](engine::NodeId id) {
-                        engine::Runtime::active().tweens().to(id, {.timeMs = 300, .to = {{Prop::Alpha, 0}}});
+                        if (engine::Runtime* owner = engine::Runtime::issuerOf(id))
+                            owner->tweens().to(id, {.timeMs = 300, .to = {{Prop::Alpha, 0}}});
                     };
                     self->transitions().to(left, {.timeMs = 400,
                                                   .easing = engine::easing::outExpo,

@@ -79,8 +79,8 @@ void buildCard(engine::DisplayObject layer, const Grant& g) {
     if (g.newRider) newImage(layer, "badge.png", -120, -70, 1.5, 1.5).setRotation(-10);
 }
 
-Grant getItemFunc(engine::DisplayObject layer, int kind) {
-    const Grant g = grant(drawRow(kind, engine::Runtime::active().random()));
+Grant getItemFunc(engine::DisplayObject layer, int kind, engine::Random& random) {
+    const Grant g = grant(drawRow(kind, random));
     if (!SaveData::save()) engine::log::print("DonabeReward: saving the reward of row " + std::to_string(g.row) + " failed");
     buildCard(std::move(layer), g);
     return g;

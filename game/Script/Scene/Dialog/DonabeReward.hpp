@@ -26,8 +26,8 @@ Grant grant(int row);
 // and, for a new rider, the badge.
 void buildCard(engine::DisplayObject layer, const Grant& grant);
 
-// The module's reward draw: draws for kind k with the game's generator, grants, saves and builds
-// the card in `layer`.
-Grant getItemFunc(engine::DisplayObject layer, int kind);
+// The module's reward draw: draws for kind k with `random` (the game's generator), grants, saves
+// and builds the card in `layer`.
+Grant getItemFunc(engine::DisplayObject layer, int kind, engine::Random& random);
 
 }  // namespace DonabeReward

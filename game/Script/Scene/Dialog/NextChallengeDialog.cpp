@@ -9,6 +9,7 @@
 #include "Script/Model/Challenge.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 #include "Script/Util/SystemUtility.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 namespace {
@@ -181,4 +182,6 @@ void NextChallengeDialog::onClosing() {
     timers().cancelAll();
 }
 
-void NextChallengeDialog::onShare() { Share::shareToSocial(m_texts.share); }
+void NextChallengeDialog::onShare() {
+    if (engine::Runtime* rt = runtime()) Share::shareToSocial(rt->services(), m_texts.share);
+}

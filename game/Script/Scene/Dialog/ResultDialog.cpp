@@ -196,9 +196,13 @@ void ResultDialog::openGameScreen(const std::string& screen, bool (Online::GameN
     }
 }
 
-void ResultDialog::onShare() { Share::shareToSocial(shareMessage(m_score, m_remark, SystemUtility::isAndroid())); }
+void ResultDialog::onShare() {
+    if (engine::Runtime* rt = runtime())
+        Share::shareToSocial(rt->services(), shareMessage(m_score, m_remark, SystemUtility::isAndroid()));
+}
 
 void ResultDialog::onLine() {
     GoogleAnalytics::sendEventEasyTracker("/button/line");
-    engine::Runtime::active().services().urlOpener().openUrl(Share::lineShareUrl(lineText(m_score, m_remark)));
+    if (engine::Runtime* rt = runtime())
+        rt->services().urlOpener().openUrl(Share::lineShareUrl(lineText(m_score, m_remark)));
 }

@@ -7,7 +7,6 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 namespace Share {
@@ -16,11 +15,11 @@ constexpr int FIRST_RIVAL_BIKE = 1001;
 constexpr int LAST_RIVAL_BIKE = 1288;
 constexpr const char* DEFAULT_PICTURE = "title1_en.png";
 
-void noShareAlert() {
+void noShareAlert(engine::services::Services& services) {
     engine::services::Alert alert;
     alert.message = MultiLanguage::get("sys_message_no_twitter_ios").value_or("");
     alert.buttons = {MultiLanguage::get("sys_button_no_twitter").value_or("OK")};
-    engine::Runtime::active().services().alerts().show(std::move(alert), {});
+    services.alerts().show(std::move(alert), {});
 }
 }  // namespace
 
@@ -32,13 +31,13 @@ std::string sharePicture(double currentRider) {
     return dir + DEFAULT_PICTURE;
 }
 
-void shareToSocial(const std::string& message) {
+void shareToSocial(engine::services::Services& services, const std::string& message) {
     using engine::services::ShareOutcome;
     using engine::services::SharePopup;
-    auto& sheet = engine::Runtime::active().services().shareSheet();
+    auto& sheet = services.shareSheet();
     const bool android = SystemUtility::isAndroid();
     if (!sheet.canShow(android ? SharePopup::Generic : SharePopup::Activity)) {
-        noShareAlert();
+        noShareAlert(services);
         return;
     }
     engine::services::ShareRequest request{android ? SharePopup::Generic : SharePopup::Twitter, message,

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace engine::services { class Services; }
+
 namespace Share {
 
 // The game's short link, appended to every shared text.
@@ -24,8 +26,8 @@ inline constexpr std::string_view CRLF = "\r\n";
 // short link. Android: the generic share popup, reporting "/button/twitter" once it reports back.
 // Elsewhere: when the activity sheet exists, the Twitter popup, reporting "/button/twitter" unless
 // it was cancelled. Without the popup: an alert with the texts "sys_message_no_twitter_ios" and
-// "sys_button_no_twitter". Needs an active runtime.
-void shareToSocial(const std::string& message);
+// "sys_button_no_twitter". The popup and the alert are those of `services`.
+void shareToSocial(engine::services::Services& services, const std::string& message);
 
 // Form encoding for the LINE address: ASCII letters and digits stay, a space becomes "+", every
 // other byte "%" + two upper-case hex digits; each line break — CR LF, a lone LF or a lone CR —

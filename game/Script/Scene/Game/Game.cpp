@@ -63,7 +63,7 @@ void RaceScene::create(const nlohmann::json&) {
     CharacterManager::terms().setIsTermClear(2, false);
     makeLadderHud();
     // 10.
-    Broadcast::init(Broadcast::Category::greet);
+    Broadcast::init(Broadcast::Category::greet, m_rt.random());
     m_pacing = m_timers.set(FIRST_PACING_MS, guarded([this](const engine::TimerEvent&) { pacingStep(); }), 1);
     // 11-14.
     showBanner();

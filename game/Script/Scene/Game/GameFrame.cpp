@@ -163,7 +163,7 @@ void RaceScene::startSpeedRamp() {
 }
 
 void RaceScene::pacingStep() {
-    const Broadcast::Line line = Broadcast::get();
+    const Broadcast::Line line = Broadcast::get(m_rt.random());
     m_hud->setCommentary(line.text);
     m_pacing = m_timers.set(static_cast<double>(line.byteLength) * PACING_MS_PER_BYTE,
                             guarded([this](const engine::TimerEvent&) { pacingStep(); }), 1);

@@ -44,7 +44,7 @@ struct Launch {
             SaveData::init();
             (void)SaveData::save();
         }
-        DataUpdater::load();
+        DataUpdater::load(net.rt());
         net.steps(frames);
     }
     fs::path file(const std::string& name) const { return net.dir() / name; }
@@ -59,7 +59,7 @@ std::string noServer() { return "http://127.0.0.1:" + std::to_string(test_suppor
 
 TEST(DataUpdater, FirstLaunchWithoutAServerSetsBothFlagsAndAppliesNothing) {
     Launch l({.server = noServer()}, 1);
-    EXPECT_FALSE(DataUpdater::isRunning());
+    EXPECT_FALSE(DataUpdater::isRunning(l.net.rt()));
     EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
     EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
     EXPECT_FALSE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));
@@ -83,9 +83,9 @@ TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
     Main::load(net.rt());
     net.rt().post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, {}}});
     net.steps(1);
-    EXPECT_TRUE(DataUpdater::isRunning());
+    EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
     net.steps(1);
-    EXPECT_FALSE(DataUpdater::isRunning());
+    EXPECT_FALSE(DataUpdater::isRunning(net.rt()));
     ASSERT_TRUE(SaveData::load());
     EXPECT_EQ(SaveData::getIsDownloadedXml(), 1);
     EXPECT_EQ(SaveData::getIsDownloadedZip(), 1);
@@ -242,14 +242,14 @@ TEST(DataUpdater, ALaunchEndedMidDownloadFetchesTheArchiveAgainNextTime) {
         TestServerProcess slow({"--rule", "/content.zip=slow", "--slow-ms", "200"});
         NetRuntime net({.server = slow.base(), .dir = &dir.path()});
         SaveData::init();
-        DataUpdater::load();
+        DataUpdater::load(net.rt());
         // Window-style frames do not wait for answers: run them until the document is applied
         // and the download is under way (bounded by real time).
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (SaveData::getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
             net.rt().stepWithElapsed(16);
         ASSERT_EQ(SaveData::getIsDownloadedXml(), 1);
-        EXPECT_TRUE(DataUpdater::isRunning());
+        EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
         EXPECT_EQ(SaveData::getIsDownloadedZip(), 0);
         EXPECT_EQ(readFile(dir / DataUpdater::VERSION_FILE), "1");
     }  // the launch ends here, the download with it
@@ -303,11 +303,11 @@ TEST(DataUpdater, OneRunPerLaunchAndTheLogTellsNoBodies) {
     TestServerProcess server;
     NetRuntime net({.server = server.base()});
     SaveData::init();
-    DataUpdater::load();
-    DataUpdater::load();
-    EXPECT_TRUE(DataUpdater::isRunning());
+    DataUpdater::load(net.rt());
+    DataUpdater::load(net.rt());
+    EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
     net.steps(3);
-    DataUpdater::load();
+    DataUpdater::load(net.rt());
     net.steps(2);
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", "GET /content.zip"}));
     std::string all;

@@ -8,7 +8,7 @@ namespace {
 
 TEST(DownloadProgress, ShowsBarAndPercentAndGoesAway) {
     test_support::NetRuntime net;
-    DownloadProgress p;
+    DownloadProgress p(net.rt());
     EXPECT_EQ(p.group().numChildren(), 0u);  // empty until the download's size is known
     p.update(0.5);                            // nothing to move yet
     EXPECT_FALSE(p.isShown());

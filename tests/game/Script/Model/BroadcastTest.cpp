@@ -41,9 +41,9 @@ protected:
         }
         return out;
     }
-    static std::vector<std::string> take(int n) {
+    std::vector<std::string> take(int n) {
         std::vector<std::string> out;
-        for (int i = 0; i < n; ++i) out.push_back(Broadcast::get().text);
+        for (int i = 0; i < n; ++i) out.push_back(Broadcast::get(rt.random()).text);
         return out;
     }
 };
@@ -69,20 +69,20 @@ TEST_F(BroadcastTest, TheGreetingComesInEntryOrderThenSituation) {
     for (const std::uint64_t seed : {1u, 2u, 3u, 99u}) {
         SCOPED_TRACE(seed);
         rt.random().seed(seed);
-        Broadcast::init(Category::greet);
+        Broadcast::init(Category::greet, rt.random());
         EXPECT_EQ(Broadcast::getStatus().category, Category::greet);
         EXPECT_FALSE(Broadcast::getStatus().isRandom);
         const auto lines = take(5);
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(possible(Category::greet, i + 1).count(lines[static_cast<std::size_t>(i)])) << lines[static_cast<std::size_t>(i)];
         EXPECT_EQ(Broadcast::getStatus().category, Category::situation);
         EXPECT_TRUE(Broadcast::getStatus().isRandom);
-        EXPECT_TRUE(possible(Category::situation).count(Broadcast::get().text));
+        EXPECT_TRUE(possible(Category::situation).count(Broadcast::get(rt.random()).text));
     }
 }
 
 TEST_F(BroadcastTest, FinalRepeatsItsLastLineForTheRestOfTheRace) {
     rt.random().seed(5);
-    Broadcast::init(Category::greet);
+    Broadcast::init(Category::greet, rt.random());
     Broadcast::change(Category::final);
     const auto lines = take(6);
     EXPECT_TRUE(possible(Category::final, 1).count(lines[0]));
@@ -95,21 +95,21 @@ TEST_F(BroadcastTest, InOrderCategoriesFallThroughToSituation) {
     for (const Category c : {Category::jump3, Category::jump5, Category::jump8, Category::jumpa, Category::rival,
                              Category::feature}) {
         SCOPED_TRACE(std::string(Broadcast::categoryName(c)));
-        Broadcast::init(Category::greet);
+        Broadcast::init(Category::greet, rt.random());
         Broadcast::change(c);
         const auto own = possible(c);
         const int count = c == Category::rival ? 1 : 2;
-        for (int i = 1; i <= count; ++i) EXPECT_TRUE(possible(c, i).count(Broadcast::get().text));
+        for (int i = 1; i <= count; ++i) EXPECT_TRUE(possible(c, i).count(Broadcast::get(rt.random()).text));
         EXPECT_EQ(Broadcast::getStatus().category, Category::situation);
-        EXPECT_TRUE(possible(Category::situation).count(Broadcast::get().text));
+        EXPECT_TRUE(possible(Category::situation).count(Broadcast::get(rt.random()).text));
     }
 }
 
 TEST_F(BroadcastTest, AChangeStartsTheCategoryAfreshAndFeatureIsNotRandom) {
-    Broadcast::init(Category::greet);
+    Broadcast::init(Category::greet, rt.random());
     (void)take(2);
     Broadcast::change(Category::greet);
-    EXPECT_TRUE(possible(Category::greet, 1).count(Broadcast::get().text));
+    EXPECT_TRUE(possible(Category::greet, 1).count(Broadcast::get(rt.random()).text));
     Broadcast::change(Category::feature);
     EXPECT_EQ(Broadcast::getStatus().category, Category::feature);
     EXPECT_FALSE(Broadcast::getStatus().isRandom);
@@ -117,17 +117,17 @@ TEST_F(BroadcastTest, AChangeStartsTheCategoryAfreshAndFeatureIsNotRandom) {
 
 TEST_F(BroadcastTest, EachEntrySpeaksOneVariantForTheWholeRace) {
     rt.random().seed(11);
-    Broadcast::init(Category::rival);
-    const std::string rival = Broadcast::get().text;
+    Broadcast::init(Category::rival, rt.random());
+    const std::string rival = Broadcast::get(rt.random()).text;
     for (int i = 0; i < 5; ++i) {
         Broadcast::change(Category::rival);
-        EXPECT_EQ(Broadcast::get().text, rival);
+        EXPECT_EQ(Broadcast::get(rt.random()).text, rival);
     }
     // Over many races every variant of the five comes up.
     std::set<std::string> seen;
     for (int race = 0; race < 200; ++race) {
-        Broadcast::init(Category::rival);
-        seen.insert(Broadcast::get().text);
+        Broadcast::init(Category::rival, rt.random());
+        seen.insert(Broadcast::get(rt.random()).text);
     }
     EXPECT_EQ(seen, possible(Category::rival));
     for (const auto& line : seen) EXPECT_NE(line.find("佐藤"), std::string::npos) << line;
@@ -139,7 +139,7 @@ TEST_F(BroadcastTest, ASeededRaceFollowsTheOrderRules) {
     for (const std::uint64_t seed : {7u, 8u, 1234u}) {
         SCOPED_TRACE(seed);
         rt.random().seed(seed);
-        Broadcast::init(Category::greet);
+        Broadcast::init(Category::greet, rt.random());
         int features = 0;
         for (int i = 0; i < 400; ++i) {
             if (i == 100 && Broadcast::getStatus().isRandom) Broadcast::change(Category::goodsituation);
@@ -147,7 +147,7 @@ TEST_F(BroadcastTest, ASeededRaceFollowsTheOrderRules) {
             if (i == 300) Broadcast::change(Category::jump4);
             if (i == 350) Broadcast::change(Category::rival);
             const auto before = Broadcast::getStatus();
-            const auto line = Broadcast::get();
+            const auto line = Broadcast::get(rt.random());
             ASSERT_TRUE(possible(before.category).count(line.text)) << i << " " << line.text;
             const auto after = Broadcast::getStatus();
             if (before.isRandom) {
@@ -166,12 +166,12 @@ TEST_F(BroadcastTest, ASeededRaceFollowsTheOrderRules) {
 
 TEST_F(BroadcastTest, RandomCategoriesSpeakEveryLine) {
     rt.random().seed(3);
-    Broadcast::init(Category::greet);
+    Broadcast::init(Category::greet, rt.random());
     for (const Category c : {Category::situation, Category::goodsituation, Category::badsituation}) {
         std::set<std::string> seen;
         for (int i = 0; i < 400; ++i) {
             Broadcast::change(c);
-            seen.insert(Broadcast::get().text);
+            seen.insert(Broadcast::get(rt.random()).text);
         }
         EXPECT_EQ(seen.size(), 4u) << Broadcast::categoryName(c);
     }
@@ -201,28 +201,28 @@ TEST_F(BroadcastTest, PlaceholdersAreReplacedAsLiteralText) {
 
 TEST_F(BroadcastTest, APlayerNameIsShownCharacterForCharacterInTheRace) {
     SaveData::setPlayerName("%s@1\\%");
-    Broadcast::init(Category::feature);  // feature_1 always carries the name
-    const auto line = Broadcast::get();
+    Broadcast::init(Category::feature, rt.random());  // feature_1 always carries the name
+    const auto line = Broadcast::get(rt.random());
     EXPECT_EQ(line.text.rfind("%s@1\\%", 0), 0u) << line.text;
     EXPECT_EQ(line.byteLength, line.text.size());
 
     SaveData::setPlayerName("");
-    Broadcast::init(Category::feature);
-    const auto empty = Broadcast::get().text;
+    Broadcast::init(Category::feature, rt.random());
+    const auto empty = Broadcast::get(rt.random()).text;
     EXPECT_EQ(empty.find('@'), std::string::npos);
     EXPECT_TRUE(possible(Category::feature, 1).count(empty));
 }
 
 TEST_F(BroadcastTest, AJapaneseLineIsThreeBytesPerCharacter) {
     // The player's name is kana too, so every greeting line is Japanese text only.
-    Broadcast::init(Category::greet);
+    Broadcast::init(Category::greet, rt.random());
     for (int i = 0; i < 5; ++i) {
-        const auto line = Broadcast::get();
+        const auto line = Broadcast::get(rt.random());
         const auto chars = ContentRules::decode(line.text);
         ASSERT_TRUE(chars);
         EXPECT_EQ(line.byteLength, 3 * chars->size()) << line.text;
     }
-    EXPECT_EQ(Broadcast::get().byteLength % 3, 0u);
+    EXPECT_EQ(Broadcast::get(rt.random()).byteLength % 3, 0u);
 }
 
 }  // namespace

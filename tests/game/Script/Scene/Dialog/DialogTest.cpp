@@ -264,3 +264,22 @@ TEST_F(DialogTest, AChildDialogLiesAboveThePanelAndGivesTheBackKeyBackWhenClosed
     ASSERT_EQ(layer.numChildren(), 1u);
     EXPECT_EQ(layer.child(0), parent->childLayer());
 }
+
+TEST_F(DialogTest, AParentWhoseRuntimeIsGoneMakesNoDialog) {
+    engine::DisplayObject stale;
+    {
+        engine::Runtime other{engine::RuntimeConfig{}};
+        stale = engine::display::newGroup(engine::DisplayObject(other.display().root()));
+        ASSERT_TRUE(stale);
+    }
+    const std::size_t rootChildren = engine::DisplayObject(rt().display().root()).numChildren();
+    for (const engine::DisplayObject& parent : {stale, engine::DisplayObject{}}) {
+        auto handle = ProbeDialog::open(parent, recorder());
+        EXPECT_TRUE(handle.expired());
+        frames(ANIMATION_FRAMES * 2);
+        backKey();
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(rt().tweens().liveCount(), 0u);
+        EXPECT_EQ(engine::DisplayObject(rt().display().root()).numChildren(), rootChildren);  // nothing built
+    }
+}

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ShareTest, AndroidUsesTheGenericPopupAndReportsEveryOutcome) {
     SaveData::setTolviCurrentNo(1005);
-    Share::shareToSocial("msg");
+    Share::shareToSocial(rt().services(), "msg");
     ASSERT_EQ(shareSheet->requests().size(), 1u);
     const auto& r = shareSheet->requests()[0];
     EXPECT_EQ(r.popup, SharePopup::Generic);
@@ -79,14 +79,14 @@ TEST_F(ShareTest, AndroidUsesTheGenericPopupAndReportsEveryOutcome) {
 }
 
 TEST_F(IosShareTest, ElsewhereTheTwitterPopupAndACancelIsNotReported) {
-    Share::shareToSocial("msg");
+    Share::shareToSocial(rt().services(), "msg");
     ASSERT_EQ(shareSheet->requests().size(), 1u);
     EXPECT_EQ(shareSheet->requests()[0].popup, SharePopup::Twitter);
     EXPECT_EQ(shareSheet->requests()[0].image, "images/title1_en.png");
     shareSheet->answer(ShareOutcome::Cancelled);
     frames(2);
     EXPECT_EQ(count(analyticsRecord(), "/button/twitter"), 0u);
-    Share::shareToSocial("msg");
+    Share::shareToSocial(rt().services(), "msg");
     shareSheet->answer(ShareOutcome::Sent);
     frames(2);
     EXPECT_GT(count(analyticsRecord(), "/button/twitter"), 0u);
@@ -94,7 +94,7 @@ TEST_F(IosShareTest, ElsewhereTheTwitterPopupAndACancelIsNotReported) {
 
 TEST_F(IosShareTest, WithoutTheActivitySheetAnAlertSaysSo) {
     shareSheet->setAvailable(SharePopup::Activity, false);
-    Share::shareToSocial("msg");
+    Share::shareToSocial(rt().services(), "msg");
     EXPECT_TRUE(shareSheet->requests().empty());
     ASSERT_EQ(alerts->shown().size(), 1u);
     EXPECT_EQ(alerts->shown()[0].title, "");
