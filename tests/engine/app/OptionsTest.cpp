@@ -200,7 +200,7 @@ TEST(AppOptions, EqualsFormsHelpAndVersion) {
     const auto r = parseOptions({"--headless", "--frames=90", "--seed=7", "--clock=2026-12-26T12:30:00+09:00",
                                  "--data-dir=" + dir.path().string(), "--platform=ios", "--screenshot=5:a.png",
                                  "--screenshot", "6:b.png", "--window=300x500", "--frames", "91"},
-                                {std::nullopt, std::nullopt, "someprogram", std::nullopt});
+                                {std::nullopt, std::nullopt, "someprogram", std::nullopt, {}});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->frames, 91);  // a repeated option keeps its last value
     EXPECT_EQ(r.options->seed, 7u);
@@ -235,13 +235,13 @@ TEST(AppOptions, HelpDescribesEveryOptionTheScenariosAndTheExitCodes) {
 
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
-    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram", std::nullopt};
+    OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram", std::nullopt, {}};
     auto r = parseOptions({}, xdg);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "xdg" / "someprogram");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "xdg" / "someprogram"));
 
-    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), "someprogram", std::nullopt};
+    OptionEnvironment home{std::nullopt, (dir.path() / "home").string(), "someprogram", std::nullopt, {}};
     r = parseOptions({}, home);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "home" / ".local" / "share" / "someprogram");
@@ -256,7 +256,7 @@ TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     EXPECT_FALSE(r.options);
     EXPECT_NE(r.error.find("--data-dir"), std::string::npos) << r.error;
     // Without a folder name of its own the program has no default directory either.
-    r = parseOptions({}, OptionEnvironment{(dir.path() / "xdg").string(), std::nullopt, "", std::nullopt});
+    r = parseOptions({}, OptionEnvironment{(dir.path() / "xdg").string(), std::nullopt, "", std::nullopt, {}});
     EXPECT_FALSE(r.options);
 
     // A documents directory that cannot be made (a file is in the way).

@@ -62,7 +62,9 @@ TEST(PlaceholderStyles, RulesPickTheStyleAndTheNameOnlyMovesTheLightness) {
     for (const Case& c : cases) {
         const PlaceholderLook look = styles.lookFor(c.name);
         EXPECT_EQ(look.style, c.style) << c.name;
-        if (look.style.empty()) EXPECT_EQ(look.body, placeholderColor(c.name)) << c.name;
+        if (look.style.empty()) {
+            EXPECT_EQ(look.body, placeholderColor(c.name)) << c.name;
+        }
     }
     // One style: the same hue and saturation for every name, the lightness within the spread.
     std::vector<double> lightness;
