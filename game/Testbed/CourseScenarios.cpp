@@ -60,11 +60,11 @@ class CourseTitleScene final : public CourseScenarioScene {
 public:
     void create(const nlohmann::json&) override {
         freshGameState();
-        ScenarioSetup::startPhysics(ScenarioSetup::TITLE_GRAVITY_Y);
+        ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
         m_course = std::make_unique<CourseManager>("title", m_world);
-        ScenarioSetup::startCourse(*m_course, background);
+        ScenarioSetup::startCourse(ScenarioSetup::runtimeOf(*this), *m_course, background);
     }
 
     void destroy() override {
@@ -169,7 +169,7 @@ public:
 
     void create(const nlohmann::json&) override {
         freshGameState();
-        ScenarioSetup::startPhysics(ScenarioSetup::RACE_GRAVITY_Y);
+        ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         DisplayObject background;
         m_world = makeWorld(v, background);
@@ -198,7 +198,7 @@ public:
             buildNextStage(course, schedule, *plan);
         };
         m_course = std::make_unique<CourseManager>("run", m_world, std::move(options));
-        ScenarioSetup::startCourse(*m_course, background);
+        ScenarioSetup::startCourse(ScenarioSetup::runtimeOf(*this), *m_course, background);
         m_course->setCameraTarget(m_target);
         m_course->setPlayer(m_target);
     }

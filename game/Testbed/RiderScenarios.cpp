@@ -42,15 +42,14 @@ public:
         SaveData::init();
         AudioManager::init();
         startRide();
-        engine::Runtime& rt = engine::Runtime::active();
-        m_touch = rt.input().addGlobalListener([this](const engine::TouchEvent& e) {
+        m_touch = ScenarioSetup::runtimeOf(*this).input().addGlobalListener([this](const engine::TouchEvent& e) {
             if (e.phase == engine::TouchPhase::Began && m_player) m_player->jump();
             return false;
         });
     }
 
     void destroy() override {
-        engine::Runtime::active().input().removeGlobalListener(m_touch);
+        ScenarioSetup::runtimeOf(*this).input().removeGlobalListener(m_touch);
         endRide();
     }
 
@@ -58,7 +57,8 @@ private:
     void startRide() {
         GameData::init();
         CourseManager::updateTolviExp(1, 1);
-        ScenarioSetup::startPhysics(ScenarioSetup::RACE_GRAVITY_Y);
+        engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
+        ScenarioSetup::startPhysics(rt, ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         m_ride = engine::display::newGroup(v);
         const DisplayObject background = engine::display::newGroup(m_ride);
@@ -68,9 +68,9 @@ private:
         topLayer.setName("topLayer");
 
         m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}, {}, {}});
-        ScenarioSetup::startCourse(*m_course, background);
+        ScenarioSetup::startCourse(rt, *m_course, background);
 
-        m_riders = std::make_unique<CharacterManager>();
+        m_riders = std::make_unique<CharacterManager>(rt);
         m_player = m_riders->addPlayer(m_world, m_course, [this](const Riders::RiderEvent& e) { onRiderEvent(e); });
         m_cap = GameConst::PLAYER_BASIC_SPEED;
         m_player->setMaxSpeed(m_cap);
@@ -101,7 +101,7 @@ private:
         m_course.reset();
         m_world.reset();
         m_ride.removeSelf();
-        engine::Runtime::active().physics().stop();
+        ScenarioSetup::runtimeOf(*this).physics().stop();
     }
 
     void onRiderEvent(const Riders::RiderEvent& e) {
@@ -133,12 +133,13 @@ public:
         SaveData::init();
         AudioManager::init();
         GameData::init();
-        ScenarioSetup::startPhysics(ScenarioSetup::TITLE_GRAVITY_Y);
+        engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
+        ScenarioSetup::startPhysics(rt, ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
         m_course = std::make_shared<CourseManager>("title", m_world);
-        ScenarioSetup::startCourse(*m_course, background);
-        m_riders = std::make_unique<CharacterManager>();
+        ScenarioSetup::startCourse(rt, *m_course, background);
+        m_riders = std::make_unique<CharacterManager>(rt);
         for (double ms : TITLE_RIDERS_MS) m_timers.set(ms, [this](const engine::TimerEvent&) { addRider(); }, 1);
     }
 
@@ -153,7 +154,7 @@ public:
 
 private:
     void addRider() {
-        engine::Runtime& rt = engine::Runtime::active();
+        engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
         const double spin = 1000 + static_cast<double>(rt.random().integer(1, 500));
         auto rider = m_riders->addEnemy(Riders::RiderKind::Cpu, m_world, m_course, 0, 0, spin, {},
                                         [this](const Riders::RiderEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
@@ -15,8 +16,14 @@ constexpr double TITLE_WORLD_TWEEN_MS = 500;
 
 }  // namespace
 
-void startPhysics(double gravityY) {
-    engine::physics::Physics& physics = engine::Runtime::active().physics();
+engine::Runtime& runtimeOf(const engine::Scene& scene) {
+    engine::Runtime* runtime = engine::Runtime::issuerOf(scene.view());
+    ENGINE_ASSERT(runtime != nullptr, "a test-bed scene without its runtime");
+    return *runtime;
+}
+
+void startPhysics(engine::Runtime& runtime, double gravityY) {
+    engine::physics::Physics& physics = runtime.physics();
     physics.setGravity(0, gravityY);
     physics.start();
 }
@@ -35,9 +42,9 @@ std::shared_ptr<WorldGroup> makeTitleWorld(engine::DisplayObject view, engine::D
     return world;
 }
 
-void startCourse(CourseManager& course, engine::DisplayObject background) {
+void startCourse(engine::Runtime& runtime, CourseManager& course, engine::DisplayObject background) {
     course.createBG(background);
-    course.createRoad(engine::Runtime::active().screen().contentWidth, 0);
+    course.createRoad(runtime.screen().contentWidth, 0);
     course.start();
 }
 

@@ -5,7 +5,9 @@
 
 #include "Script/Manager/CourseManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
+#include "engine/scene/SceneManager.hpp"
 
 namespace ScenarioSetup {
 
@@ -13,8 +15,12 @@ namespace ScenarioSetup {
 constexpr double RACE_GRAVITY_Y = 50;
 constexpr double TITLE_GRAVITY_Y = 40;
 
-// Sets the physics world's gravity to (0, gravityY) and starts it.
-void startPhysics(double gravityY);
+// The runtime a test-bed scene runs in: the one that issued its view (a scene never outlives the
+// runtime whose scene manager holds it).
+[[nodiscard]] engine::Runtime& runtimeOf(const engine::Scene& scene);
+
+// Sets the physics world of `runtime` to gravity (0, gravityY) and starts it.
+void startPhysics(engine::Runtime& runtime, double gravityY);
 
 // The title screen's layers in `view`: a background group (returned in `background`), then the
 // title world group (courseLayer, charaLayer) placed at y 1200 and eased to y 750 over 500 ms
@@ -22,8 +28,8 @@ void startPhysics(double gravityY);
 [[nodiscard]] std::shared_ptr<WorldGroup> makeTitleWorld(engine::DisplayObject view, engine::DisplayObject& background,
                                                          TransitionManager& transitions);
 
-// A course's start as every screen makes it: its background in `background`, the screen-wide
-// start platform, start().
-void startCourse(CourseManager& course, engine::DisplayObject background);
+// A course's start as every screen makes it: its background in `background`, the start platform
+// as wide as the screen of `runtime`, start().
+void startCourse(engine::Runtime& runtime, CourseManager& course, engine::DisplayObject background);
 
 }  // namespace ScenarioSetup

@@ -23,24 +23,24 @@ Riders::ComputerRider::Params computerParams(Riders::RiderKind kind, std::shared
 
 }  // namespace
 
-CharacterManager::CharacterManager() {
+CharacterManager::CharacterManager(engine::Runtime& runtime) : m_runtime(runtime), m_runtimeSerial(runtime.serial()) {
     Riders::flags().grown = false;
     m_growHook = CourseLinks::growStatusHook().set([](bool& grown) { grown = Riders::flags().grown; });
 }
 
 CharacterManager::~CharacterManager() {
-    if (engine::Runtime::activeOrNull()) dispose();
+    if (engine::Runtime::find(m_runtimeSerial)) dispose();
 }
 
 std::shared_ptr<Riders::PlayerRider> CharacterManager::addPlayer(std::shared_ptr<WorldGroup> world,
                                                                  std::weak_ptr<CourseManager> course,
                                                                  RiderListener onEvent) {
-    return PlayerRider::make(m_shared, std::move(world), std::move(course), std::move(onEvent));
+    return PlayerRider::make(m_runtime, m_shared, std::move(world), std::move(course), std::move(onEvent));
 }
 
 std::shared_ptr<Riders::ComputerRider> CharacterManager::addComputer(ComputerRider::Params params) {
     params.shared = m_shared;
-    return ComputerRider::make(std::move(params));
+    return ComputerRider::make(m_runtime, std::move(params));
 }
 
 std::shared_ptr<Riders::ComputerRider> CharacterManager::addEnemy(Riders::RiderKind kind,

@@ -7,6 +7,9 @@
 //   PlayerRider.hpp    the player: motion and jumps, contacts, item models and growth
 //   ComputerRider.hpp  the AI rival, the ghost bikes, the title riders, the companion
 //
+// Runtime: the manager is made for one runtime and hands it to every rider it makes. A manager
+// destroyed after its runtime is gone (checked by the runtime's serial) disposes nothing.
+//
 // Ownership: the manager holds its live riders (each leaves the list in its own dispose());
 // callers get shared pointers and should keep weak ones. Destroying the manager disposes every
 // rider left. While a manager lives, the course's grow-state hook reads the module's grow flag.
@@ -20,6 +23,7 @@
 #include "Script/Manager/CharacterManager/ComputerRider.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
+#include "engine/core/Runtime.hpp"
 
 class CharacterManager {
 public:
@@ -28,8 +32,9 @@ public:
     using ComputerRider = Riders::ComputerRider;
     using RiderListener = Riders::RiderListener;
 
-    // The module function `new`: an empty list, force scale 1, the grow flag cleared.
-    CharacterManager();
+    // The module function `new`: an empty list, force scale 1, the grow flag cleared; its riders
+    // live in `runtime`.
+    explicit CharacterManager(engine::Runtime& runtime);
     ~CharacterManager();
     CharacterManager(const CharacterManager&) = delete;
     CharacterManager& operator=(const CharacterManager&) = delete;
@@ -64,6 +69,8 @@ public:
 private:
     std::shared_ptr<ComputerRider> addComputer(ComputerRider::Params params);
 
+    engine::Runtime& m_runtime;
+    engine::RuntimeSerial m_runtimeSerial;
     std::shared_ptr<Riders::RiderShared> m_shared = std::make_shared<Riders::RiderShared>();
     Hooks::Hook<bool&>::Registration m_growHook;
 };

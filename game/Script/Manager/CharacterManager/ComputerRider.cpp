@@ -19,8 +19,6 @@ namespace Riders {
 
 namespace {
 
-engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
-
 constexpr int RIVAL_PICTURES = 288;
 constexpr double FEELER_STEP_DEG = 10;
 constexpr double CRASH_DISPOSE_MS = 2000;
@@ -51,22 +49,22 @@ std::string computerPicture(RiderKind kind, int rivalNumber) {
     }
 }
 
-std::shared_ptr<ComputerRider> ComputerRider::make(Params params) {
+std::shared_ptr<ComputerRider> ComputerRider::make(engine::Runtime& runtime, Params params) {
     const double x = params.x, y = params.y;
     const int rivalNumber = params.rivalNumber;
-    auto r = std::make_shared<ComputerRider>(Key{}, std::move(params));
+    auto r = std::make_shared<ComputerRider>(Key{}, runtime, std::move(params));
     r->create(x, y, rivalNumber);
     return r;
 }
 
-ComputerRider::ComputerRider(Key, Params p)
-    : Rider(p.kind, p.kind == RiderKind::Dokuro ? "dokuro" : "rider", std::move(p.shared), std::move(p.world),
+ComputerRider::ComputerRider(Key, engine::Runtime& runtime, Params p)
+    : Rider(runtime, p.kind, p.kind == RiderKind::Dokuro ? "dokuro" : "rider", std::move(p.shared), std::move(p.world),
             std::move(p.course), std::move(p.onEvent)),
       m_spinFloor(p.spinFloor),
       m_target(std::move(p.target)) {}
 
 ComputerRider::~ComputerRider() {
-    if (m_disposed || !engine::Runtime::activeOrNull()) return;
+    if (m_disposed || !runtimeAlive()) return;
     for (std::size_t i = 0; i < m_feelers.size(); ++i) {
         physics().setCollisionListener(m_feelerBodies[i], {});
         m_feelers[i].removeSelf();

@@ -25,9 +25,6 @@ namespace {
 using engine::DisplayObject;
 using engine::display::Prop;
 
-engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
-engine::Random& random() { return engine::Runtime::active().random(); }
-
 constexpr double MOTOR_SPEED = 600;
 constexpr int HIGHEST_RIDER_8_LEVEL = 10;
 
@@ -45,6 +42,9 @@ double finalScale(const std::string& item) {
 }
 
 }  // namespace
+
+engine::physics::Physics& ItemModels::physics() const { return m_p.physics(); }
+engine::Random& ItemModels::random() const { return m_p.runtime().random(); }
 
 // ---- start ------------------------------------------------------------------------------------
 

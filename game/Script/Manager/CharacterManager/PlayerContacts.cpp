@@ -18,8 +18,6 @@ namespace Riders {
 
 namespace {
 
-engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
-
 constexpr double RAMP_LOCK_MS = 100;
 constexpr double RAMP_JUMP_LOCK_MS = 50;
 constexpr double CANNON_JUMP_LOCK_MS = 500;
@@ -49,6 +47,8 @@ TermCounter bigGemCounter(int colour) {
 }
 
 }  // namespace
+
+engine::physics::Physics& PlayerContacts::physics() const { return m_p.physics(); }
 
 // ---- pre-collision: gems ------------------------------------------------------------------------
 

@@ -140,7 +140,7 @@ void PlayerJumps::sparkle(double durationMs) {
     m_p.m_s.starEffect = m_p.m_timers.set(
         STAR_INTERVAL_MS,
         [this](const engine::TimerEvent&) {
-            RiderEffects::star(m_p.m_world->charaLayer, m_p.m_transitions, engine::Runtime::active().random(), m_p.x(),
+            RiderEffects::star(m_p.m_world->charaLayer, m_p.m_transitions, m_p.runtime().random(), m_p.x(),
                                m_p.y());
         },
         0);

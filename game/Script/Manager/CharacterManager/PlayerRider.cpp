@@ -18,8 +18,6 @@ namespace Riders {
 
 namespace {
 
-engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
-
 constexpr double START_Y = -10;
 // The speed rule lets the rider fall this far below its cap before pushing it back up.
 constexpr double SPEED_SLACK = 30;
@@ -31,17 +29,19 @@ double directionOfTravel(double vx, double vy) { return std::atan2(vy, vx) * 180
 
 }  // namespace
 
-std::shared_ptr<PlayerRider> PlayerRider::make(std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-                                               std::weak_ptr<CourseManager> course, RiderListener onEvent) {
-    auto p = std::make_shared<PlayerRider>(Key{}, std::move(shared), std::move(world), std::move(course),
+std::shared_ptr<PlayerRider> PlayerRider::make(engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
+                                               std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
+                                               RiderListener onEvent) {
+    auto p = std::make_shared<PlayerRider>(Key{}, runtime, std::move(shared), std::move(world), std::move(course),
                                            std::move(onEvent));
     p->create();
     return p;
 }
 
-PlayerRider::PlayerRider(Key, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-                         std::weak_ptr<CourseManager> course, RiderListener onEvent)
-    : Rider(RiderKind::Player, "rider", std::move(shared), std::move(world), std::move(course), std::move(onEvent)) {}
+PlayerRider::PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
+                         std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent)
+    : Rider(runtime, RiderKind::Player, "rider", std::move(shared), std::move(world), std::move(course),
+            std::move(onEvent)) {}
 
 void PlayerRider::create() {
     flags().inSea = false;

@@ -68,6 +68,7 @@ private:
     void cannonLaunch(const ContactRecord& record);
     void smoke();
     void stomp(Rider& other);
+    [[nodiscard]] engine::physics::Physics& physics() const;
     PlayerRider& m_p;
 };
 
@@ -84,6 +85,8 @@ private:
     void dropModel(const std::string& item);
     void startEffects(const std::string& item, ItemModel& model);
     void endEffects(const std::string& item, const ItemModel& model);
+    [[nodiscard]] engine::physics::Physics& physics() const;
+    [[nodiscard]] engine::Random& random() const;
     PlayerRider& m_p;
 };
 
@@ -107,8 +110,9 @@ class PlayerRider final : public Rider, public CoursePlayer {
 public:
     // Use CharacterManager::addPlayer. Makes the body at (0, −10), the picture group and the
     // handlers, and starts the per-frame step.
-    static std::shared_ptr<PlayerRider> make(std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-                                             std::weak_ptr<CourseManager> course, RiderListener onEvent);
+    static std::shared_ptr<PlayerRider> make(engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
+                                             std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
+                                             RiderListener onEvent);
 
     // ---- the race's operations --------------------------------------------------------------
     std::pair<bool, int> jump() { return m_jumps.jump(); }
@@ -145,7 +149,7 @@ public:
     struct Key {
         explicit Key() = default;
     };
-    PlayerRider(Key, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
+    PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
                 std::weak_ptr<CourseManager> course, RiderListener onEvent);
 
 private:

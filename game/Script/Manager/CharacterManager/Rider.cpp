@@ -13,8 +13,6 @@ namespace Riders {
 
 namespace {
 
-engine::physics::Physics& physics() { return engine::Runtime::active().physics(); }
-
 constexpr double RETURN_ROTATION = -30;
 
 }  // namespace
@@ -63,17 +61,22 @@ ContactRecord recordOf(const engine::physics::PostCollisionEvent& event) {
     return r;
 }
 
-Rider::Rider(RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-             std::weak_ptr<CourseManager> course, RiderListener onEvent)
-    : m_kind(kind),
+Rider::Rider(engine::Runtime& runtime, RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared,
+             std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent)
+    : m_runtime(runtime),
+      m_runtimeSerial(runtime.serial()),
+      m_kind(kind),
       m_type(std::move(type)),
       m_shared(std::move(shared)),
       m_world(std::move(world)),
       m_course(std::move(course)),
-      m_onEvent(std::move(onEvent)) {}
+      m_onEvent(std::move(onEvent)),
+      m_loops(runtime),
+      m_timers(runtime),
+      m_transitions(runtime) {}
 
 Rider::~Rider() {
-    if (!m_disposed && engine::Runtime::activeOrNull()) {
+    if (!m_disposed && runtimeAlive()) {
         // A rider dropped without dispose (its manager went first): take its objects with it.
         m_loops.clearAll();
         m_timers.cancelAll();
@@ -85,6 +88,8 @@ Rider::~Rider() {
         m_body.removeSelf();
     }
 }
+
+engine::physics::Physics& Rider::physics() const { return m_runtime.physics(); }
 
 engine::physics::BodyDef Rider::bodyDef(double radius, double density, engine::physics::Filter filter) {
     engine::physics::BodyDef def;

@@ -9,7 +9,9 @@
 // picture group onto the body every frame.
 //
 // Ownership: the manager (CharacterManager) owns its riders through shared pointers; a rider
-// leaves the manager's list in its own dispose(). Callers keep weak pointers. A rider keeps its
+// leaves the manager's list in its own dispose(). Callers keep weak pointers. A rider is handed
+// its manager's runtime and works on that runtime's physics world and registries; a rider
+// destroyed after its runtime is gone (checked by the runtime's serial) touches nothing. A rider keeps its
 // course as a weak reference (a rider that outlives its course stops asking it) and reaches the
 // manager's shared state (force scale, rider list) through a weak reference. Every timer, tween
 // and per-frame listener of a rider runs through its own registries, which dispose() and the
@@ -29,6 +31,7 @@
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/BodyDef.hpp"
 
@@ -90,8 +93,14 @@ public:
     virtual void dispose();
 
 protected:
-    Rider(RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-          std::weak_ptr<CourseManager> course, RiderListener onEvent);
+    Rider(engine::Runtime& runtime, RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared,
+          std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent);
+
+    // The rider's runtime and its physics world (only while the runtime exists).
+    [[nodiscard]] engine::Runtime& runtime() const { return m_runtime; }
+    [[nodiscard]] engine::physics::Physics& physics() const;
+    // True while the rider's runtime still exists (a destructor may run after it is gone).
+    [[nodiscard]] bool runtimeAlive() const { return engine::Runtime::find(m_runtimeSerial) != nullptr; }
 
     // The body circle at (x, y) with its dynamic body and the given filter.
     void makeBody(double x, double y, engine::physics::Filter filter);
@@ -115,6 +124,8 @@ protected:
     // Removes the body, the picture group and their bodies, the handlers, and leaves the list.
     void disposeBodies();
 
+    engine::Runtime& m_runtime;
+    engine::RuntimeSerial m_runtimeSerial;
     RiderKind m_kind;
     std::string m_type;
     std::weak_ptr<RiderShared> m_shared;

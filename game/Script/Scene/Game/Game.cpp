@@ -176,7 +176,7 @@ void RaceScene::showBanner() {
 }
 
 void RaceScene::makePlayer() {
-    m_riders = std::make_unique<CharacterManager>();
+    m_riders = std::make_unique<CharacterManager>(m_rt);
     m_player = m_riders->addPlayer(m_world, m_course, guarded([this](const Riders::RiderEvent& e) { onRiderEvent(e); }));
     m_player->setMaxSpeed(GameConst::PLAYER_BASIC_SPEED);
 }

@@ -13,7 +13,7 @@ class CharacterManagerTest : public ::testing::Test, public RiderFixture {};
 
 TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
     Riders::flags().grown = true;
-    riders = std::make_unique<CharacterManager>();
+    riders = std::make_unique<CharacterManager>(rt);
     EXPECT_FALSE(CharacterManager::getGrowStatus());
     EXPECT_FALSE(CourseLinks::getGrowStatus());
     course->createRoad(640, 0);
@@ -103,6 +103,39 @@ TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
     EXPECT_TRUE(riders->riders().empty());
     EXPECT_EQ(world->charaLayer.child(0).isValid(), false);
     step(rt.fps() * 3);
+}
+
+// A manager works on the runtime it was made for, whichever runtime is the active one: destroyed
+// while another is active it still takes its riders' bodies out of its own physics world, and
+// destroyed after its runtime is gone it touches nothing.
+TEST_F(CharacterManagerTest, AManagerWorksOnItsOwnRuntimeAndNeverOnOneThatIsGone) {
+    auto other = std::make_unique<engine::Runtime>(headlessConfig(60));
+    std::shared_ptr<Riders::ComputerRider> rider;
+    std::unique_ptr<CharacterManager> otherRiders;
+    {
+        engine::Runtime::Scope otherScope(*other);
+        other->physics().start();
+        std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
+        otherRiders = std::make_unique<CharacterManager>(*other);
+        rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
+    }
+    const engine::physics::BodyId body = rider->bodyId();
+    ASSERT_TRUE(other->physics().isValid(body));
+    otherRiders.reset();  // the fixture's runtime is the active one
+    EXPECT_TRUE(rider->isDisposed());
+    EXPECT_FALSE(other->physics().isValid(body));
+
+    {
+        engine::Runtime::Scope otherScope(*other);
+        std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
+        otherRiders = std::make_unique<CharacterManager>(*other);
+        rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
+    }
+    other.reset();
+    otherRiders.reset();
+    EXPECT_FALSE(rider->isDisposed());  // nothing left to dispose on
+    rider.reset();
+    step(2);
 }
 
 }  // namespace

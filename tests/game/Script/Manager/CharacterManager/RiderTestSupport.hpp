@@ -155,7 +155,7 @@ public:
     std::shared_ptr<std::vector<std::function<void(CourseStretch&)>>> m_scheduleEdits =
         std::make_shared<std::vector<std::function<void(CourseStretch&)>>>();
     std::shared_ptr<CourseManager> course;
-    std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>();
+    std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>(rt);
     std::shared_ptr<Riders::PlayerRider> player;
     std::vector<Riders::RiderEvent> events;
 };
