@@ -71,6 +71,9 @@ struct ScenarioCase {
     bool hasCameraTarget;
 };
 
+// gtest prints the case by its scenario name.
+void PrintTo(const ScenarioCase& c, std::ostream* os) { *os << c.name; }
+
 class CourseScenarios : public ::testing::TestWithParam<ScenarioCase> {};
 
 }  // namespace

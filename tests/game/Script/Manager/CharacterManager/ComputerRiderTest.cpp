@@ -66,6 +66,9 @@ struct FeelerCase {
 
 class FeelerTest : public ::testing::TestWithParam<FeelerCase>, public RiderFixture {};
 
+// gtest names the cases (and CTest the tests) by this text.
+void PrintTo(const FeelerCase& c, std::ostream* os) { *os << toString(c.kind) << " " << c.count << " feelers"; }
+
 TEST_P(FeelerTest, FeelersStandOnAnArcFromAboveTheDirectionOfTravel) {
     const FeelerCase c = GetParam();
     course->createRoad(640, 0);

@@ -111,6 +111,12 @@ struct PotCase {
 
 class PotTest : public ::testing::TestWithParam<PotCase>, public ModelsFixture {};
 
+// gtest names the cases (and CTest the tests) by these texts.
+void PrintTo(const PotCase& c, std::ostream* os) {
+    *os << c.item << " gold continue " << c.goldContinue << " colours " << c.colours[0] << " " << c.colours[1] << " "
+        << c.colours[2];
+}
+
 TEST_P(PotTest, BodyEventsAndZoom) {
     const PotCase c = GetParam();
     ride();
@@ -160,6 +166,10 @@ struct CaveCase {
 };
 
 class CaveTest : public ::testing::TestWithParam<CaveCase>, public ModelsFixture {};
+
+void PrintTo(const CaveCase& c, std::ostream* os) {
+    *os << (c.lightSkill ? "light skill" : "no light skill") << (c.biggerLights ? ", bigger lights" : "");
+}
 
 TEST_P(CaveTest, DarknessFadesInToItsAlphaAndOutAtTheEnd) {
     const CaveCase c = GetParam();
@@ -248,6 +258,8 @@ struct GrowCase {
 };
 
 class GrowTimeTest : public ::testing::TestWithParam<GrowCase>, public ModelsFixture {};
+
+void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GrowTimeTest, ByRiderSkillAndStageItem) {
     const GrowCase c = GetParam();

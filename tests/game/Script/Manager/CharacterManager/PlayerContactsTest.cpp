@@ -54,6 +54,9 @@ struct ChainCase {
 
 class GemChainTest : public ::testing::TestWithParam<ChainCase>, public RiderFixture {};
 
+// gtest names the cases (and CTest the tests) by these texts.
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << "chain " << c.chainBefore << (c.big ? " big gem" : ""); }
+
 TEST_P(GemChainTest, EveryHundredthGemOfTheChainPaysABonus) {
     const ChainCase c = GetParam();
     course->createRoad(3000, 0);
@@ -85,6 +88,8 @@ struct LineCase {
 };
 
 class GemLineTest : public ::testing::TestWithParam<LineCase>, public RiderFixture {};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     const LineCase c = GetParam();
@@ -259,6 +264,8 @@ struct CannonCase {
     int fps;
     double cap;
 };
+
+void PrintTo(const CannonCase& c, std::ostream* os) { *os << c.fps << " fps cap " << c.cap; }
 
 // Cannon: placed at (cannon x + 30, cannon y − 40), velocity (0, 0), a push of (150, −160) ×
 // FPS_C × forceScale; free flight back to the launch height covers 2·vx·vy / g: about 1,070 px

@@ -45,6 +45,11 @@ struct ApexCase {
 
 class ApexWindowTest : public ::testing::TestWithParam<ApexCase>, public RiderFixture {};
 
+// gtest names the cases (and CTest the tests) by these texts.
+void PrintTo(const ApexCase& c, std::ostream* os) {
+    *os << "jump " << c.jumpCount << " vy " << c.vy << (c.accepted ? " accepted" : " refused");
+}
+
 TEST_P(ApexWindowTest, ExtraJumpOnlyInsideTheWindow) {
     const ApexCase c = GetParam();
     addPlayer();
@@ -96,6 +101,8 @@ struct PushCase {
 };
 
 class JumpPushTest : public ::testing::TestWithParam<PushCase>, public RiderFixture {};
+
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(JumpPushTest, FirstJumpPushFollowsTheChainAndSkills) {
     const PushCase c = GetParam();

@@ -26,6 +26,9 @@ struct SpeedCase {
 
 class SetMaxSpeedTest : public ::testing::TestWithParam<SpeedCase>, public RiderFixture {};
 
+// gtest names the cases (and CTest the tests) by this text.
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
+
 TEST_P(SetMaxSpeedTest, CapGravityAndForceScale) {
     const SpeedCase c = GetParam();
     addPlayer();
@@ -127,6 +130,18 @@ TEST_F(PlayerMotionTest, ThrownBackInACannonFlightOnlyTurnsTheClampOn) {
 
 // The crash triggers on fixture courses; each sends exactly one "gameover".
 enum class Trigger { WideHole, NarrowHoleWall, Wall, Cliff, KillFish, Drop, Rockfall };
+
+void PrintTo(Trigger t, std::ostream* os) {
+    switch (t) {
+    case Trigger::WideHole: *os << "wide hole"; break;
+    case Trigger::NarrowHoleWall: *os << "narrow hole wall"; break;
+    case Trigger::Wall: *os << "wall"; break;
+    case Trigger::Cliff: *os << "cliff"; break;
+    case Trigger::KillFish: *os << "kill fish"; break;
+    case Trigger::Drop: *os << "drop"; break;
+    case Trigger::Rockfall: *os << "rockfall"; break;
+    }
+}
 
 class CrashTriggerTest : public ::testing::TestWithParam<Trigger>, public RiderFixture {};
 
