@@ -80,7 +80,7 @@ TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimi
 TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
     TestServerProcess server({"--rule", "/updateNewData.xml=hang"});
     NetRuntime net({.server = server.base()});
-    Main::load(net.rt());
+    ASSERT_TRUE(Main::load(net.rt()));
     net.rt().post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, {}}});
     net.steps(1);
     EXPECT_TRUE(DataUpdater::isRunning(net.rt()));

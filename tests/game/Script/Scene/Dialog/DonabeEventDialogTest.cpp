@@ -150,7 +150,6 @@ TEST_F(DonabeEventDialogTest, ClosingDuringTheBreakAnimationStopsIt) {
     SaveData::setGoldPoint(49);
     auto d = DonabeEventDialog::open(layer, 1, 1, 0, recorder()).lock();
     until(600);  // the pop-in has ended; the break animation runs
-    const engine::DisplayObject status = d->statusLayer();
     d->close();
     until(600 + 500);
     EXPECT_EQ(events, (std::vector<std::string>{"closed"}));

@@ -70,7 +70,9 @@ TEST(RaceEndLives, ClockRuleScoreLineAndBonusLife) {
         EXPECT_EQ(SaveData::getLife(), c.lives);
         EXPECT_EQ(SaveData::getBonusLife(), c.bonusAfter);
         EXPECT_EQ(SaveData::getLifeTime() > 0, c.clockStarted);
-        if (c.clockStarted) EXPECT_EQ(SaveData::getLifeTime(), static_cast<double>(f.core.now()));
+        if (c.clockStarted) {
+            EXPECT_EQ(SaveData::getLifeTime(), static_cast<double>(f.core.now()));
+        }
     }
 }
 
