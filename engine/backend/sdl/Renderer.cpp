@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/Fonts.hpp"
+#include "engine/backend/sdl/Geometry.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/backend/sdl/PlaceholderStyles.hpp"
 #include "engine/core/Assert.hpp"
@@ -59,48 +60,6 @@ constexpr int MAX_LABEL_PX = 16;
 constexpr int LETTERBOX_STRIPE_PX = 6;
 constexpr double OUTSIDE_LABEL_GAP_PX = 80;  // between labels drawn below their boxes, on one row
 
-Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
-
-SDL_Color toSdl(const Color& c, double alpha) {
-    return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
-}
-
-Color times(const Color& a, const Color& b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// Device pixels per local unit of a transform (the square root of its area scale).
-double pixelScale(const Affine& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
-
-// Points per quarter circle for a radius of `radiusLocal` local units.
-int quarterSegments(double radiusLocal, const Affine& t) {
-    const double px = radiusLocal * pixelScale(t);
-    return std::clamp(static_cast<int>(std::ceil(px / 4.0)), 2, 24);
-}
-
-// The outline of `box` grown by `grow` (negative shrinks) with corners of radius `radius + grow`,
-// clockwise from the top-left corner; 4 × (segments + 1) points whatever the radius, so that two
-// outlines of one shape pair up point for point.
-void roundedOutline(std::vector<Vec2>& out, const Bounds& box, double radius, double grow, int segments) {
-    out.clear();
-    const double x0 = box.xMin - grow, y0 = box.yMin - grow, x1 = box.xMax + grow, y1 = box.yMax + grow;
-    const double r = std::clamp(radius + grow, 0.0, std::max(0.0, std::min(x1 - x0, y1 - y0) / 2));
-    const Vec2 centres[4] = {{x0 + r, y0 + r}, {x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const double start = M_PI * (1.0 + 0.5 * corner);  // 180°, 270°, 0°, 90°
-        for (int i = 0; i <= segments; ++i) {
-            const double a = start + (segments > 0 ? 0.5 * M_PI * i / segments : 0.0);
-            out.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
-        }
-    }
-}
-
-void circleOutline(std::vector<Vec2>& out, Vec2 centre, double radius, int points) {
-    out.clear();
-    for (int i = 0; i < points; ++i) {
-        const double a = 2 * M_PI * i / points;
-        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -140,8 +99,7 @@ struct Renderer::Impl {
     PlaceholderStyles styles;        // from the resource directory's placeholders.json
     std::vector<Bounds> outsideLabels;  // device boxes of this frame's labels drawn below their boxes
 
-    std::vector<SDL_Vertex> verts;
-    std::vector<int> indices;
+    GeometryBatch geo{renderer};
     std::vector<Vec2> outlineA, outlineB;
 
     explicit Impl(Runtime& runtime)
@@ -156,86 +114,6 @@ struct Renderer::Impl {
         if (target) SDL_FreeSurface(target);
     }
 
-    // ---- geometry submission -------------------------------------------------------------
-
-    void vertex(Vec2 local, const Affine& t, SDL_Color c, float u = 0, float v = 0) {
-        const Vec2 p = t.apply(local);
-        verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, c, SDL_FPoint{u, v}});
-    }
-
-    void submit(SDL_Texture* texture = nullptr) {
-        if (texture) {
-            // The tint is in the vertex colours; a modulation left by a rect copy must not add to it.
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        }
-        if (!verts.empty() && !indices.empty())
-            SDL_RenderGeometry(renderer, texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                               static_cast<int>(indices.size()));
-        verts.clear();
-        indices.clear();
-    }
-
-    // A convex polygon as a fan around `centre`.
-    void fillConvex(const std::vector<Vec2>& outline, Vec2 centre, const Affine& t, SDL_Color c) {
-        if (c.a == 0 || outline.size() < 3) return;
-        vertex(centre, t, c);
-        const int n = static_cast<int>(outline.size());
-        for (const Vec2& p : outline) vertex(p, t, c);
-        for (int i = 0; i < n; ++i) {
-            indices.push_back(0);
-            indices.push_back(1 + i);
-            indices.push_back(1 + (i + 1) % n);
-        }
-        submit();
-    }
-
-    // The band between two closed outlines of equal point count.
-    void fillRing(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, const Affine& t, SDL_Color c) {
-        if (c.a == 0 || outer.size() != inner.size() || outer.size() < 3) return;
-        const int n = static_cast<int>(outer.size());
-        for (int i = 0; i < n; ++i) {
-            vertex(outer[i], t, c);
-            vertex(inner[i], t, c);
-        }
-        for (int i = 0; i < n; ++i) {
-            const int j = (i + 1) % n;
-            indices.insert(indices.end(), {2 * i, 2 * j, 2 * i + 1, 2 * i + 1, 2 * j, 2 * j + 1});
-        }
-        submit();
-    }
-
-    void quad(const Bounds& b, const Affine& t, SDL_Color c, SDL_Texture* texture, float u0 = 0, float v0 = 0,
-              float u1 = 1, float v1 = 1) {
-        if (c.a == 0) return;
-        if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
-            // Unrotated and unmirrored: SDL's rect paths are much faster than triangles in software.
-            const Vec2 p0 = t.apply({b.xMin, b.yMin}), p1 = t.apply({b.xMax, b.yMax});
-            const SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
-                                static_cast<float>(p1.y - p0.y)};
-            if (!texture) {
-                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderFillRectF(renderer, &dst);
-                return;
-            }
-            int tw = 0, th = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-            const SDL_Rect src{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
-                               static_cast<int>(std::lround(v1 * th)) - sy};
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopyF(renderer, texture, &src, &dst);
-            return;
-        }
-        vertex({b.xMin, b.yMin}, t, c, u0, v0);
-        vertex({b.xMax, b.yMin}, t, c, u1, v0);
-        vertex({b.xMax, b.yMax}, t, c, u1, v1);
-        vertex({b.xMin, b.yMax}, t, c, u0, v1);
-        indices.insert(indices.end(), {0, 1, 2, 0, 2, 3});
-        submit(texture);
-    }
-
     // ---- shapes --------------------------------------------------------------------------
 
     // Fill and centred stroke of a rect (radius 0), rounded rect or (radius ≥ half the box) circle.
@@ -243,16 +121,16 @@ struct Renderer::Impl {
         const int segs = radius > 0 ? quarterSegments(radius + n.strokeWidth / 2, t) : 0;
         if (radius > 0) {
             roundedOutline(outlineA, b, radius, 0, segs);
-            fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(n.fill, alpha));
+            geo.fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(n.fill, alpha));
         } else {
-            quad(b, t, toSdl(n.fill, alpha), nullptr);
+            geo.quad(b, t, toSdl(n.fill, alpha), nullptr);
         }
         if (n.strokeWidth > 0) {
             const double half = n.strokeWidth / 2;
             const double inward = std::min({half, b.width() / 2, b.height() / 2});
             roundedOutline(outlineA, b, radius, half, segs);
             roundedOutline(outlineB, b, radius, -inward, segs);
-            fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
+            geo.fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
         }
     }
 
@@ -261,12 +139,12 @@ struct Renderer::Impl {
         const double r = std::max(0.0, n.radius);
         const int points = 4 * quarterSegments(r + n.strokeWidth / 2, t);
         circleOutline(outlineA, centre, r, points);
-        fillConvex(outlineA, centre, t, toSdl(n.fill, alpha));
+        geo.fillConvex(outlineA, centre, t, toSdl(n.fill, alpha));
         if (n.strokeWidth > 0) {
             const double half = n.strokeWidth / 2;
             circleOutline(outlineA, centre, r + half, points);
             circleOutline(outlineB, centre, std::max(0.0, r - half), points);
-            fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
+            geo.fillRing(outlineA, outlineB, t, toSdl(n.stroke, alpha));
         }
     }
 
@@ -283,20 +161,20 @@ struct Renderer::Impl {
             const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
             if (len <= 0) continue;
             const double nx = -dy / len * half, ny = dx / len * half;
-            vertex({p.x + nx, p.y + ny}, t, c);
-            vertex({q.x + nx, q.y + ny}, t, c);
-            vertex({q.x - nx, q.y - ny}, t, c);
-            vertex({p.x - nx, p.y - ny}, t, c);
-            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            geo.vertex({p.x + nx, p.y + ny}, t, c);
+            geo.vertex({q.x + nx, q.y + ny}, t, c);
+            geo.vertex({q.x - nx, q.y - ny}, t, c);
+            geo.vertex({p.x - nx, p.y - ny}, t, c);
+            geo.quadIndices(base);
             base += 4;
         }
-        submit();
+        geo.submit();
         // Round joints fill the wedges between thick segments.
         if (half * scale >= 1.5) {
             const int points = 4 * quarterSegments(half, t);
             for (std::size_t i = 1; i + 1 < n.points.size(); ++i) {
                 circleOutline(outlineA, n.points[i], half, points);
-                fillConvex(outlineA, n.points[i], t, c);
+                geo.fillConvex(outlineA, n.points[i], t, c);
             }
         }
     }
@@ -369,7 +247,7 @@ struct Renderer::Impl {
                 v1 = static_cast<float>((row + 1) * s.frameHeight / sheetH);
             }
         }
-        quad(b, t, toSdl(n.fill, alpha), e->texture, u0, v0, u1, v1);
+        geo.quad(b, t, toSdl(n.fill, alpha), e->texture, u0, v0, u1, v1);
     }
 
     // PLACEHOLDER art for images that are not there yet, made to be read by a person: a rounded
@@ -386,13 +264,13 @@ struct Renderer::Impl {
         const double radius = std::min(side * 0.15, 12.0);
         const int segs = quarterSegments(radius, t);
         roundedOutline(outlineA, b, radius, 0, segs);
-        fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(body, alpha));
+        geo.fillConvex(outlineA, {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}, t, toSdl(body, alpha));
         const double scale = pixelScale(t);
         if (side * scale >= GRID_MIN_PX) drawGrid(b, t, scaled(body, 1 - 0.12 * std::max(look.contrast, 0.5)), alpha);
         const double border = std::clamp(side * 0.04, 1.0, 3.0);
         if (side > 2 * border) {
             roundedOutline(outlineB, b, radius, -border, segs);
-            fillRing(outlineA, outlineB, t, toSdl(edge, alpha));
+            geo.fillRing(outlineA, outlineB, t, toSdl(edge, alpha));
         }
         drawTopMark(b, t, edge, alpha);
         drawPlaceholderLabel(n, b, t, body, look.contrast, alpha);
@@ -410,16 +288,16 @@ struct Renderer::Impl {
         const SDL_Color colour = toSdl(c, alpha);
         int base = 0;
         auto line = [&](double x0, double y0, double x1, double y1) {
-            vertex({x0, y0}, t, colour);
-            vertex({x1, y0}, t, colour);
-            vertex({x1, y1}, t, colour);
-            vertex({x0, y1}, t, colour);
-            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            geo.vertex({x0, y0}, t, colour);
+            geo.vertex({x1, y0}, t, colour);
+            geo.vertex({x1, y1}, t, colour);
+            geo.vertex({x0, y1}, t, colour);
+            geo.quadIndices(base);
             base += 4;
         };
         for (double x = b.xMin + GRID_STEP; x < b.xMax - half; x += GRID_STEP) line(x - half, b.yMin, x + half, b.yMax);
         for (double y = b.yMin + GRID_STEP; y < b.yMax - half; y += GRID_STEP) line(b.xMin, y - half, b.xMax, y + half);
-        submit();
+        geo.submit();
     }
 
     // A triangle standing on the top edge, pointing into the box, a quarter of the width in.
@@ -429,11 +307,11 @@ struct Renderer::Impl {
         if (size * pixelScale(t) < 3) return;
         const double cx = b.xMin + 0.25 * w;
         const SDL_Color colour = toSdl(c, alpha);
-        vertex({cx - size / 2, b.yMin}, t, colour);
-        vertex({cx + size / 2, b.yMin}, t, colour);
-        vertex({cx, b.yMin + size * 0.8}, t, colour);
-        indices.insert(indices.end(), {0, 1, 2});
-        submit();
+        geo.vertex({cx - size / 2, b.yMin}, t, colour);
+        geo.vertex({cx + size / 2, b.yMin}, t, colour);
+        geo.vertex({cx, b.yMin + size * 0.8}, t, colour);
+        geo.indices.insert(geo.indices.end(), {0, 1, 2});
+        geo.submit();
     }
 
     void drawPlaceholderLabel(const Node& n, const Bounds& b, const Affine& t, const Color& body, double contrast,
@@ -465,7 +343,7 @@ struct Renderer::Impl {
                 const double cx = (dev.xMin + dev.xMax) / 2, cy = (dev.yMin + dev.yMax) / 2;
                 const Bounds at{cx - line->width / 2.0, cy - line->height / 2.0, cx + line->width / 2.0,
                                 cy + line->height / 2.0};
-                quad(at, device, toSdl(ink, alpha), line->texture);
+                geo.quad(at, device, toSdl(ink, alpha), line->texture);
                 return;
             }
         }
@@ -481,8 +359,8 @@ struct Renderer::Impl {
                 at.yMin < other.yMax && other.yMin < at.yMax)
                 return;
         outsideLabels.push_back(at);
-        quad(at, device, toSdl(Color{body.r, body.g, body.b, 0.85f * body.a}, alpha), nullptr);
-        quad(Bounds{at.xMin + 2, at.yMin, at.xMax - 2, at.yMax}, device, toSdl(dark, alpha), line->texture);
+        geo.quad(at, device, toSdl(Color{body.r, body.g, body.b, 0.85f * body.a}, alpha), nullptr);
+        geo.quad(Bounds{at.xMin + 2, at.yMin, at.xMax - 2, at.yMax}, device, toSdl(dark, alpha), line->texture);
     }
 
     // ---- texts ---------------------------------------------------------------------------
@@ -547,7 +425,7 @@ struct Renderer::Impl {
             if (n.align == Node::Align::Center) x = b.xMin + (b.width() - line.width) / 2;
             if (n.align == Node::Align::Right) x = b.xMax - line.width;
             const double y = b.yMin + static_cast<double>(i) * layout.lineSkip;
-            quad(Bounds{x, y, x + tex->width * unitsPerPixel, y + tex->height * unitsPerPixel}, t, c, tex->texture);
+            geo.quad(Bounds{x, y, x + tex->width * unitsPerPixel, y + tex->height * unitsPerPixel}, t, c, tex->texture);
         }
     }
 
@@ -643,14 +521,14 @@ struct Renderer::Impl {
         const Affine identity{1, 0, 0, 1, 0, 0};
         int base = 0;
         for (int x = -h; x < w; x += 2 * LETTERBOX_STRIPE_PX) {
-            vertex({static_cast<double>(x), 0}, identity, stripe);
-            vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX), 0}, identity, stripe);
-            vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX + h), static_cast<double>(h)}, identity, stripe);
-            vertex({static_cast<double>(x + h), static_cast<double>(h)}, identity, stripe);
-            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            geo.vertex({static_cast<double>(x), 0}, identity, stripe);
+            geo.vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX), 0}, identity, stripe);
+            geo.vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX + h), static_cast<double>(h)}, identity, stripe);
+            geo.vertex({static_cast<double>(x + h), static_cast<double>(h)}, identity, stripe);
+            geo.quadIndices(base);
             base += 4;
         }
-        submit();
+        geo.submit();
         if (box.width > 0 && box.height > 0) {
             const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
