@@ -17,7 +17,7 @@
 
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"

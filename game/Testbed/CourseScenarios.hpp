@@ -25,7 +25,7 @@
 // engine::app::run() (or before runScenario in a test). Calling it again does nothing.
 #include <memory>
 
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/scene/SceneManager.hpp"
 

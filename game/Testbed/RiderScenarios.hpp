@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 // Registers "race-ride" and "title-riders" (a second call does nothing).

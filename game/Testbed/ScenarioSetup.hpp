@@ -3,7 +3,7 @@
 // world, the title screen's world group and a course's start.
 #include <memory>
 
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"

@@ -9,7 +9,7 @@
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Script/Data/PhysicsConst.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 

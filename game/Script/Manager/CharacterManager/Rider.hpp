@@ -26,7 +26,7 @@
 
 #include "Script/Manager/CharacterManager/RiderContact.hpp"
 #include "Script/Manager/CharacterManager/RiderTypes.hpp"
-#include "Script/Manager/CourseInterfaces.hpp"
+#include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Util/FrameTimerManager.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"

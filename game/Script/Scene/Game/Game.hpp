@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
 #include "Script/Scene/Game/RaceBroadcast.hpp"
 #include "Script/Scene/Game/RaceDialogs.hpp"

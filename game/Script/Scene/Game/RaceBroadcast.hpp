@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Script/Manager/CourseInterfaces.hpp"
+#include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Model/Broadcast.hpp"
 
 class RaceBroadcast final : public BroadcastPort {

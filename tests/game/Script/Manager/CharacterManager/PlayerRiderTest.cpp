@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "RiderTestSupport.hpp"
-#include "Script/Manager/CoursePiece.hpp"
+#include "Script/Manager/Course/CoursePiece.hpp"
 
 using namespace rider_test;
 

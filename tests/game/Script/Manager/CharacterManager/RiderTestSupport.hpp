@@ -20,7 +20,7 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
-#include "Script/Manager/CourseManager.hpp"
+#include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Model/ContactKinds.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"

@@ -1,0 +1,15 @@
+#include "Script/Manager/Course/CourseLook.hpp"
+
+#include "Script/Data/SaveData.hpp"
+#include "Script/Util/DrawUtility.hpp"
+
+namespace CourseLook {
+
+bool isArmed(int id) { return static_cast<int>(SaveData::getSkillNo()) == id; }
+
+engine::DisplayObject newPicture(engine::DisplayObject parent, const std::string& name, double x, double y,
+                                 double scale) {
+    return DrawUtility::newImage(parent, name, x, y, scale, scale);
+}
+
+}  // namespace CourseLook
