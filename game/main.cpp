@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Notification.hpp"
+#include "Script/Manager/Online/OnlineModules.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
@@ -194,6 +196,9 @@ bool load(engine::Runtime& rt) {
     LifeTimer::load();
     Notification::load();
     g_state.saveFailureNotice = SaveFailureNotice::install(rt);
+    // The online services, installed in their slots for the run: the runtime's handler below owns
+    // them, so they go (and leave their slots) with the runtime.
+    auto online = std::make_shared<OnlineModules>(rt);
     LoadingSplash::registerScene(rt.scenes());
     ReTitle::registerScene(rt);
     Game::registerScene(rt);
@@ -205,6 +210,12 @@ bool load(engine::Runtime& rt) {
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
     rt.events().addSystemListener(audioMixingHandler);
+    // STAND-IN for the loading scene, which does not exist yet: it starts the ads provider, the
+    // ranking service and the game service's sign-in once per launch; until it lands the start
+    // sequence does, right after the main handler's start. Move this into the loading scene.
+    rt.events().addSystemListener([online](const engine::SystemEvent& event) {
+        if (event.type == engine::SystemEventType::ApplicationStart) online->startForLaunch();
+    });
     return true;
 }
 

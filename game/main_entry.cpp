@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     registerRiderScenarios();
     registerDialogScenarios();
     registerRaceScenarios();
+    registerOnlineScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

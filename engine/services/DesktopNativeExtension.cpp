@@ -5,8 +5,9 @@
 //   [X] real: every call and every answer delivered is appended as one JSON line to
 //       "native_extension.jsonl" in the documents directory ({"kind": "call" | "async" |
 //       "answer", "name", "values"}); arguments the game marks secret are written "<redacted>"
-//   [ ] simulated: the answers come from the table the game installs (setAnswer, setResponder,
-//       setDefaultResponder); there is no ranking service, account or game service behind them
+//   [ ] simulated: the answers come from the table the game installs (setAnswer, setCallHandler,
+//       setResponder, setDefaultResponder); there is no ranking service, account or game service
+//       behind them beyond what that table keeps
 //   [ ] simulated: nothing leaves the machine
 #include "engine/services/DesktopNativeExtension.hpp"
 
@@ -46,6 +47,7 @@ void DesktopNativeExtension::record(const char* kind, std::string_view name, con
 
 NativeValue DesktopNativeExtension::call(std::string_view name, const NativeArgs& args) {
     record("call", name, args);
+    if (auto handler = m_handlers.find(name); handler != m_handlers.end()) return handler->second(args);
     auto it = m_answers.find(name);
     return it == m_answers.end() ? NativeValue{} : it->second;
 }

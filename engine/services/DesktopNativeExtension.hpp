@@ -23,8 +23,12 @@ public:
     NativeValue call(std::string_view name, const NativeArgs& args) override;
     [[nodiscard]] CallToken callAsync(std::string_view name, Callback callback, const NativeArgs& args) override;
 
+    // The answer of one call that answers at once, from its arguments (wins over setAnswer).
+    using CallHandler = std::function<NativeValue(const NativeArgs& args)>;
+
     // The behaviour table (the game installs it; the engine knows no call names).
     void setAnswer(const std::string& name, NativeValue value) { m_answers[name] = std::move(value); }
+    void setCallHandler(const std::string& name, CallHandler handler) { m_handlers[name] = std::move(handler); }
     void setResponder(const std::string& name, Responder responder) { m_responders[name] = std::move(responder); }
     // Asynchronous calls without a responder of their own; none: they never answer.
     void setDefaultResponder(Responder responder) { m_defaultResponder = std::move(responder); }
@@ -39,6 +43,7 @@ private:
     NativeAnswerQueue m_queue;
     std::filesystem::path m_file;
     std::map<std::string, NativeValue, std::less<>> m_answers;
+    std::map<std::string, CallHandler, std::less<>> m_handlers;
     std::map<std::string, Responder, std::less<>> m_responders;
     Responder m_defaultResponder;
     std::set<std::pair<std::string, std::size_t>> m_secrets;

@@ -5,6 +5,7 @@
 #include "engine/services/DesktopAlerts.hpp"
 #include "engine/services/DesktopAdsProvider.hpp"
 #include "engine/services/DesktopAnalytics.hpp"
+#include "engine/services/DesktopGameNetwork.hpp"
 #include "engine/services/DesktopNativeExtension.hpp"
 #include "engine/services/RecordedAdsProvider.hpp"
 #include "engine/services/RecordedNativeExtension.hpp"
@@ -13,6 +14,7 @@
 #include "engine/services/DesktopUrlOpener.hpp"
 #include "engine/services/RecordedAlerts.hpp"
 #include "engine/services/RecordedAnalytics.hpp"
+#include "engine/services/RecordedGameNetwork.hpp"
 #include "engine/services/RecordedNotifications.hpp"
 #include "engine/services/RecordedShareSheet.hpp"
 #include "engine/services/RecordedUrlOpener.hpp"
@@ -25,6 +27,7 @@ Services::Services(Runtime& rt, const std::filesystem::path& documentsDir) : m_r
         m_analytics = std::make_unique<RecordedAnalytics>();
         m_native = std::make_unique<RecordedNativeExtension>(rt);
         m_ads = std::make_unique<RecordedAdsProvider>();
+        m_gameNetwork = std::make_unique<RecordedGameNetwork>(rt);
         m_shareSheet = std::make_unique<RecordedShareSheet>();
         m_urlOpener = std::make_unique<RecordedUrlOpener>();
         m_alerts = std::make_unique<RecordedAlerts>();
@@ -33,6 +36,7 @@ Services::Services(Runtime& rt, const std::filesystem::path& documentsDir) : m_r
         m_analytics = std::make_unique<DesktopAnalytics>(documentsDir);
         m_native = std::make_unique<DesktopNativeExtension>(rt, documentsDir);
         m_ads = std::make_unique<DesktopAdsProvider>(rt, documentsDir);
+        m_gameNetwork = std::make_unique<DesktopGameNetwork>(rt, documentsDir);
         m_shareSheet = std::make_unique<DesktopShareSheet>(documentsDir);
         m_urlOpener = std::make_unique<DesktopUrlOpener>(documentsDir, !rt.headless());
         m_alerts = std::make_unique<DesktopAlerts>(documentsDir);
@@ -57,6 +61,11 @@ void Services::setNativeExtension(std::unique_ptr<NativeExtension> extension) {
 void Services::setAds(std::unique_ptr<AdsProvider> ads) {
     ENGINE_ASSERT(ads, "setAds needs a service");
     m_ads = std::move(ads);
+}
+
+void Services::setGameNetwork(std::unique_ptr<GameNetwork> gameNetwork) {
+    ENGINE_ASSERT(gameNetwork, "setGameNetwork needs a service");
+    m_gameNetwork = std::move(gameNetwork);
 }
 
 void Services::setShareSheet(std::unique_ptr<ShareSheet> shareSheet) {

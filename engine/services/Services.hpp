@@ -1,6 +1,6 @@
 #pragma once
 // The platform services a runtime offers the game: notifications, analytics, the app's native
-// extension, the ads plug-in, the share popups, the URL opener and native alerts (the other phone
+// extension, the ads plug-in, the ads plug-in, the game network, the share popups, the URL opener and native alerts (the other phone
 // services join here as they are built). Each sits behind its interface; the runtime
 // makes the desktop stand-ins when it has a documents directory, else the in-memory ones.
 // A test may install its own before the game uses them.
@@ -12,6 +12,7 @@
 #include "engine/services/Alerts.hpp"
 #include "engine/services/AdsProvider.hpp"
 #include "engine/services/Analytics.hpp"
+#include "engine/services/GameNetwork.hpp"
 #include "engine/services/NativeExtension.hpp"
 #include "engine/services/Notifications.hpp"
 #include "engine/services/ShareSheet.hpp"
@@ -39,6 +40,7 @@ public:
 
     [[nodiscard]] NativeExtension& nativeExtension() { return *m_native; }
     [[nodiscard]] AdsProvider& ads() { return *m_ads; }
+    [[nodiscard]] GameNetwork& gameNetwork() { return *m_gameNetwork; }
 
     // Replaces a service (non-null). Whatever held the old one must not use it afterwards.
     void setNotifications(std::unique_ptr<Notifications> notifications);
@@ -48,6 +50,7 @@ public:
     void setAlerts(std::unique_ptr<Alerts> alerts);
     void setNativeExtension(std::unique_ptr<NativeExtension> extension);
     void setAds(std::unique_ptr<AdsProvider> ads);
+    void setGameNetwork(std::unique_ptr<GameNetwork> gameNetwork);
 
 private:
     std::unique_ptr<Notifications> m_notifications;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<NativeExtension> m_native;
     std::unique_ptr<AdsProvider> m_ads;
+    std::unique_ptr<GameNetwork> m_gameNetwork;
     Runtime* m_rt;
     ServicePollerId m_poller;  // delivers the share popups' and alerts' answers
 };

@@ -16,4 +16,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RecordedNativeExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopAdsProvider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordedAdsProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkAnswers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesktopGameNetwork.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordedGameNetwork.cpp
 )

@@ -73,6 +73,35 @@ inline Hook<>& mainMenuSetBoostDescription() {
     return hook;
 }
 
+// The main menu's refresh functions that the online services call (the life gift, the present
+// alerts). Each is filled by the main menu when it opens, with the token kept by the menu built
+// last, so a call does nothing before the first open and after that menu is gone.
+// MainMenu.addLife(hearts): adds that many hearts to the menu's lives display.
+inline Hook<int>& mainMenuAddLife() {
+    static Hook<int> hook;
+    return hook;
+}
+// MainMenu.showPlusLife(): refreshes the bonus-life bubble.
+inline Hook<>& mainMenuShowPlusLife() {
+    static Hook<> hook;
+    return hook;
+}
+// MainMenu.movieAdHide(): hides the life-video button while the lives are full.
+inline Hook<>& mainMenuMovieAdHide() {
+    static Hook<> hook;
+    return hook;
+}
+// MainMenu.SeenLudaraPresentAlert(seen) / SeenLudaraRequestAlert(seen): hides (true) or shows
+// (false) the alert of a received life present / life request.
+inline Hook<bool>& mainMenuSeenLudaraPresentAlert() {
+    static Hook<bool> hook;
+    return hook;
+}
+inline Hook<bool>& mainMenuSeenLudaraRequestAlert() {
+    static Hook<bool> hook;
+    return hook;
+}
+
 // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's presents.
 inline Hook<>& ludaraAsyncFetchPresents() {
     static Hook<> hook;

@@ -7,6 +7,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainEntryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IncludeBoundaryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OnlineEndToEndTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)

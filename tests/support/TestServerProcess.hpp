@@ -1,8 +1,8 @@
 #pragma once
 // Starts the loopback test server (tools/testserver, the ZANDORU_TESTSERVER program) on a free
 // port for one test and stops it when the object goes. The server prints "port N" first and then
-// one "request METHOD PATH" line per request; requests() reads what has arrived (after stop(),
-// everything). Its standard input is a pipe held here, so the server also ends when the test
+// per request a "request METHOD PATH" line and a "record {JSON}" line (method, path, headers,
+// body); requests() and records() read what has arrived (after stop(), everything). Its standard input is a pipe held here, so the server also ends when the test
 // process does. Waits are bounded: no port within 10 s fails the start.
 #include <fcntl.h>
 #include <poll.h>
@@ -78,14 +78,24 @@ public:
 
     // The "request METHOD PATH" lines that have arrived so far.
     std::vector<std::string> requests() {
-        std::string line;
-        while (readLine(line, 0)) {
-            if (line.rfind("request ", 0) == 0) m_requests.push_back(line.substr(8));
-        }
+        drain();
         return m_requests;
+    }
+    // The JSON texts of the "record" lines that have arrived so far.
+    std::vector<std::string> records() {
+        drain();
+        return m_records;
     }
 
 private:
+    void drain() {
+        std::string line;
+        while (readLine(line, 0)) {
+            if (line.rfind("request ", 0) == 0) m_requests.push_back(line.substr(8));
+            if (line.rfind("record ", 0) == 0) m_records.push_back(line.substr(7));
+        }
+    }
+
     bool readLine(std::string& line, int timeoutMs) {
         for (;;) {
             if (const auto nl = m_buffer.find('\n'); nl != std::string::npos) {
@@ -107,6 +117,7 @@ private:
     int m_port = 0;
     std::string m_buffer;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_records;
 };
 
 // A loopback port on which nothing listens (bound, then released).

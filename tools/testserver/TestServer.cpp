@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -18,8 +19,14 @@ namespace testserver {
 namespace {
 
 std::mutex g_out;
-std::mutex g_backupMutex;
-std::string g_backup = "{}";
+
+// The backup endpoint's store: documents by (app id, code).
+struct BackupStore {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, std::string> documents;
+    int issued = 0;
+};
+BackupStore g_backups;
 
 void printLine(const std::string& line) {
     std::lock_guard lock(g_out);
@@ -53,16 +60,74 @@ std::optional<std::string> bodyFor(const Settings& s, const httplib::Request& re
     if (req.path == "/updateNewData.xml") return defaultDocument();
     if (req.path == "/content.zip" || req.path == "/content_nolength.zip" || req.path == "/content_drop.zip")
         return defaultArchive();
-    if (req.path == "/item/backup" || req.path == "/item/restore") {
-        type = "application/json";
-        std::lock_guard lock(g_backupMutex);
-        if (req.path == "/item/backup") {
-            g_backup = req.body.empty() ? "{}" : req.body;
-            return nlohmann::json{{"result", "SUCCESS"}, {"code", "123456789"}}.dump();
-        }
-        return nlohmann::json{{"result", "SUCCESS"}, {"data", g_backup}}.dump();
-    }
     return std::nullopt;
+}
+
+// A text member of a JSON object, else nothing.
+std::optional<std::string> textMember(const nlohmann::json& doc, const char* name) {
+    const auto it = doc.find(name);
+    if (it == doc.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+// The backup endpoint. Upload {"app_id", "json_data"[, "code"]}: stores the document under the
+// app id and a code (the code sent when it is one this server gave that app id, else a new one)
+// and answers {"result": "SUCCESS", "code": six characters}. Restore {"app_id", "code"}: answers
+// {"result": "SUCCESS", "json_data": the document} for a known pair, else 404. A body that is not
+// such an object: 400. Mode "403" answers 403; "malformed" a 200 whose body is no JSON;
+// "nomember" a 200 JSON object without "code" / "json_data".
+void answerBackup(const std::string& mode, const httplib::Request& req, httplib::Response& res) {
+    if (mode == "403") {
+        res.status = 403;
+        res.set_content(R"({"result":"ERROR"})", "application/json");
+        return;
+    }
+    if (mode == "malformed") {
+        res.set_content("{\"result\": \"SUCC", "application/json");
+        return;
+    }
+    if (mode == "nomember") {
+        res.set_content(R"({"result":"SUCCESS"})", "application/json");
+        return;
+    }
+    const auto doc = nlohmann::json::parse(req.body, nullptr, false);
+    const auto appId = doc.is_object() ? textMember(doc, "app_id") : std::nullopt;
+    const bool upload = req.path == "/item/backup";
+    const auto data = doc.is_object() ? textMember(doc, "json_data") : std::nullopt;
+    const auto code = doc.is_object() ? textMember(doc, "code") : std::nullopt;
+    if (!appId || (upload && !data) || (!upload && !code)) {
+        res.status = 400;
+        res.set_content(R"({"result":"ERROR"})", "application/json");
+        return;
+    }
+    std::lock_guard lock(g_backups.mutex);
+    if (upload) {
+        std::string given = code && g_backups.documents.count({*appId, *code}) ? *code : "";
+        if (given.empty()) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "K%05d", ++g_backups.issued % 100000);
+            given = buf;
+        }
+        g_backups.documents[{*appId, given}] = *data;
+        res.set_content(nlohmann::json{{"result", "SUCCESS"}, {"code", given}}.dump(), "application/json");
+        return;
+    }
+    const auto it = g_backups.documents.find({*appId, *code});
+    if (it == g_backups.documents.end()) {
+        res.status = 404;
+        res.set_content(R"({"result":"ERROR"})", "application/json");
+        return;
+    }
+    res.set_content(nlohmann::json{{"result", "SUCCESS"}, {"json_data", it->second}}.dump(), "application/json");
+}
+
+// One "record" line per request: method, path, headers and body as JSON (for the tests).
+void printRecord(const httplib::Request& req) {
+    nlohmann::json headers = nlohmann::json::object();
+    for (const auto& [name, value] : req.headers) headers[name] = value;
+    printLine("record " + nlohmann::json{{"method", req.method}, {"path", req.path}, {"headers", headers},
+                                         {"body", req.body}}
+                              .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::string modeFor(const Settings& s, const std::string& path) {
@@ -74,6 +139,7 @@ std::string modeFor(const Settings& s, const std::string& path) {
 
 void answer(const Settings& s, const httplib::Request& req, httplib::Response& res) {
     printLine("request " + req.method + " " + req.path);
+    printRecord(req);
     const std::string mode = modeFor(s, req.path);
     if (mode == "hang") {
         // Accepts and never answers; the process ends with the test.
@@ -88,6 +154,14 @@ void answer(const Settings& s, const httplib::Request& req, httplib::Response& r
         req.get_header_value("Authorization") != s.authorization) {
         res.status = 401;
         res.set_content(R"({"result":"ERROR"})", "application/json");
+        return;
+    }
+    if (req.path == "/item/backup" || req.path == "/item/restore") {
+        if (req.method != "POST") {
+            res.status = 405;
+            return;
+        }
+        answerBackup(mode, req, res);
         return;
     }
     std::string type;

@@ -7,10 +7,12 @@
 //   /content.zip              an archive with a title logo and a text file, with Content-Length
 //   /content_nolength.zip     the same bytes sent chunked (no Content-Length)
 //   /content_drop.zip         the same Content-Length, but the connection drops half way
-//   /item/backup, /item/restore   the backup endpoint: JSON answers (POST)
+//   /item/backup, /item/restore   the backup endpoint (POST): uploads kept by app id and a
+//                             6-character code, restored for that pair (TestServer.cpp)
 // A file below --root overrides the built-in answer of its path (read at each request), and a
 // rule changes how a path answers: ok, 404, 500, hang (accepts, never answers), slow (the body
-// in small pieces, slowly), nolength, drop.
+// in small pieces, slowly), nolength, drop; for the backup paths also 403, malformed (a 200 whose
+// body is no JSON) and nomember (a 200 without "code" / "json_data").
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -30,7 +32,8 @@ struct Settings {
 
 // Binds, prints "port N" on standard output and serves until the process ends (or, with
 // watchStdin, until standard input closes). Each request is printed as "request METHOD PATH"
-// before it is answered. Returns the process exit code.
+// and then as "record {JSON: method, path, headers, body}" before it is answered. Returns the
+// process exit code.
 int serve(const Settings& settings);
 
 }  // namespace testserver

@@ -21,16 +21,22 @@ bool isHex32(const std::string& v) {
            std::all_of(v.begin(), v.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+bool isSecureOrLoopback(const engine::net::Url& url) {
+    return url.scheme == "https" || (url.scheme == "http" && engine::net::isLoopbackHost(url.host));
+}
+
 bool isEndpoint(const std::string& v) {
     const auto url = engine::net::parseUrl(v);
-    return url && url->scheme == "https" && url->path == "/item" && url->query.empty();
+    return url && isSecureOrLoopback(*url) && url->path == "/item" && url->query.empty();
 }
 
 }  // namespace
 
-Settings load() {
+Settings load() { return load(engine::io::documentsPath(BACKUP_SETTINGS_FILE).parent_path()); }
+
+Settings load(const std::filesystem::path& documentsDir) {
     Settings s{DEFAULT_ENDPOINT, DEFAULT_AUTHORIZATION};
-    const auto text = engine::io::readFile(engine::io::documentsPath(BACKUP_SETTINGS_FILE), 64 * 1024);
+    const auto text = engine::io::readFile(documentsDir / BACKUP_SETTINGS_FILE, 64 * 1024);
     if (!text) return s;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
@@ -41,7 +47,7 @@ Settings load() {
         if (it->is_string() && isEndpoint(it->get<std::string>())) {
             s.endpoint = it->get<std::string>();
         } else {
-            engine::log::print(std::string(BACKUP_SETTINGS_FILE) + ": endpoint is not https://host/item; the default is used");
+            engine::log::print(std::string(BACKUP_SETTINGS_FILE) + ": endpoint is not https://host/item (or http to a loopback host); the default is used");
         }
     }
     if (auto it = doc.find("authorization"); it != doc.end()) {
@@ -59,7 +65,7 @@ std::vector<engine::net::Header> headersFor(const std::string& url, const Settin
     std::vector<engine::net::Header> headers = {{"Content-Type", "application/json"}};
     const auto target = engine::net::parseUrl(url);
     const auto endpoint = engine::net::parseUrl(settings.endpoint);
-    if (target && endpoint && target->scheme == "https" && engine::net::sameOrigin(*target, *endpoint))
+    if (target && endpoint && isSecureOrLoopback(*target) && engine::net::sameOrigin(*target, *endpoint))
         headers.push_back({"Authorization", settings.authorization});
     return headers;
 }

@@ -5,6 +5,7 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Manager/DesktopRankingBoard.hpp"
 #include "Script/Manager/DownloadProgress.hpp"
 #include "Script/Manager/RemoteConfig.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -14,6 +15,7 @@
 #include "engine/io/ZipExtractor.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
+#include "engine/services/DesktopGameNetwork.hpp"
 
 namespace DataUpdater {
 namespace {
@@ -265,6 +267,9 @@ std::vector<std::string> protectedFileNames() {
             "analytics.jsonl",
             "pending_notifications.json",
             "services_record.jsonl",
+            engine::services::DesktopGameNetwork::RECORD_FILE_NAME,
+            DesktopRankingBoard::LOCAL_BOARD_FILE,
+            std::string(DesktopRankingBoard::LOCAL_BOARD_FILE) + ".tmp",
             engine::io::STAGING_FOLDER_NAME};
 }
 

@@ -1,9 +1,13 @@
 #include "Script/Manager/DesktopStandInTables.hpp"
 
+#include <memory>
 #include <string>
 
+#include "Script/Manager/DesktopRankingBoard.hpp"
+#include "Script/Manager/Ludara/LudaraMessage.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/services/DesktopAdsProvider.hpp"
+#include "engine/services/DesktopGameNetwork.hpp"
 #include "engine/services/DesktopNativeExtension.hpp"
 #include "engine/services/Services.hpp"
 
@@ -14,6 +18,7 @@ using engine::services::AdVideoKind;
 using engine::services::DesktopAdsProvider;
 using engine::services::NativeArgs;
 using engine::services::NativeMessage;
+using engine::services::NativeValue;
 
 void installAds(DesktopAdsProvider& ads) {
     using Kind = DesktopAdsProvider::PlacementKind;
@@ -32,15 +37,121 @@ void installAds(DesktopAdsProvider& ads) {
     ads.setReadinessEvents(PREPARED_AD_VIDEO_EVENT, NOT_PREPARED_AD_VIDEO_EVENT);
 }
 
-void installNative(engine::services::DesktopNativeExtension& ext) {
-    // The desktop is online, has no display name and no game-service sign-in.
+// What the desktop's ranking service remembers: the display name (none until one is set) and,
+// through the local board file, the scores.
+struct RankingStandIn {
+    explicit RankingStandIn(const std::filesystem::path& documentsDir) : board(documentsDir) {}
+    std::string displayName = "NO_NAME";
+    double isUpdateDisplayName = 2;
+    DesktopRankingBoard board;
+};
+
+NativeMessage answer(std::string_view name, const char* status) {
+    NativeMessage m(3);
+    m[1] = std::string(name);
+    m[2] = std::string(status);
+    return m;
+}
+
+std::string textArg(const NativeArgs& args, std::size_t i) {
+    return i < args.size() && std::holds_alternative<std::string>(args[i]) ? std::get<std::string>(args[i]) : "";
+}
+
+double numberArg(const NativeArgs& args, std::size_t i) {
+    return i < args.size() ? Ludara::numberOf(args[i]).value_or(0) : 0;
+}
+
+void installRanking(engine::services::DesktopNativeExtension& ext, const std::shared_ptr<RankingStandIn>& state) {
+    ext.setCallHandler("getDisplayName", [state](const NativeArgs&) { return NativeValue(state->displayName); });
+    ext.setCallHandler("getIsUpdateDisplayName",
+                       [state](const NativeArgs&) { return NativeValue(state->isUpdateDisplayName); });
+    ext.setResponder("asyncUpdateDisplayName", [state](std::string_view name, const NativeArgs& args) {
+        const std::string text = textArg(args, 0);
+        state->isUpdateDisplayName = text.empty() ? 0 : 1;
+        if (!text.empty()) state->displayName = text;
+        return std::vector<NativeMessage>{answer(name, text.empty() ? "ERROR" : "SUCCESS")};
+    });
+    ext.setResponder("asyncSendScoreWithStage", [state](std::string_view name, const NativeArgs& args) {
+        const std::string player = state->displayName == "NO_NAME" ? "プレイヤー" : state->displayName;
+        state->board.submit(textArg(args, 1), numberArg(args, 0), textArg(args, 2), player);
+        return std::vector<NativeMessage>{answer(name, "SUCCESS")};
+    });
+    auto size = [state](std::string_view name, const NativeArgs& args) {
+        NativeMessage m = answer(name, "SUCCESS");
+        m.push_back(static_cast<double>(state->board.rows(textArg(args, 0)).size()));
+        return std::vector<NativeMessage>{std::move(m)};
+    };
+    auto row = [state](std::string_view name, const NativeArgs& args) {
+        const auto rows = state->board.rows(textArg(args, 0));
+        const double index = numberArg(args, 1);
+        if (index < 0 || index >= static_cast<double>(rows.size()))
+            return std::vector<NativeMessage>{answer(name, "ERROR")};
+        const auto i = static_cast<std::size_t>(index);
+        const auto& r = rows[i];
+        NativeMessage m = answer(name, "SUCCESS");
+        m.emplace_back(static_cast<double>(i + 1));
+        m.emplace_back(r.score);
+        m.emplace_back(r.friendId);
+        m.emplace_back(r.friendName);
+        m.emplace_back(1.0);                       // isUsingApp
+        m.emplace_back(r.isSelf ? 1.0 : 0.0);
+        m.emplace_back(r.isSelf ? 0.0 : 1.0);      // isFriend
+        m.emplace_back(r.option);
+        return std::vector<NativeMessage>{std::move(m)};
+    };
+    // The previous period is the same board: the stand-in has no periods.
+    ext.setResponder("getRankingCurrentWithStageSize", size);
+    ext.setResponder("getRankingPreviousWithStageSize", size);
+    ext.setResponder("getRankingCurrentWithStageList", row);
+    ext.setResponder("getRankingPreviousWithStageList", row);
+    ext.setAnswer("getIsFetchRankings", 1.0);
+}
+
+// The runtime's game network when it is the desktop stand-in (looked up at each call: a test
+// may replace it).
+engine::services::DesktopGameNetwork* desktopNetwork(engine::Runtime& rt) {
+    return dynamic_cast<engine::services::DesktopGameNetwork*>(&rt.services().gameNetwork());
+}
+
+// The Android game service goes through the extension; the desktop hands its calls to the
+// runtime's game network stand-in, so both platforms share one signed-in state and one list.
+void installGameService(engine::services::DesktopNativeExtension& ext, engine::Runtime& rt) {
+    engine::Runtime* runtime = &rt;
+    ext.setResponder("gpgsInit", [runtime](std::string_view name, const NativeArgs&) {
+        auto* network = desktopNetwork(*runtime);
+        if (network) (void)network->init({});  // signs in; its own answer is not needed
+        return std::vector<NativeMessage>{answer(name, network ? "SUCCESS" : "ERROR")};
+    });
+    ext.setCallHandler("gpgsIsSignedIn", [runtime](const NativeArgs&) {
+        auto* network = desktopNetwork(*runtime);
+        return NativeValue(network && network->isSignedIn() ? 1.0 : 0.0);
+    });
+    auto forward = [runtime](void (*fn)(engine::services::DesktopGameNetwork&, const NativeArgs&)) {
+        return [runtime, fn](const NativeArgs& args) {
+            if (auto* network = desktopNetwork(*runtime)) fn(*network, args);
+            return NativeValue{};
+        };
+    };
+    using Network = engine::services::DesktopGameNetwork;
+    ext.setCallHandler("gpgsRequestSendHiscore", forward([](Network& n, const NativeArgs& a) {
+                           n.submitScore(textArg(a, 0), numberArg(a, 1));
+                       }));
+    ext.setCallHandler("gpgsRequestSendDistance", forward([](Network& n, const NativeArgs& a) {
+                           n.submitScore(textArg(a, 0), numberArg(a, 1));
+                       }));
+    ext.setCallHandler("gpgsRequestUnlockAchievement",
+                       forward([](Network& n, const NativeArgs& a) { n.unlockAchievement(textArg(a, 0), true); }));
+    ext.setCallHandler("gpgsShowLeaderboards", forward([](Network& n, const NativeArgs&) { n.showLeaderboards("AllTime"); }));
+    ext.setCallHandler("gpgsShowAchievements", forward([](Network& n, const NativeArgs&) { n.showAchievements(); }));
+}
+
+void installNative(engine::services::DesktopNativeExtension& ext, engine::Runtime& rt) {
+    // The desktop is online; its ranking service and game service keep their state (above).
     ext.setAnswer("getActiveNetworkInfo", 1.0);
     ext.setAnswer("getIOSVersion", 17.0);
-    ext.setAnswer("getDisplayName", std::string("NO_NAME"));
-    ext.setAnswer("gpgsIsSignedIn", 0.0);
     ext.setAnswer("ludaraGetScore", 0.0);
-    // Every asynchronous call answers once: value 2 the call's name, value 3 "SUCCESS"; the size
-    // queries give 0 rows.
+    // Every other asynchronous call answers once: value 2 the call's name, value 3 "SUCCESS";
+    // the size queries give 0 rows.
     ext.setDefaultResponder([](std::string_view name, const NativeArgs&) {
         NativeMessage m(3);
         m[1] = std::string(name);
@@ -48,12 +159,12 @@ void installNative(engine::services::DesktopNativeExtension& ext) {
             m[2] = 0.0;  // the count stands in value 3
         } else {
             m[2] = std::string("SUCCESS");
-            if (name == "getRankingCurrentWithStageSize" || name == "getRankingPreviousWithStageSize" ||
-                name == "getPresentsListSize")
-                m.push_back(0.0);
+            if (name == "getPresentsListSize") m.push_back(0.0);
         }
         return std::vector<NativeMessage>{std::move(m)};
     });
+    installRanking(ext, std::make_shared<RankingStandIn>(rt.documentsDir()));
+    installGameService(ext, rt);
     ext.setSecretArgument("asyncRegisterDevice", 0);
 }
 
@@ -63,7 +174,7 @@ void install(engine::Runtime& rt) {
     auto& services = rt.services();
     if (auto* ads = dynamic_cast<DesktopAdsProvider*>(&services.ads())) installAds(*ads);
     if (auto* ext = dynamic_cast<engine::services::DesktopNativeExtension*>(&services.nativeExtension()))
-        installNative(*ext);
+        installNative(*ext, rt);
 }
 
 }  // namespace DesktopStandInTables

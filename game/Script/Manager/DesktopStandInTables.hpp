@@ -2,7 +2,12 @@
 // What the desktop stand-ins of the app's native extension and of the ads provider need to know
 // about this game (the engine knows no call or placement names): the native extension's answers
 // and secret arguments, the ads placements by kind with their banner sizes, and the two runtime
-// events through which the iOS host reports video readiness. The game wrappers of those services
+// events through which the iOS host reports video readiness.
+//
+// The extension's ranking service keeps state: setting the display name sets it (none, "NO_NAME",
+// until then), a submitted score goes into the local board file (DesktopRankingBoard.hpp) and the
+// ranking lists answer from it. Its Android game-service calls ("gpgs...") go to the runtime's
+// desktop game network: a sign-in signs in, reports are kept and listed in the window. The game wrappers of those services
 // (ads placements, the ranking and game services) call only the engine's interfaces.
 namespace engine {
 class Runtime;

@@ -6,6 +6,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/LifeTimer.hpp"
+#include "Script/Manager/Online/OnlineServices.hpp"
 #include "Script/Model/GoldItem.hpp"
 #include "Script/Model/Nankyoku.hpp"
 #include "Script/Model/PlayerLevel.hpp"
@@ -76,6 +77,9 @@ bool runAction(engine::Runtime& rt, const std::string& stageType) {
         return false;
     }
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+    // The display name is read before every race, so the result screen knows whether it may
+    // submit the race's score to the ranking service.
+    (void)Online::ranking().getDisplayName();
     GameData::init();
     if (!stageType.empty()) GameData::stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);

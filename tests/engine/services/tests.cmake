@@ -3,6 +3,7 @@
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NativeExtensionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdsProviderTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameNetworkTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareSheetTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpenerTest.cpp
 )

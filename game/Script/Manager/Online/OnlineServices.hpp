@@ -8,6 +8,7 @@
 // (NullAds, NullGameNetwork, NullRanking, NullRatingPrompt), which shows nothing and sends
 // nothing: the answers of a desktop without the services (no ads plug-in, not signed in, no
 // display name, no rating plug-in).
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +17,22 @@
 
 namespace Online {
 
-// Banners and interstitials. `network` is the remote configuration's choice (1, 2, 3); any other
-// value shows nothing.
+// Banners, interstitials and rewarded videos. `network` is the remote configuration's choice (1,
+// 2, 3); any other value shows nothing. The operations with a body do nothing unless a service
+// overrides them (the fakes of tests need not).
 class Ads {
 public:
     virtual ~Ads() = default;
+    // Initialises the ads provider (once per launch, before any screen asks for an ad).
+    virtual void initBanner() {}
+    virtual void initVideo() {}
+    // Android: hides one placement; elsewhere hides the banner shown.
+    virtual void hideType(const std::string& placement) {}
+    // Shows the rewarded video of that kind ("video_ads") while online.
+    virtual void showVideo(const std::string& kind) {}
+    // The state of that video kind: 2 while it plays, 1 once watched to the end, anything else
+    // once it failed or was closed early (0 where no video can play).
+    [[nodiscard]] virtual int videoState(const std::string& kind) { return 0; }
     // Shows the banner of that type ("playing_banner", "result_banner") on that network.
     virtual void showBanner(const std::string& type, int network) = 0;
     virtual void hideBanner() = 0;
@@ -56,6 +68,30 @@ public:
     // until read.
     [[nodiscard]] virtual std::optional<std::string> displayName() = 0;
     virtual void sendScoreWithStage(double score, const std::string& board, const std::string& option) = 0;
+
+    // The operations below do nothing (and answer as a service that is not there) unless a
+    // service overrides them.
+    // Initialises the service (once per launch, when it is switched on).
+    virtual void init() {}
+    // Reads the display name from the service (online) and returns it, as displayName().
+    [[nodiscard]] virtual std::optional<std::string> getDisplayName() { return displayName(); }
+    // Starts a display-name change; its outcome is getIsUpdateDisplayName() (2 pending, 1 done,
+    // 0 failed).
+    virtual void asyncUpdateDisplayName(const std::string& name) {}
+    [[nodiscard]] virtual int getIsUpdateDisplayName() { return 2; }
+    // A visit of the named page ("mainmenu", "stage12", ...), reported shortly after install.
+    virtual void asyncUpdateUserAccessPage(const std::string& page) {}
+    // 1 while online: the online gate of the ads and menus.
+    [[nodiscard]] virtual int getActiveNetworkInfo() { return 0; }
+    [[nodiscard]] virtual int getIOSVersion() { return 8; }
+    // Presents: a fetch, its progress (2 pending, 1 done, 0 failed) and the count request.
+    virtual void asyncFetchPresents() {}
+    [[nodiscard]] virtual int getIsFetchPresents() { return 2; }
+    virtual void getPresentsListSize() {}
+    // Friends known from the service's friend list.
+    [[nodiscard]] virtual std::size_t friendCount() const { return 0; }
+    // The push device token (iOS).
+    virtual void asyncRegisterDevice(const std::string& deviceToken) {}
 };
 
 // The store-rating prompt: calls `onAnswer` once with the answer word ("later", …).

@@ -1,6 +1,5 @@
 // The race's services as the game has them: the online services' slots (Online::), whose null
-// implementations answer until the online work installs the real ones. The ranking service's page
-// report is not among them yet, so it goes nowhere.
+// implementations answer until the entry point installs the real ones.
 #include "Script/Scene/Game/RaceServices.hpp"
 
 #include "Script/Manager/Online/OnlineServices.hpp"
@@ -13,6 +12,9 @@ public:
     void sendDistance(double metres) override { Online::gameNetwork().sendDistance(metres); }
     void unlockLongRideAchievement(double metres, const std::string& stageType) override {
         Online::gameNetwork().unlockLongRideAchievement(metres, stageType);
+    }
+    void asyncUpdateUserAccessPage(const std::string& page) override {
+        Online::ranking().asyncUpdateUserAccessPage(page);
     }
     void hideBanner() override { Online::ads().hideBanner(); }
     void hideInterstitialOnly() override { Online::ads().hideInterstitialOnly(); }

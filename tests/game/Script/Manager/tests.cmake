@@ -11,7 +11,11 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GoogleAnalyticsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupSettingsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupClientTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameServiceTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/Ad/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Ludara/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Course/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/CharacterManager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Online/tests.cmake)

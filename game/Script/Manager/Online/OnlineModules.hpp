@@ -1,0 +1,48 @@
+#pragma once
+// OnlineModules: the game's online services for one run — the social ranking service, the ad
+// placements, the game service and the backup client — made together on one runtime, installed
+// in their slots (OnlineServices.hpp) and in the ranking service's push hooks (Hooks.hpp), and
+// taken out of all of them again when the object goes. The entry point owns it for the run.
+#include <memory>
+
+#include "Script/Hooks.hpp"
+#include "Script/Manager/Ad/AdPlacements.hpp"
+#include "Script/Manager/BackupClient.hpp"
+#include "Script/Manager/GameService.hpp"
+#include "Script/Manager/Ludara/LudaraService.hpp"
+#include "Script/Manager/Online/OnlineServices.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+class OnlineModules {
+public:
+    // `rt` must outlive the object.
+    explicit OnlineModules(engine::Runtime& rt);
+    OnlineModules(const OnlineModules&) = delete;
+    OnlineModules& operator=(const OnlineModules&) = delete;
+
+    [[nodiscard]] Ludara::LudaraService& ranking() { return m_ranking; }
+    [[nodiscard]] AdPlacements& ads() { return m_ads; }
+    [[nodiscard]] GameService& gameService() { return m_gameService; }
+    [[nodiscard]] BackupClient& backup() { return m_backup; }
+
+    // The loading scene's once-per-launch start of the services: the ads provider (banner and
+    // video), the ranking service when it is switched on (main/is_ludara_on 1 or "1") and then,
+    // on iOS with notifications on, the push registration; the game service's sign-in when an
+    // earlier iOS sign-in succeeded (main/autologin_sns).
+    void startForLaunch();
+
+private:
+    Ludara::LudaraService m_ranking;
+    AdPlacements m_ads;
+    GameService m_gameService;
+    BackupClient m_backup;
+    // Declared last: the slots and hooks are emptied before the services go.
+    ServiceSlot<Online::Ranking>::Registration m_rankingSlot;
+    ServiceSlot<Online::Ads>::Registration m_adsSlot;
+    ServiceSlot<Online::GameNetwork>::Registration m_gameNetworkSlot;
+    Hooks::Hook<>::Registration m_fetchPresents;
+    Hooks::Hook<const std::string&>::Registration m_registerDevice;
+};

@@ -1,0 +1,4 @@
+# The ad placements.
+target_sources(zandoru3rd_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AdPlacementsTest.cpp
+)
