@@ -196,11 +196,16 @@ bool load(engine::Runtime& rt) {
     LifeTimer::load();
     Notification::load();
     g_state.saveFailureNotice = SaveFailureNotice::install(rt);
-    // The online services, installed in their slots for the run: the runtime's handler below owns
-    // them, so they go (and leave their slots) with the runtime.
+    // The online services, installed in their slots for the run: a handler of the runtime owns
+    // them (below), so they go, and leave their slots, with the runtime.
     auto online = std::make_shared<OnlineModules>(rt);
     LoadingSplash::registerScene(rt.scenes());
-    ReTitle::registerScene(rt);
+    // STAND-IN for the loading scene, which does not exist yet: it starts the ads provider, the
+    // ranking service and the game service's sign-in once per launch, after the splash; until it
+    // lands the after-race title stand-in (where the splash leads) does, when it has been shown.
+    ReTitle::registerScene(rt, [weak = std::weak_ptr<OnlineModules>(online)] {
+        if (auto modules = weak.lock()) modules->startForLaunch();
+    });
     Game::registerScene(rt);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);
@@ -210,12 +215,8 @@ bool load(engine::Runtime& rt) {
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
     rt.events().addSystemListener(audioMixingHandler);
-    // STAND-IN for the loading scene, which does not exist yet: it starts the ads provider, the
-    // ranking service and the game service's sign-in once per launch; until it lands the start
-    // sequence does, right after the main handler's start. Move this into the loading scene.
-    rt.events().addSystemListener([online](const engine::SystemEvent& event) {
-        if (event.type == engine::SystemEventType::ApplicationStart) online->startForLaunch();
-    });
+    // Owns the online services for the runtime's life (it handles no event itself).
+    rt.events().addSystemListener([online](const engine::SystemEvent&) {});
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/display/Object.hpp"
+#include "engine/services/DesktopNativeExtension.hpp"
 #include "main.hpp"
 
 #include "../support/OddFiles.hpp"
@@ -208,11 +209,16 @@ TEST_F(CoreMainTest, LaunchNotificationReachesTheNotificationHandler) {
     };
     for (const Row& row : {Row{engine::Platform::IOS, "remote", 1}, Row{engine::Platform::IOS, "local", 0},
                            Row{engine::Platform::Android, "remote", 0}}) {
-        int fetches = 0;
-        auto reg = Hooks::ludaraAsyncFetchPresents().set([&] { ++fetches; });
         Options o;
         o.platform = row.platform;
         auto c = boot(o, {{"notification", {{"type", row.type}}}});
+        // The entry point's ranking service fills the hook and asks the native extension.
+        const std::string record =
+            core_test::readFile(c->dir() / engine::services::DesktopNativeExtension::RECORD_FILE_NAME).value_or("");
+        int fetches = 0;
+        for (std::size_t at = record.find(R"("kind":"async","name":"asyncFetchPresents")"); at != std::string::npos;
+             at = record.find(R"("kind":"async","name":"asyncFetchPresents")", at + 1))
+            ++fetches;
         EXPECT_EQ(fetches, row.fetches) << engine::platformName(row.platform) << " " << row.type;
     }
 }

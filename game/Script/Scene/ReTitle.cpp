@@ -26,7 +26,7 @@ std::string number(double v) { return SystemUtility::separeteNumberWithComma(sta
 
 class Scene final : public engine::Scene {
 public:
-    explicit Scene(engine::Runtime& rt) : m_rt(rt) {}
+    Scene(engine::Runtime& rt, std::function<void()> onShown) : m_rt(rt), m_onShown(std::move(onShown)) {}
 
     void create(const nlohmann::json&) override {
         // The loading scene's model set-up (each builds the same rows again on a later visit).
@@ -57,18 +57,20 @@ public:
         AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
         LifeTimer::start();
         m_shown = true;
+        if (m_onShown) m_onShown();
     }
 
 private:
     engine::Runtime& m_rt;
+    std::function<void()> m_onShown;
     bool m_shown = false;
 };
 
 }  // namespace
 
-void registerScene(engine::Runtime& rt) {
+void registerScene(engine::Runtime& rt, std::function<void()> onShown) {
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
-    rt.scenes().registerScene(SCENE_NAME, [&rt] { return std::make_unique<Scene>(rt); });
+    rt.scenes().registerScene(SCENE_NAME, [&rt, onShown] { return std::make_unique<Scene>(rt, onShown); });
 }
 
 bool runAction(engine::Runtime& rt, const std::string& stageType) {

@@ -6,6 +6,7 @@
 // (GameData::init), set the stage type "nomal" (a race of the rival ladder, as from the stage
 // map), and change to the race scene. The start of the program leads here too (the splash
 // changes to it), so this scene also does the loading scene's once-per-launch model set-up.
+#include <functional>
 #include <string>
 
 #include "engine/core/Runtime.hpp"
@@ -14,8 +15,10 @@ namespace ReTitle {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.ReTitle";
 
-// Registers the scene (a second call does nothing).
-void registerScene(engine::Runtime& rt);
+// Registers the scene (a second call does nothing). `onShown`, when given, runs at the end of
+// every show (the entry point starts the online services there, once per launch, as the loading
+// scene will).
+void registerScene(engine::Runtime& rt, std::function<void()> onShown = {});
 
 // The run action's steps; false (and a toast) without a life.
 bool runAction(engine::Runtime& rt, const std::string& stageType);

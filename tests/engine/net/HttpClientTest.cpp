@@ -3,6 +3,8 @@
 // dropping the token, the headless wait that makes outcomes land on a fixed frame, and the log.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -92,21 +94,23 @@ TEST(HttpClient, PostSendsItsBodyAndHeaders) {
     std::optional<Response> withHeader, withoutHeader, restored;
     Request backup{Method::Post, server.base() + "/item/backup",
                    {{"Content-Type", "application/json"}, {"Authorization", "0123456789abcdef0123456789abcdef"}},
-                   R"({"app_id":"000000001"})"};
+                   R"({"app_id":"000000001","json_data":"{\"main\":{}}"})"};
     Request unauthorised = backup;
     unauthorised.headers.pop_back();
     auto a = net.rt().http().request(backup, [&](const Response& r) { withHeader = r; });
     auto b = net.rt().http().request(unauthorised, [&](const Response& r) { withoutHeader = r; });
     net.steps(1);
+    ASSERT_TRUE(withHeader);
+    const auto code = nlohmann::json::parse(withHeader->body, nullptr, false).value("code", "");
     Request restore = backup;
     restore.url = server.base() + "/item/restore";
-    restore.body = "{}";
+    restore.body = nlohmann::json{{"app_id", "000000001"}, {"code", code}}.dump();
     auto c = net.rt().http().request(restore, [&](const Response& r) { restored = r; });
     net.steps(1);
     ASSERT_TRUE(withHeader && withoutHeader && restored);
     EXPECT_EQ(withHeader->status, 200);
     EXPECT_EQ(withoutHeader->status, 401);
-    EXPECT_NE(restored->body.find(R"(app_id)"), std::string::npos);  // the body sent with the backup
+    EXPECT_NE(restored->body.find(R"(\"main\")"), std::string::npos);  // the document sent with the backup
 }
 
 struct DownloadRun {
@@ -232,7 +236,7 @@ TEST(HttpClient, LogNamesMethodHostPathStatusAndSizeOnly) {
     NetRuntime net;
     Request r{Method::Post, server.base() + "/item/backup?token=QUERYSECRET",
               {{"Authorization", "feedfacefeedfacefeedfacefeedface"}, {"X-Token", "HEADERSECRET"}},
-              R"({"json_data":"BODYSECRET"})"};
+              R"({"app_id":"1","json_data":"BODYSECRET"})"};
     std::optional<Response> got;
     auto token = net.rt().http().request(r, [&](const Response& res) { got = res; });
     auto failing = net.rt().http().request(get("http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort()) +

@@ -17,6 +17,8 @@ OnlineModules::OnlineModules(engine::Runtime& rt)
           [this](const std::string& token) { m_ranking.asyncRegisterDevice(token); })) {}
 
 void OnlineModules::startForLaunch() {
+    if (m_started) return;
+    m_started = true;
     m_ads.initBanner();
     m_ads.initVideo();
     if (SaveData::getIsLudaraOn() == 1) {
