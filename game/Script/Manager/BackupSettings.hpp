@@ -24,9 +24,7 @@ struct Settings {
     std::string authorization;
 };
 
-// The settings in effect (the file read at each call; needs the active runtime).
-[[nodiscard]] Settings load();
-// The same from the file in `documentsDir`.
+// The settings in effect (the file in `documentsDir` read at each call).
 [[nodiscard]] Settings load(const std::filesystem::path& documentsDir);
 
 // The headers of a backup request to `url`: "Content-Type: application/json", and the
