@@ -70,7 +70,7 @@ void RaceScene::create(const nlohmann::json&) {
     makePlayer();
     startSpeedRamp();
     m_world->group.setY(START_PLAYER_SCREEN_Y - m_player->y() * START_ZOOM);
-    m_course->setCameraTarget(m_player);
+    m_course->camera().setCameraTarget(m_player);
     m_course->setPlayer(m_player);
     // 15-18.
     makeInput();
@@ -121,8 +121,8 @@ void RaceScene::makeCourse() {
     options.broadcast = m_broadcast;
     options.chooser = m_env.courseChooser;
     m_course = std::make_shared<CourseManager>("run", m_world, std::move(options));
-    m_course->createBG(m_bgLayer);
-    m_course->createRoad(m_rt.screen().contentWidth, 0);
+    m_course->backdrop().createBG(m_bgLayer);
+    m_course->builders().createRoad(m_rt.screen().contentWidth, 0);
     m_course->start();
 }
 

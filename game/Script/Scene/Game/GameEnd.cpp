@@ -45,7 +45,7 @@ void RaceScene::raceEnd() {
 
 void RaceScene::onResultClosed() {
     RaceEnd::countResultScreen();
-    m_potDue = m_course->getDonabeAttackPoint() > 0;
+    m_potDue = m_course->meters().donabeAttackPoint() > 0;
     RaceEnd::ChainInput in;
     in.levelUp = RaceEnd::levelUpCheck(m_outcome->exp);
     in.stationDue = RaceEnd::stationCheck();
@@ -71,8 +71,8 @@ void RaceScene::runChainStep() {
     switch (step) {
         case RaceEnd::ChainStep::Levelup: d.openLevelup(m_dialogLayer, next); break;
         case RaceEnd::ChainStep::DonabeEvent:
-            d.openDonabeEvent(m_dialogLayer, m_course->getDonabeAttackPoint(), m_course->getDonabeAttackPointGold(),
-                              m_course->getDonabeAttackPointBonus(), next);
+            d.openDonabeEvent(m_dialogLayer, m_course->meters().donabeAttackPoint(), m_course->meters().donabeAttackPointGold(),
+                              m_course->meters().donabeAttackPointBonus(), next);
             break;
         case RaceEnd::ChainStep::Yamanotesen: d.openYamanotesen(m_dialogLayer, next); break;
         case RaceEnd::ChainStep::Nankyoku: d.openNankyoku(m_dialogLayer, next); break;

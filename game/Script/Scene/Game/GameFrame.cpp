@@ -59,7 +59,7 @@ void RaceScene::awardMetres(double) {
     RaceScoring::AwardInput in;
     in.playerLevel = m_s.playerLevel;
     in.potBonusPercent = m_s.potBonusPercent;
-    in.fever = CourseManager::getFever();
+    in.fever = CourseMeters::fever();
     in.riderNo = m_s.riderNo;
     in.stageItem = m_s.stageItem;
     in.skill = {GameData::tolviSkillName, GameData::tolviSkillValue};
@@ -109,7 +109,7 @@ void RaceScene::checkRival(double d) {
         }
     }
     if (m_s.stageItem == Skill::NO_MORE_LUCIFER) return;
-    m_course->setFlatFlg(true);
+    m_course->schedule().flatFlg = true;
     m_timers.set(
         FLAT_BEFORE_RIVAL_MS,
         guarded([this](const engine::TimerEvent&) {
@@ -120,7 +120,7 @@ void RaceScene::checkRival(double d) {
                          }),
                          1);
             m_timers.set(FLAT_END_AFTER_MS,
-                         guarded([this](const engine::TimerEvent&) { m_course->setFlatFlg(false); }), 1);
+                         guarded([this](const engine::TimerEvent&) { m_course->schedule().flatFlg = false; }), 1);
         }),
         1);
 }

@@ -61,13 +61,13 @@ void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
             break;
         case Riders::RiderAction::StartDonabe:
             if (e.type == "goldContinue")
-                m_course->continueEndFeverBG(m_bgLayer);
+                m_course->backdrop().continueEndFeverBG();
             else
                 m_course->createFeverBG(m_bgLayer);
             break;
         case Riders::RiderAction::EndDonabe:
             if (e.type == "goldContinue")
-                m_course->continueFeverBG(m_bgLayer);
+                m_course->backdrop().continueFeverBG();
             else
                 m_course->deleteFeverBG(m_bgLayer);
             break;
@@ -95,7 +95,7 @@ void RaceScene::onDrop(const Riders::RiderEvent& e) {
         CharacterManager::terms().addTermsCount(TermCounter::Good);
     }
     if (e.getDropNum != 0)
-        m_s.score += RaceScoring::gemPoints(e.getDropNum, m_course->getExcite(), m_player->landingCount());
+        m_s.score += RaceScoring::gemPoints(e.getDropNum, m_course->meters().excite(), m_player->landingCount());
 }
 
 void RaceScene::tip(const std::string& t) {
@@ -110,7 +110,7 @@ void RaceScene::onPlayerCrash() {
     m_s.crashed = true;
     setInput(false);
     m_resumeSlot.reset();
-    m_course->setCameraFix(true);
+    m_course->camera().setCameraFix(true);
     changeCommentaryNow(Broadcast::Category::final);
     m_speedRamp.cancel();
     m_timers.set(RACE_END_MS, guarded([this](const engine::TimerEvent&) { raceEnd(); }), 1);

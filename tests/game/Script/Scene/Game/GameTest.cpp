@@ -58,7 +58,7 @@ public:
             if (race() && !result && !dialogs->opened.empty() && dialogs->opened.front() == "result") {
                 result = *race()->outcome();
                 rawScore = race()->state().score;
-                pieceHash = race()->course()->pieceHash();
+                pieceHash = race()->course()->objects().hash();
                 crashFrame = rt().frameCount();
             }
             if (!dialogs->pending.empty()) {
@@ -308,7 +308,7 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
 // group is beaten, and the chasing rival arrives 4000 ms after the 800 m frame (not with stage
 // item 4).
 ChunkBuilder flatCourse() {
-    return [](CourseManager& course, CourseStretch&, const ChooserOptions&) { course.createRoad(640, 0); };
+    return [](CourseManager& course, CourseStretch&, const ChooserOptions&) { course.builders().createRoad(640, 0); };
 }
 
 int count(const CharacterManager& riders, Riders::RiderKind kind) {
