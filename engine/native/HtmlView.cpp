@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/text/LineBreaks.hpp"
+
 namespace engine::native {
 namespace {
 
@@ -121,11 +123,29 @@ std::vector<HtmlView::Link> HtmlView::links() const {
         el->get_text(text);
         l.text = text;
         l.url = resolve(el->get_attr("href", ""));
-        const litehtml::position p = el->get_placement();
-        l.x = p.x;
-        l.y = p.y;
-        l.width = p.width;
-        l.height = p.height;
+        // An inline link has no box of its own: the union of its pieces' boxes.
+        bool any = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        std::vector<litehtml::element::ptr> stack{el};
+        while (!stack.empty()) {
+            const auto e = stack.back();
+            stack.pop_back();
+            const litehtml::position p = e->get_placement();
+            if (p.width > 0 && p.height > 0) {
+                if (!any) {
+                    x0 = p.x, y0 = p.y, x1 = p.x + p.width, y1 = p.y + p.height;
+                    any = true;
+                } else {
+                    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x + p.width), y1 = std::max(y1, p.y + p.height);
+                }
+            }
+            for (std::size_t i = 0; i < e->get_children_count(); ++i) stack.push_back(e->get_child(static_cast<int>(i)));
+        }
+        l.x = x0;
+        l.y = y0;
+        l.width = x1 - x0;
+        l.height = y1 - y0;
         out.push_back(std::move(l));
     }
     return out;
@@ -338,6 +358,30 @@ void HtmlView::get_media_features(litehtml::media_features& media) const {
     media.monochrome = 0;
     media.color_index = 256;
     media.resolution = 96;
+}
+
+void HtmlView::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                          const std::function<void(const litehtml::tchar_t*)>& on_space) {
+    if (!text) return;
+    const std::string_view all(text);
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+    std::size_t i = 0;
+    while (i < all.size()) {
+        if (isSpace(all[i])) {
+            on_space(std::string(1, all[i]).c_str());
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < all.size() && !isSpace(all[j])) ++j;
+        const std::string_view run = all.substr(i, j - i);
+        std::size_t from = 0;
+        for (std::size_t at : text::lineBreakOpportunities(run)) {
+            if (at > from) on_word(std::string(run.substr(from, at - from)).c_str());
+            from = at;
+        }
+        i = j;
+    }
 }
 
 void HtmlView::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {

@@ -132,10 +132,6 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
             curl_off_t length = -1;
             curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
             t->estimated = length > 0 ? static_cast<long long>(length) : 0;
-            char* location = nullptr;  // not followed (CURLOPT_FOLLOWLOCATION stays off), only told
-            if (code >= 300 && code < 400 && curl_easy_getinfo(t->easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
-                location)
-                t->redirect = location;
             t->headerDone = true;
         }
     }
@@ -301,6 +297,10 @@ private:
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
             t.status = static_cast<int>(status);
             t.headerDone = true;
+            char* location = nullptr;  // not followed (CURLOPT_FOLLOWLOCATION stays off), only told
+            if (status >= 300 && status < 400 && curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+                location)
+                t.redirect = location;
         }
         curl_multi_remove_handle(m_multi, t.easy);
         curl_easy_cleanup(t.easy);

@@ -40,14 +40,12 @@ struct Fixture {
             return true;
         });
     }
-    // Runs the script's frames (and `extra` more).
+    // Runs a script whose frame 1 is the next frame (and `extra` frames after its last event).
     void play(const std::string& text, int extra = 1) {
         auto parsed = app::Script::parse(text);
         ASSERT_TRUE(parsed.script) << parsed.error;
-        const long long last = parsed.script->lastFrame() + extra;
-        while (frame < last) {
-            ++frame;
-            parsed.script->postFrame(rt, frame);
+        for (long long k = 1; k <= parsed.script->lastFrame() + extra; ++k, ++frame) {
+            parsed.script->postFrame(rt, k);
             rt.step();
         }
     }
@@ -68,18 +66,18 @@ TEST(TextField, TypesWithCompositionDeletionReturnAndAPastedLineBreakWithinItsBy
     EXPECT_EQ(f->composition(), "にほん");
     EXPECT_EQ(f->text(), "");  // a composition is not text yet
 
-    fx.play("4 text 日本\n5 text abc\n6 delete\n");
+    fx.play("1 text 日本\n2 text abc\n3 delete\n");
     EXPECT_EQ(f->composition(), "");
     EXPECT_EQ(f->text(), "日本ab");
 
     // A paste with a line break: 8 + 2 + 15 bytes would be 25, so "す" does not fit and the cut
     // falls between whole characters (22 bytes), not at byte 24 inside "す".
-    fx.play("8 text x\\nゲームです\n");
+    fx.play("1 text x\\nゲームです\n");
     EXPECT_EQ(f->text(), "日本abx\nゲームで");
     EXPECT_EQ(f->text().size(), 22u);
 
-    fx.play("10 text もっと\n");  // nothing more fits: no change, no event
-    fx.play("11 return\n");
+    fx.play("1 text もっと\n");  // nothing more fits: no change, no event
+    fx.play("1 return\n");
     EXPECT_TRUE(f->isFocused());  // submitting keeps the focus; the owner releases it
 
     const std::vector<std::string> expected = {
@@ -100,10 +98,10 @@ TEST(TextField, ReturnOrBackspaceWhileComposingActOnTheComposition) {
     fx.play("1 compose かな\n2 delete\n");
     EXPECT_EQ(f->composition(), "か");
     EXPECT_EQ(f->text(), "");
-    fx.play("4 return\n");  // confirms the composition, as an input method's Return does
+    fx.play("1 return\n");  // confirms the composition, as an input method's Return does
     EXPECT_EQ(f->text(), "か");
     EXPECT_EQ(f->composition(), "");
-    fx.play("6 compose ん\n");
+    fx.play("1 compose ん\n");
     f->releaseFocus();  // leaving the field commits what is still composed
     EXPECT_EQ(f->text(), "かん");
     const std::vector<std::string> expected = {"f began []", "f editing [か]", "f editing [かん]", "f ended [かん]"};
@@ -155,7 +153,7 @@ TEST(TextField, ATapFocusesAndTheFocusMovesBetweenFields) {
     auto fb = fx.field(b, "b");
     fx.play("1 tap 320 200\n3 text x\n5 tap 320 400\n7 text y\n9 tap 320 700\n11 text z\n");
     EXPECT_EQ(fa->text(), "x");
-    EXPECT_EQ(fb->text(), "y");  // a tap outside every field changes nothing
+    EXPECT_EQ(fb->text(), "yz");  // a tap outside every field leaves the focus where it was
     EXPECT_TRUE(fb->isFocused());
     const std::vector<std::string> expected = {"a began []", "a editing [x]", "a ended [x]",
                                                "b began []", "b editing [y]", "b editing [yz]"};

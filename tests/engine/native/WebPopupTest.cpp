@@ -4,7 +4,9 @@
 // that never answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,21 +60,32 @@ struct Fixture {
         net.rt().post(QueuedTouch{TouchPhase::Ended, x, y, 1});
         net.steps(1);
     }
-    // Taps the link whose address ends with `tail`.
-    bool tapLink(const WebPopup& popup, const std::string& tail) {
-        for (const auto& l : popup.links()) {
-            if (l.url.size() >= tail.size() && l.url.compare(l.url.size() - tail.size(), tail.size(), tail) == 0) {
-                tap((l.box.xMin + l.box.xMax) / 2, (l.box.yMin + l.box.yMax) / 2);
-                return true;
-            }
-        }
-        return false;
+    // Scrolls the link whose address ends with `tail` into sight (popup top 160) and taps it.
+    bool tapLink(WebPopup& popup, const std::string& tail) {
+        auto find = [&]() -> std::optional<WebPopup::Link> {
+            for (const auto& l : popup.links())
+                if (l.url.size() >= tail.size() && l.url.compare(l.url.size() - tail.size(), tail.size(), tail) == 0)
+                    return l;
+            return std::nullopt;
+        };
+        auto link = find();
+        if (!link) return false;
+        popup.scrollTo(std::max(0.0, link->box.yMin - 160 - 300));
+        link = find();
+        tap((link->box.xMin + link->box.xMax) / 2, (link->box.yMin + link->box.yMax) / 2);
+        return true;
     }
-    std::vector<std::string> texts() {
-        std::vector<std::string> out;
+    // The page's words, in the order they were drawn (each word is a text object).
+    std::string texts() {
+        std::vector<std::pair<display::Vec2, std::string>> words;
         net.rt().display().forEachNode([&](display::Node& n) {
-            if (n.kind == display::Kind::Text && n.name == "page text") out.push_back(n.text);
+            if (n.kind == display::Kind::Text && n.name == "page text") words.push_back({{n.x, n.y}, n.text});
         });
+        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+        });
+        std::string out;
+        for (const auto& w : words) out += w.second;
         return out;
     }
     int images() {
@@ -115,11 +128,10 @@ TEST(WebPopup, ShowsTheNoticePageWithItsPictureAndLinksAndRunsNoScript) {
         EXPECT_GT(l.box.yMin, 160) << l.url;
     }
     // Texts are laid out and drawn; the page's script wrote nothing.
-    const auto texts = fx.texts();
-    EXPECT_TRUE(contains(texts, "ゲームからのお知らせ"));
-    EXPECT_TRUE(contains(texts, "くわしいお知らせ"));
-    EXPECT_FALSE(contains(texts, "スクリプト が動きました"));
-    EXPECT_FALSE(contains(texts, "動きました"));
+    const std::string texts = fx.texts();
+    EXPECT_NE(texts.find("ゲームからのお知らせ"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("くわしいお知らせ"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("動きました"), std::string::npos) << texts;
     // The picture came from the page's own server, passed the check and is drawn.
     EXPECT_EQ(fx.images(), 1);
     EXPECT_TRUE(contains(fx.server.requests(), "GET /web/notice_logo.png"));
