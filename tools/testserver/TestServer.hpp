@@ -9,6 +9,11 @@
 //   /content_drop.zip         the same Content-Length, but the connection drops half way
 //   /item/backup, /item/restore   the backup endpoint (POST): uploads kept by app id and a
 //                             6-character code, restored for that pair (TestServer.cpp)
+//   /web/3rd_info.html        the notice page (Content.hpp): a picture and internal, foreign,
+//                             redirect, close, file: and javascript: links
+//   /web/3rd_info_more.html   the internal link's page; /web/notice_logo.png the picture
+//   /web/redirect_foreign     302 to https://www.example.org/moved.html
+//   /web/redirect_internal    302 to /web/3rd_info_more.html
 // A file below --root overrides the built-in answer of its path (read at each request), and a
 // rule changes how a path answers: ok, 404, 500, hang (accepts, never answers), slow (the body
 // in small pieces, slowly), nolength, drop; for the backup paths also 403, malformed (a 200 whose
