@@ -522,8 +522,11 @@ TEST(AppRunWindow, TypedKeysReachTheFocusedTextFieldAndBackspaceDeletesThere) {
     changes.push_back({"XMODIFIERS", ""});
     const auto env = environmentWith(changes);
     // The text-field scenario focuses its first field at the start.
+    // The dump of frame 30 says the scene is up and its field focused, so SDL's text input is on
+    // before the first key arrives.
     Child program({ZANDORU_BINARY, "--frames", "900", "--testbed", "text-field", "--log-events", "--data-dir",
-                   (dir / "docs").string(), "--dump", "900:" + (dir / "D.json").string()},
+                   (dir / "docs").string(), "--dump", "30:" + (dir / "ready.json").string(), "--dump",
+                   "900:" + (dir / "D.json").string()},
                   env, dir / "stdout.txt", dir / "stderr.txt");
     Child search({which("xdotool").string(), "search", "--sync", "--name", "zandoru3rd"}, env, dir / "search.txt",
                  dir / "search.err");
@@ -534,6 +537,10 @@ TEST(AppRunWindow, TypedKeysReachTheFocusedTextFieldAndBackspaceDeletesThere) {
     Child focus({which("xdotool").string(), "windowfocus", "--sync", windowId}, env, dir / "focus.txt",
                 dir / "focus.err");
     ASSERT_EQ(focus.wait(std::chrono::seconds(5)), 0) << readAll(dir / "focus.err");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(dir / "ready.json") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(dir / "ready.json")) << readAll(dir / "stderr.txt");
     // "abc", then Backspace (deletes "c"), Escape (leaves the field), Backspace (the back key now).
     Child keys({which("xdotool").string(), "type", "--delay", "80", "abc"}, env, dir / "keys.txt", dir / "keys.err");
     ASSERT_EQ(keys.wait(std::chrono::seconds(10)), 0) << readAll(dir / "keys.err");
