@@ -59,6 +59,7 @@ struct Options {
     time::WallClock wallClock;        // where the wall clock starts
     std::filesystem::path documentsDir;
     std::filesystem::path resourceDir;
+    std::filesystem::path artDir;     // the rendered pictures (ResourceDir.hpp); empty: none
     Platform platform = Platform::Android;
     int pixelWidth = 750;
     int fps = 60;                     // the program's frame-rate setting (filled by run())
