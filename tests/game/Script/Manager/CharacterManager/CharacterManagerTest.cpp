@@ -18,7 +18,7 @@ TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
     EXPECT_FALSE(CourseLinks::getGrowStatus());
     course->createRoad(640, 0);
     addPlayer(false);
-    player->growForTesting();
+    player->growth().grow();
     EXPECT_TRUE(CourseLinks::getGrowStatus());
     riders.reset();
     EXPECT_FALSE(CourseLinks::getGrowStatus());  // no manager, no grow state
@@ -71,7 +71,7 @@ TEST_F(CharacterManagerTest, RidersOutlivingTheirCourseStopAskingIt) {
     course->dispose();
     course.reset();
     step(rt.fps() * 3);  // no camera floor to fall below, no course calls
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     player->deleteModelAll();
     player->gameover();
     EXPECT_TRUE(player->isGameover());
@@ -82,7 +82,7 @@ TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
     addPlayer(false);
     ASSERT_TRUE(settle());
     ASSERT_TRUE(stepUntil([&] { return player->x() > 1000; }, 600));  // well inside the road
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     step(30);
     player->gameover();  // the pot drops and the normal body comes back
     const double y = player->y();
@@ -96,7 +96,7 @@ TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
     riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
     riders->addDokuro(world, course, 150, -100, 3400, player, 3, {});
     riders->addFriend(world, course, 200, -100, 3000, player, {});
-    player->startModelForTesting("motor");
+    player->models().startModel("motor");
     player->deleteModelAll();
     EXPECT_EQ(riders->riders().size(), 4u);
     riders->dispose();

@@ -170,8 +170,8 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_GT(course->getExcite(), excite + 50);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
     EXPECT_TRUE(course->meters().dbGoldStartFlg());
-    EXPECT_EQ(course->meters().superDropNumColor(1), player->state().bigGemColours[0]);
-    EXPECT_EQ(course->meters().superDropNumColor(3), player->state().bigGemColours[2]);
+    EXPECT_EQ(course->meters().superDropNumColor(1), player->models().state().bigGemColours[0]);
+    EXPECT_EQ(course->meters().superDropNumColor(3), player->models().state().bigGemColours[2]);
     // One colour counter per big gem touched.
     EXPECT_EQ(counted_("termsDKGreen") + counted_("termsDKOrange") + counted_("termsDKGold"), 4);
 }
@@ -228,17 +228,17 @@ TEST_P(RampLaunchTest, LaunchVelocityFollowsThePush) {
     ASSERT_TRUE(settle());
     // Dropped onto the ramp's top, as a rider landing on it.
     player->body().setPosition(290, -36);
-    ASSERT_TRUE(stepUntil([&] { return player->state().rampLock; }, 120));
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().rampLock; }, 120));
     const double fs = riders->forceScale();
     const engine::display::Vec2 v = player->velocity();
     EXPECT_NEAR(v.x, pushToVelocity(50) * fs, 286 * 0.03);
     EXPECT_NEAR(v.y, -pushToVelocity(100) * fs + GRAVITY_PX / rt.fps(), 573 * 0.03);
-    EXPECT_FALSE(player->state().onGround);
-    EXPECT_EQ(player->state().jumpCount, 0);
+    EXPECT_FALSE(player->jumps().state().onGround);
+    EXPECT_EQ(player->jumps().state().jumpCount, 0);
     // A second touch within 100 ms gives the push again but no new launch effects.
     const double exp = CourseManager::getTolviExp();
     step();
-    EXPECT_TRUE(player->state().rampLock);
+    EXPECT_TRUE(player->jumps().state().rampLock);
     EXPECT_EQ(CourseManager::getTolviExp(), exp);
 }
 
@@ -254,8 +254,8 @@ TEST_F(PlayerContactsTest, ACrashedRiderIsStillThrownUpByARamp) {
     // A crashed body is a sensor: it touches the ramp by overlapping it.
     player->body().setPosition(290, -20);
     player->setVelocity(0, 100);
-    ASSERT_TRUE(stepUntil([&] { return player->state().rampLock; }, 30));
-    EXPECT_FALSE(player->state().speedClamp);
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().rampLock; }, 30));
+    EXPECT_FALSE(player->speed().clamped());
     const double fs = riders->forceScale();
     EXPECT_NEAR(player->velocity().y, -pushToVelocity(400) * fs + GRAVITY_PX / rt.fps(), 2292 * 0.03);
 }
@@ -280,7 +280,7 @@ TEST_P(CannonLaunchTest, LandsAbout1070UnitsOnAtTheLaunchHeight) {
     addPlayer(false);
     player->setMaxSpeed(GetParam().cap);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
-    ASSERT_TRUE(stepUntil([&] { return !player->state().speedClamp; }, 240));
+    ASSERT_TRUE(stepUntil([&] { return !player->speed().clamped(); }, 240));
     // The launch point; the step that launched it has already carried it one step on.
     const double x0 = 330, y0 = -50;
     EXPECT_NEAR(player->x(), x0 + pushToVelocity(150) * riders->forceScale() / rt.fps(), 1);
@@ -313,11 +313,11 @@ TEST_F(PlayerContactsTest, CannonFlightZoomsOutAndTheLandingZoomsBackAndClamps) 
     course->createRoad(2000, 0);
     addPlayer(false);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
-    ASSERT_TRUE(stepUntil([&] { return !player->state().speedClamp; }, 240));
+    ASSERT_TRUE(stepUntil([&] { return !player->speed().clamped(); }, 240));
     EXPECT_NEAR(*world->scale, 0.8, 1e-9);
     EXPECT_FALSE(player->jump().first);  // no jumps until the landing
-    ASSERT_TRUE(stepUntil([&] { return player->state().onGround; }, 240));
-    EXPECT_TRUE(player->state().speedClamp);
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().onGround; }, 240));
+    EXPECT_TRUE(player->speed().clamped());
     EXPECT_NEAR(*world->scale, 1.0, 1e-9);
 }
 
@@ -378,7 +378,7 @@ TEST_F(RiderTouchTest, PlayerLandingOnARivalFromAboveStompsIt) {
     EXPECT_LT(player->velocity().y, 0);       // bounced up
     EXPECT_LT(r->velocity().x, 0);            // knocked back
     EXPECT_FALSE(r->isGameover());            // no sparkle: not crashed
-    EXPECT_EQ(player->state().jumpCount, 0);
+    EXPECT_EQ(player->jumps().state().jumpCount, 0);
 }
 
 TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
@@ -386,9 +386,9 @@ TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 5, -10);
-    Riders::PlayerState& s = player->stateForTesting();
-    s.jumpCount = 2;
-    s.onGround = false;
+    ASSERT_TRUE(player->jump().first);  // the two free jumps, 67 ms apart
+    step(4);
+    ASSERT_TRUE(player->jump().first);
     player->setVelocity(320, 0);
     ASSERT_TRUE(player->jump().first);  // an extra jump: sparkle
     ASSERT_TRUE(player->isSparkling());
@@ -451,7 +451,7 @@ TEST_F(RiderTouchTest, ARiderTouchingThePlayerInAPotCrashes) {
     course->createRoad(3000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     step(30);
     auto r = rival(player->x() - 150, -20);
     r->setMaxSpeed(400);  // catching up from behind

@@ -38,7 +38,7 @@ TEST_P(SetMaxSpeedTest, CapGravityAndForceScale) {
     }
     if (c.inSea) {
         player->setMaxSpeed(350);
-        player->startModelForTesting("sea");
+        player->models().startModel("sea");
     }
     const double scaleBefore = riders->forceScale();
     player->setMaxSpeed(c.speed);
@@ -89,9 +89,7 @@ TEST_F(PlayerMotionTest, ThrownBackByGroundOrAStepDownIsPushedForwardNotCrashed)
     addPlayer();
     ASSERT_TRUE(settle());
     for (Attr type : {Attr::Ground, Attr::WallDown}) {
-        Riders::PlayerState& s = player->stateForTesting();
-        s.lastType = type;
-        s.lastType2 = Attr2::Normal;
+        player->speed().noteContact(type, Attr2::Normal);
         player->setVelocity(-60, 0);
         step();
         EXPECT_FALSE(player->isGameover()) << toString(type);
@@ -102,8 +100,7 @@ TEST_F(PlayerMotionTest, ThrownBackByGroundOrAStepDownIsPushedForwardNotCrashed)
 TEST_F(PlayerMotionTest, SlowButForwardAfterAWallIsLeftAlone) {
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.lastType = Attr::Wall;
+    player->speed().noteContact(Attr::Wall, Attr2::None);
     player->setVelocity(40, 0);
     step();
     EXPECT_FALSE(player->isGameover());
@@ -113,13 +110,12 @@ TEST_F(PlayerMotionTest, SlowButForwardAfterAWallIsLeftAlone) {
 TEST_F(PlayerMotionTest, ThrownBackInACannonFlightOnlyTurnsTheClampOn) {
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.lastType = Attr::Wall;
-    s.speedClamp = false;
+    player->speed().noteContact(Attr::Wall, Attr2::None);
+    player->speed().releaseClamp();
     player->setVelocity(-100, 0);
     step();
     EXPECT_FALSE(player->isGameover());
-    EXPECT_TRUE(player->state().speedClamp);
+    EXPECT_TRUE(player->speed().clamped());
     EXPECT_GT(player->velocity().x, 300);
     // The next throw-back with the clamp on is a crash.
     player->setVelocity(-100, 0);
@@ -205,7 +201,7 @@ TEST_F(CourseWithRidersTest, CannonsAreBuiltLargerWhileThePlayerIsBig) {
     course->createRoad(640, 0);
     addPlayer(false);
     course->realizePieces({CoursePieces::cannon(100, 0)});
-    player->growForTesting();
+    player->growth().grow();
     course->realizePieces({CoursePieces::cannon(100, 0)});
     std::vector<double> scales;
     for (const CourseObject& o : course->objects().list())
@@ -231,7 +227,7 @@ TEST_F(CourseWithRidersTest, TheCourseEndsTheItemModelAtItsEndMetreAndLightsTheC
     course->createRoad(5000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     step();
     const CaveLightParts parts = *player->caveLight();
     EXPECT_EQ(parts.effCaveUp.x(), 320);

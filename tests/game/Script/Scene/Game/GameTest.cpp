@@ -382,11 +382,11 @@ TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
     run.start();
     run.tap(320, 700);  // within the first 500 ms
     run.rt().step();
-    EXPECT_EQ(run.race()->player()->state().jumpCount, 0);
+    EXPECT_EQ(run.race()->player()->jumps().state().jumpCount, 0);
     for (int i = 0; i < 40; ++i) run.rt().step();
     run.tap(320, 700);
     run.rt().step();
-    EXPECT_EQ(run.race()->player()->state().jumpCount, 1);
+    EXPECT_EQ(run.race()->player()->jumps().state().jumpCount, 1);
 }
 
 TEST(GameLifetime, DialogClosedAfterTheSceneHasGoneDoesNothing) {
