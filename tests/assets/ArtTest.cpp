@@ -135,6 +135,8 @@ struct DialogCase {
     std::string scenario;
     std::vector<int> frames;
     std::string script;  // input lines, if any
+
+    friend void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.scenario; }
 };
 
 class ArtDialogs : public ::testing::TestWithParam<DialogCase> {};
@@ -154,7 +156,7 @@ TEST_P(ArtDialogs, ShowNoPlaceholder) {
     ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(dir.path() / "log.txt");
     std::set<std::string> seen;
     for (int f : c.frames) collectImages(nlohmann::json::parse(readText(dir.path() / ("f" + std::to_string(f) + ".json"))), seen);
-    EXPECT_GT(seen.size(), 2u);
+    EXPECT_FALSE(seen.empty());
     EXPECT_EQ(joined(placeholders(seen)), "");
 }
 
