@@ -139,8 +139,8 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         RiderEvent e;
         e.action = RiderAction::StartDonabe;
         if (course) {
-            course->setDonabeAttackPoint();
-            e.type = course->getDBgoldContinue() > 0 ? "goldContinue" : "nomalStart";
+            course->meters().setDonabeAttackPoint();
+            e.type = course->meters().dbGoldContinue() > 0 ? "goldContinue" : "nomalStart";
         } else {
             e.type = "nomalStart";
         }
@@ -173,18 +173,18 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     } else if (item == "sea") {
         CourseManager::updateTolviExp(1);
         if (course) {
-            course->startFishAttack();
-            course->startSeaAir();
+            course->hazards().startFishAttack();
+            course->hazards().startSeaAir();
         }
         m_speed.startSea();
     } else if (item == "propeller") {
         RiderLinks::addTermsCount(TermCounter::Propeller);
         CourseManager::updateTolviExp(1);
-        if (course) course->startBirdAttack();
+        if (course) course->hazards().startBirdAttack();
         AudioManager::playSE("propeller", -1);
         AudioManager::playSE("crow", -1);
     } else if (item == "rockfall") {
-        if (course) course->startRockAttack();
+        if (course) course->hazards().startRockAttack();
         AudioManager::playSE("rock", -1);
     }
 }
@@ -270,9 +270,9 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         GameData::superDropNum = 0;
         RiderEvent end;
         end.action = RiderAction::EndDonabe;
-        const int gold = course ? course->getDBgoldContinue() : 0;
+        const int gold = course ? course->meters().dbGoldContinue() : 0;
         if (gold > 1) {
-            course->setDBgoldContinue(0);
+            course->meters().setDBgoldContinue(0);
             end.type = "goldEnd";
         } else if (gold == 1) {
             end.type = "goldContinue";
@@ -296,20 +296,20 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
             m_l.transitions.to(darkness, std::move(p));
         }
     } else if (item == "propeller") {
-        if (course) course->stopBirdAttack();
+        if (course) course->hazards().stopBirdAttack();
         AudioManager::stopSE("propeller");
         AudioManager::stopSE("crow");
     } else if (item == "sea") {
         const double cap = m_speed.endSea();
         if (course) {
-            course->stopFishAttack();
-            course->stopSeaAir();
+            course->hazards().stopFishAttack();
+            course->hazards().stopSeaAir();
         }
         flags().inSea = false;
-        CourseManager::outSea();
+        CourseBackdrop::outSea();
         m_speed.set(cap);
     } else if (item == "rockfall") {
-        if (course) course->stopRockAttack();
+        if (course) course->hazards().stopRockAttack();
         AudioManager::stopSE("rock");
     }
 }

@@ -59,7 +59,7 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
     m_takenGems.insert(gem.id());
 
     std::shared_ptr<CourseManager> course = m_l.lockCourse();
-    const CourseObject* record = course ? course->findObject(gem.id()) : nullptr;
+    const CourseObject* record = course ? course->objects().find(gem.id()) : nullptr;
 
     GemOutcome out;
     RiderEvent& e = out.event;
@@ -89,7 +89,7 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
             e.getNum = n >= 10 ? static_cast<int>(n / 10) + 1 : 1;
             e.getPoint = linePoints(e.getNum);
             e.getDropNum += e.getPoint;
-            if (course) course->exciteUp(e.getPoint);
+            if (course) course->meters().exciteUp(e.getPoint);
         }
     } else if (isGrowItem(a)) {
         CourseManager::updateTolviExp(1);  // the growth itself comes with the collision
@@ -100,17 +100,17 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
             if (slot == GameConst::MAX_BIG_GEM) {
                 e.isMaxBigGem = true;
                 if (course) {
-                    course->exciteUp(100);
-                    course->setDBAppearFlg(true);
-                    course->setDBGoldStartFlg(true);
+                    course->meters().exciteUp(100);
+                    course->schedule().dbAppearFlg = true;
+                    course->meters().setDBGoldStartFlg(true);
                 }
             }
             out.bigGemSlot = slot;
             out.bigGemColour = a.dropColor;
             if (course) {
-                if (slot == 1) course->setSuperDropNumColor1(a.dropColor);
-                else if (slot == 2) course->setSuperDropNumColor2(a.dropColor);
-                else course->setSuperDropNumColor3(a.dropColor);
+                if (slot == 1) course->meters().setSuperDropNumColor(1, a.dropColor);
+                else if (slot == 2) course->meters().setSuperDropNumColor(2, a.dropColor);
+                else course->meters().setSuperDropNumColor(3, a.dropColor);
             }
             e.getDropNum += 40;
         }
@@ -130,7 +130,7 @@ ContactOutcome PlayerContacts::collision(const ContactRecord& record, bool weari
     if (record.phase == engine::physics::ContactPhase::Ended) {
         if (a.attr != Attr::Ground) return out;
         std::shared_ptr<CourseManager> course = m_l.lockCourse();
-        const GroundPiece* piece = course ? course->findPiece(a.id) : nullptr;
+        const GroundPiece* piece = course ? course->builders().findPiece(a.id) : nullptr;
         if (!(piece && piece->continueGround)) out.groundEnded = a.id;
         return out;
     }
@@ -141,7 +141,7 @@ ContactOutcome PlayerContacts::collision(const ContactRecord& record, bool weari
 
     if (a.attr == Attr::Item && !wearing && !crashed && isWornItem(a.item)) {
         if (std::shared_ptr<CourseManager> course = m_l.lockCourse()) {
-            if (const CourseObject* sign = course->findObject(record.other.id())) sign->itemGroup.setAlpha(0);
+            if (const CourseObject* sign = course->objects().find(record.other.id())) sign->itemGroup.setAlpha(0);
         }
         m_l.physics().removeBody(record.otherBody);
         out.wear = a.item;

@@ -72,7 +72,7 @@ std::pair<bool, int> PlayerJumps::jump() {
         ++m_s.jumpCount;
         sparkle(1000 + 1000.0 * k);
         normalJump();
-        if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->exciteUp(1);
+        if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->meters().exciteUp(1);
         return {true, m_s.jumpCount};
     }
     return {false, m_s.jumpCount};
@@ -94,7 +94,7 @@ void PlayerJumps::normalJump() {
     if (m_s.landingCount >= 3) {
         p.setAngularVelocity(CHAIN_SPIN);
         sparkle(1000 + 1000.0 * std::min(m_s.landingCount - 3, 3));
-        if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->exciteUp(3);
+        if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->meters().exciteUp(3);
     } else {
         p.setRotate(JUMP_ROTATION);
     }
@@ -253,7 +253,7 @@ void PlayerJumps::stomp(Rider& other) {
     AudioManager::playSE("stepon");
     CourseManager::updateTolviExp(5);
     if (isSparkling() && !other.isGameover()) other.gameover();
-    if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->exciteUp(5);
+    if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->meters().exciteUp(5);
     const double k = pushScale();
     if (!other.isGameover()) {
         other.setVelocity(0, 0);

@@ -13,7 +13,7 @@ double PlayerLinks::fpsC() { return SystemUtility::FPS_C(); }
 
 void PlayerLinks::zoomTo(double scale) const {
     world.scale = scale;
-    if (std::shared_ptr<CourseManager> c = course.lock()) c->changeScale(false);
+    if (std::shared_ptr<CourseManager> c = course.lock()) c->camera().changeScale(false);
 }
 
 }  // namespace Riders

@@ -18,7 +18,7 @@ void PlayerRider::apply(const ContactOutcome& outcome) {
     if (!outcome.wear.empty()) {
         std::shared_ptr<CourseManager> c = course();
         m_models.startModel(outcome.wear);
-        if (outcome.bigPotTimer && c) c->setDBTimer();
+        if (outcome.bigPotTimer && c) c->meters().setDBTimer();
         if (m_disposed) return;
     }
     if (outcome.grow) m_growth.grow();

@@ -136,7 +136,7 @@ void PlayerRider::gameover() {
     m_jumps.liftOff();
     physics().setSensor(m_bodyId, true);
     if (m_models.state().isModel && m_models.holds("cave"))
-        if (std::shared_ptr<CourseManager> c = course()) c->blackoutOn();
+        if (std::shared_ptr<CourseManager> c = course()) c->hazards().blackoutOn();
     deleteModelAll();
     AudioManager::playSE("hit");
     RiderEvent event;

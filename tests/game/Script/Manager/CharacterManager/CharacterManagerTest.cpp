@@ -16,7 +16,7 @@ TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
     riders = std::make_unique<CharacterManager>(rt);
     EXPECT_FALSE(CharacterManager::getGrowStatus());
     EXPECT_FALSE(CourseLinks::getGrowStatus());
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     player->growth().grow();
     EXPECT_TRUE(CourseLinks::getGrowStatus());
@@ -25,7 +25,7 @@ TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
 }
 
 TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     ContactAttributes motor = kinds(Attr::Item);
     motor.item = "motor";
     const engine::physics::BodyId sign = box(300, -20, 20, 40, motor);
@@ -48,14 +48,14 @@ TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
 }
 
 TEST_F(CharacterManagerTest, AListenerThatEndsTheRaceInsideTheCrashIsSafe) {
-    course->createRoad(300, 0);
-    course->createHole(3000, 0);
+    course->builders().createRoad(300, 0);
+    course->builders().createHole(3000, 0);
     course->start();
     player = riders->addPlayer(world, course, [this](const Riders::RiderEvent& e) {
         if (e.action == Riders::RiderAction::Gameover) riders->dispose();
     });
     player->setMaxSpeed(350);
-    course->setCameraTarget(player);
+    course->camera().setCameraTarget(player);
     std::weak_ptr<Riders::PlayerRider> weak = player;
     player.reset();
     step(rt.fps() * 4);
@@ -64,7 +64,7 @@ TEST_F(CharacterManagerTest, AListenerThatEndsTheRaceInsideTheCrashIsSafe) {
 }
 
 TEST_F(CharacterManagerTest, RidersOutlivingTheirCourseStopAskingIt) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     auto rival = riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
     rival->setMaxSpeed(400);
@@ -78,7 +78,7 @@ TEST_F(CharacterManagerTest, RidersOutlivingTheirCourseStopAskingIt) {
 }
 
 TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     ASSERT_TRUE(stepUntil([&] { return player->x() > 1000; }, 600));  // well inside the road
@@ -91,7 +91,7 @@ TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
 }
 
 TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
     riders->addDokuro(world, course, 150, -100, 3400, player, 3, {});

@@ -20,7 +20,7 @@ double circleMass(double radius, double density) { return density * std::numbers
 class ModelsFixture : public RiderFixture {
 protected:
     void ride() {
-        course->createRoad(5000, 0);
+        course->builders().createRoad(5000, 0);
         addPlayer(false);
         ASSERT_TRUE(settle());
     }
@@ -122,7 +122,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     ride();
     for (int slot = 1; slot <= 3; ++slot)
         player->models().setBigGemColour(slot, c.colours[static_cast<std::size_t>(slot - 1)]);
-    course->setDBgoldContinue(c.goldContinue);
+    course->meters().setDBgoldContinue(c.goldContinue);
     GameData::superDropNum = 3;
     player->models().startModel(c.item);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(c.radius, 1), 1e-3);
@@ -141,7 +141,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     EXPECT_NEAR(*world->scale, 1, 1e-9);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
     EXPECT_FALSE(Riders::flags().inPot);
-    EXPECT_EQ(course->getDBgoldContinue(), c.goldContinue > 1 ? 0 : c.goldContinue);
+    EXPECT_EQ(course->meters().dbGoldContinue(), c.goldContinue > 1 ? 0 : c.goldContinue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +205,7 @@ TEST_F(ItemModelsTest, CrashInTheCaveKeepsTheDarknessUnderTheBlackout) {
 }
 
 TEST_F(ItemModelsTest, PropellerFlapsAndLandingOnACrowDropsIt) {
-    course->createRoad(5000, 0);
+    course->builders().createRoad(5000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     player->models().startModel("propeller");

@@ -18,7 +18,7 @@ class PlayerContactsTest : public ::testing::Test, public RiderFixture {
 protected:
     // A flat course long enough for every gem row, and the player rolling on it.
     void rideFlat() {
-        course->createRoad(3000, 0);
+        course->builders().createRoad(3000, 0);
         addPlayer(false);
         setSchedule([](CourseStretch& s) { s.isCave = true; });  // no big gem turns into a grow item
     }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(PlayerContactsTest, AGemIsTakenOnceHiddenAndNeverBlocks) {
     rideFlat();
-    const std::optional<engine::DisplayObject> gem = course->createGem(200, -10);
+    const std::optional<engine::DisplayObject> gem = course->builders().createGem(200, -10);
     ASSERT_TRUE(gem);
     rideTo(260);
     EXPECT_FALSE(gem->isVisible());
@@ -59,13 +59,13 @@ void PrintTo(const ChainCase& c, std::ostream* os) { *os << "chain " << c.chainB
 
 TEST_P(GemChainTest, EveryHundredthGemOfTheChainPaysABonus) {
     const ChainCase c = GetParam();
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     setSchedule([](CourseStretch& s) { s.isCave = true; });
     GameData::itemConnectGetNum = c.chainBefore;
     GemOptions options;
     options.isBig = c.big;
-    ASSERT_TRUE(course->createGem(200, -10, options));
+    ASSERT_TRUE(course->builders().createGem(200, -10, options));
     ASSERT_TRUE(stepUntil([&] { return !events.empty(); }, 120));
     EXPECT_EQ(events[0].connectBonus, c.connectBonus);
     EXPECT_EQ(events[0].getDropNum, c.getDropNum);
@@ -93,7 +93,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     const LineCase c = GetParam();
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     // The chain bonus must not fall on the last gem.
     GameData::itemConnectGetNum = 1000 + 1;
@@ -101,13 +101,13 @@ TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     std::vector<engine::DisplayObject> line;
     for (int i = 0; i < c.others; ++i) {
         const double y = i < c.missed ? -300 : -10;
-        line.push_back(*course->createGem(100 + 25.0 * i, y, normal));
+        line.push_back(*course->builders().createGem(100 + 25.0 * i, y, normal));
     }
     GemOptions last;
     last.isLast = true;
     last.objs = line;
     const double lastX = 100 + 25.0 * c.others + 30;
-    ASSERT_TRUE(course->createGem(lastX, -10, last));
+    ASSERT_TRUE(course->builders().createGem(lastX, -10, last));
     ASSERT_TRUE(stepUntil([&] { return player->x() > lastX + 40; }, 1200));
     const auto d = drops();
     ASSERT_EQ(static_cast<int>(d.size()), c.others - c.missed + 1) << c.name;
@@ -132,11 +132,11 @@ TEST_F(PlayerContactsTest, AGemSweptBehindStillCountsForItsLine) {
     rideFlat();
     GameData::itemConnectGetNum = 1001;
     std::vector<engine::DisplayObject> line;
-    for (int i = 0; i < 30; ++i) line.push_back(*course->createGem(100 + 25.0 * i, -10));
+    for (int i = 0; i < 30; ++i) line.push_back(*course->builders().createGem(100 + 25.0 * i, -10));
     GemOptions last;
     last.isLast = true;
     last.objs = line;
-    ASSERT_TRUE(course->createGem(900, -10, last));
+    ASSERT_TRUE(course->builders().createGem(900, -10, last));
     ASSERT_TRUE(stepUntil([&] { return player->x() > 950; }, 1200));
     int swept = 0;
     for (const auto& g : line) swept += !g.isValid();
@@ -151,9 +151,9 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     big.isBig = true;
     big.kind = "db";  // the course makes big gems of the clay-pot stretch even with a full set
     std::vector<int> colours;
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(course->createGem(150 + 60.0 * i, -10, big));
-    course->exciteUp(-80);
-    const int excite = course->getExcite();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(course->builders().createGem(150 + 60.0 * i, -10, big));
+    course->meters().exciteUp(-80);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     rideTo(400);
     const auto d = drops();
@@ -167,7 +167,7 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_EQ(GameData::superDropNum, 3);
     EXPECT_EQ(GameData::superDropCnt, 4);
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 12);
-    EXPECT_GT(course->getExcite(), excite + 50);
+    EXPECT_GT(course->meters().excite(), excite + 50);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
     EXPECT_TRUE(course->meters().dbGoldStartFlg());
     EXPECT_EQ(course->meters().superDropNumColor(1), player->models().state().bigGemColours[0]);
@@ -222,7 +222,7 @@ public:
 };
 
 TEST_P(RampLaunchTest, LaunchVelocityFollowsThePush) {
-    course->createRoad(1000, 0);
+    course->builders().createRoad(1000, 0);
     addPlayer(false);
     box(300, -12, 50, 24, kinds(Attr::JumpRamp));
     ASSERT_TRUE(settle());
@@ -245,7 +245,7 @@ TEST_P(RampLaunchTest, LaunchVelocityFollowsThePush) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, RampLaunchTest, ::testing::Values(30, 60));
 
 TEST_F(PlayerContactsTest, ACrashedRiderIsStillThrownUpByARamp) {
-    course->createRoad(1000, 0);
+    course->builders().createRoad(1000, 0);
     addPlayer(false);
     box(300, -12, 50, 24, kinds(Attr::JumpRamp));
     ASSERT_TRUE(settle());
@@ -276,7 +276,7 @@ public:
 };
 
 TEST_P(CannonLaunchTest, LandsAbout1070UnitsOnAtTheLaunchHeight) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     player->setMaxSpeed(GetParam().cap);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CannonLaunchTest,
                                            CannonCase{30, 500}));
 
 TEST_F(PlayerContactsTest, CannonFlightZoomsOutAndTheLandingZoomsBackAndClamps) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
     ASSERT_TRUE(stepUntil([&] { return !player->speed().clamped(); }, 240));
@@ -322,9 +322,9 @@ TEST_F(PlayerContactsTest, CannonFlightZoomsOutAndTheLandingZoomsBackAndClamps) 
 }
 
 TEST_F(PlayerContactsTest, LandingOnABreakablePlankLetsItFall) {
-    const GroundPiece left = course->createRoad(300, 0);
-    course->createHole(140, 0);
-    const GroundPiece right = course->createRoad(600, 0);
+    const GroundPiece left = course->builders().createRoad(300, 0);
+    course->builders().createHole(140, 0);
+    const GroundPiece right = course->builders().createRoad(600, 0);
     engine::DisplayObject plank = engine::display::newRect(world->courseLayer, 370, 0, 126, 5);
     engine::physics::BodyDef def;
     def.type = engine::physics::BodyType::Dynamic;
@@ -362,19 +362,19 @@ protected:
 };
 
 TEST_F(RiderTouchTest, PlayerLandingOnARivalFromAboveStompsIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 5, -10);
     // Falling on it as from a jump's apex: a hard contact.
     player->body().setPosition(r->x(), -40);
     player->setVelocity(0, 600);
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     ASSERT_TRUE(stepUntil([&] { return CourseManager::getTolviExp() >= exp + 5; }, 30));
     step();
-    EXPECT_EQ(course->getExcite(), excite + 5);
+    EXPECT_EQ(course->meters().excite(), excite + 5);
     EXPECT_LT(player->velocity().y, 0);       // bounced up
     EXPECT_LT(r->velocity().x, 0);            // knocked back
     EXPECT_FALSE(r->isGameover());            // no sparkle: not crashed
@@ -382,7 +382,7 @@ TEST_F(RiderTouchTest, PlayerLandingOnARivalFromAboveStompsIt) {
 }
 
 TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 5, -10);
@@ -401,7 +401,7 @@ TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
 }
 
 TEST_F(RiderTouchTest, ASideContactIsNoStomp) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 60, player->y());  // level with the player, in its way
@@ -412,16 +412,16 @@ TEST_F(RiderTouchTest, ASideContactIsNoStomp) {
 }
 
 TEST_F(RiderTouchTest, ARivalLandingOnThePlayerStompsIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     auto r = rival(player->x(), player->y() - 30);
     r->setMaxSpeed(350);  // keeping pace with the player while it falls on it
     r->setVelocity(player->velocity().x, 600);
-    ASSERT_TRUE(stepUntil([&] { return course->getExcite() <= excite - 10; }, 30));
+    ASSERT_TRUE(stepUntil([&] { return course->meters().excite() <= excite - 10; }, 30));
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 1);
     step();
     EXPECT_LT(r->velocity().y, 0);  // the rival bounces up
@@ -429,7 +429,7 @@ TEST_F(RiderTouchTest, ARivalLandingOnThePlayerStompsIt) {
 }
 
 TEST_F(RiderTouchTest, TheGhostCrashesWhenThePlayerTouchesIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto ghost = riders->addDokuro(world, course, player->x() + 60, player->y(), 3400, player, 289,
@@ -448,7 +448,7 @@ TEST_F(RiderTouchTest, TheGhostCrashesWhenThePlayerTouchesIt) {
 }
 
 TEST_F(RiderTouchTest, ARiderTouchingThePlayerInAPotCrashes) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     player->models().startModel("db");

@@ -60,12 +60,12 @@ TEST_P(ApexWindowTest, ExtraJumpOnlyInsideTheWindow) {
     start.jumpLock = true;  // extra jumps do not look at the lock
     const auto jumps = jumpsFrom(start);
     player->setVelocity(320, c.vy);
-    const double exciteBefore = course->getExcite();
+    const double exciteBefore = course->meters().excite();
     auto [ok, n] = jumps->jump();
     EXPECT_EQ(ok, c.accepted);
     EXPECT_EQ(n, c.accepted ? c.jumpCount + 1 : c.jumpCount);
     EXPECT_EQ(jumps->isSparkling(), c.accepted);
-    EXPECT_EQ(course->getExcite(), exciteBefore + (c.accepted && exciteBefore < 100 ? 1 : 0));
+    EXPECT_EQ(course->meters().excite(), exciteBefore + (c.accepted && exciteBefore < 100 ? 1 : 0));
 }
 
 // k = min(jumpCount − 2, 45); the window is |vy| ≤ 50 − k.
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerJumpsTest, ThirdLinkOfTheChainSpinsSparklesAndExcites) {
     addPlayer();
     ASSERT_TRUE(settle());
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
     Riders::JumpState start = player->jumps().state();
     start.landingCount = 2;
     start.chainWindow = true;
@@ -155,7 +155,7 @@ TEST_F(PlayerJumpsTest, ThirdLinkOfTheChainSpinsSparklesAndExcites) {
     ASSERT_TRUE(jumps->jump().first);
     EXPECT_EQ(jumps->state().landingCount, 3);
     EXPECT_TRUE(jumps->isSparkling());
-    EXPECT_EQ(course->getExcite(), excite + 3);
+    EXPECT_EQ(course->meters().excite(), excite + 3);
 }
 
 TEST_F(PlayerJumpsTest, LandingThenTapWithin150MsLinksTheChainLaterTapBreaksIt) {

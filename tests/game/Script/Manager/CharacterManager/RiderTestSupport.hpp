@@ -87,11 +87,11 @@ public:
     // The start platform (640 px flat from (0, 0)), the course started, the player made with
     // cap 350 and set as the course's camera target and player.
     std::shared_ptr<Riders::PlayerRider> addPlayer(bool withPlatform = true) {
-        if (withPlatform) course->createRoad(640, 0);
+        if (withPlatform) course->builders().createRoad(640, 0);
         course->start();
         player = riders->addPlayer(world, course, [this](const Riders::RiderEvent& e) { events.push_back(e); });
         player->setMaxSpeed(350);
-        course->setCameraTarget(player);
+        course->camera().setCameraTarget(player);
         course->setPlayer(player);
         return player;
     }
