@@ -61,6 +61,7 @@ struct Options {
     std::filesystem::path resourceDir;
     std::filesystem::path artDir;     // the rendered pictures (ResourceDir.hpp); empty: none
     Platform platform = Platform::Android;
+    std::string deviceModel = machineModelName();  // --device-model; default the machine's own
     int pixelWidth = 750;
     int fps = 60;                     // the program's frame-rate setting (filled by run())
     double contentHeight = Screen{}.contentHeight;  // the program's content height (filled by run())
