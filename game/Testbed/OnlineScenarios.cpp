@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Script/Data/SaveData.hpp"
+#include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/GameService.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "engine/app/Testbed.hpp"
@@ -16,6 +17,8 @@ void registerOnlineScenarios() {
         "game-network",
         [](engine::Runtime& rt, engine::DisplayObject view) {
             SaveData::init();
+            // The desktop stand-ins learn the game's names, as the entry point has them do.
+            DesktopStandInTables::install(rt);
             const auto& screen = rt.screen();
             auto back = engine::display::newRect(view, screen.contentWidth / 2, screen.contentHeight / 2,
                                                  screen.contentWidth, screen.contentHeight);
