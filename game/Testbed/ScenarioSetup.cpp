@@ -22,6 +22,13 @@ engine::Runtime& runtimeOf(const engine::Scene& scene) {
     return *runtime;
 }
 
+Session& sessionOf(engine::Runtime& runtime) {
+    if (Session* session = Session::find(runtime)) return *session;
+    auto session = std::make_shared<Session>(runtime);
+    runtime.events().addSystemListener([session](const engine::SystemEvent&) {});
+    return *session;
+}
+
 void startPhysics(engine::Runtime& runtime, double gravityY) {
     engine::physics::Physics& physics = runtime.physics();
     physics.setGravity(0, gravityY);

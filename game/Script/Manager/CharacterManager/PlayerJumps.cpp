@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
@@ -94,7 +95,7 @@ void PlayerJumps::normalJump() {
     }
     const double scale = m_p.fpsC() * m_p.forceScale();
     double y = (JUMP_IMPULSE - bonus) * scale;
-    if (static_cast<int>(SaveData::getSkillNo()) == Skill::HIGHER_JUMPS || GameData::tolviSkillName == "JUMPUP")
+    if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::HIGHER_JUMPS || GameData::tolviSkillName == "JUMPUP")
         y = FIXED_JUMP * scale;
     if (GameData::tolviSkillName == "TROVANEL_JUMP_UP") y += y * GameData::tolviSkillValue / 100;
     m_p.push(0, y);

@@ -1,6 +1,7 @@
 // The race scene: registration, creation in its order, the layers and the world group, show and
 // destroy.
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -99,18 +100,18 @@ void RaceScene::makeLayers() {
 void RaceScene::readRace() {
     m_s.rivals = Challenge::get(Challenge::RIVALS);
     const int count = static_cast<int>(m_s.rivals.size());
-    m_s.ladder = RaceScoring::ladder(SaveData::getChallengeNo(), count);
-    m_s.relievedTarget = RaceScoring::relievedTarget(m_s.rivals, SaveData::getChallengeNo(), SaveData::getChallengeCnt());
-    m_s.riderNo = RiderNumber::of(SaveData::getTolviCurrentNo());
-    const double item = SaveData::getSkillNo();
+    m_s.ladder = RaceScoring::ladder(SaveData::active().getChallengeNo(), count);
+    m_s.relievedTarget = RaceScoring::relievedTarget(m_s.rivals, SaveData::active().getChallengeNo(), SaveData::active().getChallengeCnt());
+    m_s.riderNo = RiderNumber::of(SaveData::active().getTolviCurrentNo());
+    const double item = SaveData::active().getSkillNo();
     m_s.stageItem = Skill::getData(item) ? static_cast<int>(item) : 0;
     m_s.stageType = GameData::stageType;
     m_s.challengeRace = m_s.stageType == "nomal";
-    m_s.playerLevel = SaveData::getLevel();
+    m_s.playerLevel = SaveData::active().getLevel();
     m_s.nextGhost = m_s.ladder.start;
     m_s.nextBeat = m_s.ladder.start;
     const RaceScoring::RiderSkill skill =
-        RaceScoring::riderSkill(m_s.riderNo, m_s.riderNo <= 15 ? SaveData::getTolviHaveNo(m_s.riderNo) : 0);
+        RaceScoring::riderSkill(m_s.riderNo, m_s.riderNo <= 15 ? SaveData::active().getTolviHaveNo(m_s.riderNo) : 0);
     GameData::tolviSkillName = skill.name;
     if (skill.name) GameData::tolviSkillValue = skill.value;
 }
@@ -137,7 +138,7 @@ void RaceScene::makeHudTexts() {
 }
 
 void RaceScene::shuffleGuestVoices() {
-    const double level = SaveData::getTolviHaveNo(6);
+    const double level = SaveData::active().getTolviHaveNo(6);
     m_rt.random().reseed(static_cast<std::uint64_t>(m_rt.wallClock().now()));
     const int n = level >= 1 && level <= 9 && level == std::floor(level) ? static_cast<int>(level) + 2 : 12;
     std::vector<int> voices(static_cast<std::size_t>(n));
@@ -169,9 +170,9 @@ void RaceScene::showBanner() {
     s.hideInterstitialOnly();
     if (SystemUtility::isAndroid()) {
         if (m_rt.random().integer(1, 100) <= BANNER_PERCENT_ANDROID)
-            s.showBanner("playing_banner", static_cast<int>(SaveData::getBannerAdSelectAndroid(1)));
+            s.showBanner("playing_banner", static_cast<int>(SaveData::active().getBannerAdSelectAndroid(1)));
     } else {
-        s.showBanner("playing_banner", static_cast<int>(SaveData::getBannerAdSelect(1)));
+        s.showBanner("playing_banner", static_cast<int>(SaveData::active().getBannerAdSelect(1)));
     }
 }
 
@@ -232,7 +233,7 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
     }
     if (m_s.crashed) return;
     setInput(true);
-    m_resumeSlot = SystemUtility::resumeEventListener().install(guarded([this] { pauseRace(); }));
+    m_resumeSlot = Session::active().resumeEventListener().install(guarded([this] { pauseRace(); }));
 }
 
 void RaceScene::destroy() {

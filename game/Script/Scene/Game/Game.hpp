@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
 #include "Script/Scene/Game/RaceBroadcast.hpp"
@@ -187,7 +188,7 @@ private:
     engine::DisplayObject m_tapArea;
     engine::DisplayObject m_jumpHint;
     DrawUtility::ButtonPtr m_pauseButton;
-    SystemUtility::HandlerRegistration m_resumeSlot;
+    Session::HandlerRegistration m_resumeSlot;
     TimerHandle m_pacing;
     TimerHandle m_speedRamp;
 

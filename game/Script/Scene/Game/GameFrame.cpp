@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -80,8 +81,8 @@ void RaceScene::checkChallengeRow() {
     if (l.pastEnd) return;
     const int k = m_s.nextBeat;
     if (k > l.last || !(score > RaceScoring::fullTarget(m_s.rivals, l, k))) return;
-    SaveData::setChallengeNo(k);
-    (void)SaveData::save();
+    SaveData::active().setChallengeNo(k);
+    (void)SaveData::active().save();
     m_s.nextBeat = k + 1;
     m_hud->markBeaten(static_cast<std::size_t>(k - l.start));
     const std::string beaten = RaceScoring::rival(m_s.rivals, k).name + "に勝った！";
@@ -103,7 +104,7 @@ void RaceScene::checkRival(double d) {
     m_s.rivalCheckDone = true;
     if (m_s.riderNo == 3 || m_s.riderNo == 12) {
         const auto r = m_rt.random().integer(1, 20);
-        if (r <= escapeThreshold(SaveData::getTolviHaveNo(m_s.riderNo))) {
+        if (r <= escapeThreshold(SaveData::active().getTolviHaveNo(m_s.riderNo))) {
             m_s.rivalCheckDone = false;  // drawn again in the next frame that still reads 800 m
             return;
         }
