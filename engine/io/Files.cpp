@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
 
 namespace engine::io {
 namespace {
@@ -70,8 +69,8 @@ bool writeSyncClose(Fd& fd, const std::filesystem::path& path, std::string_view 
 
 }  // namespace
 
-std::filesystem::path documentsPath(std::string_view name) {
-    return Runtime::active().documentsDir() / std::filesystem::path(std::string(name));
+std::filesystem::path documentsPath(const std::filesystem::path& documentsDir, std::string_view name) {
+    return documentsDir / std::filesystem::path(std::string(name));
 }
 
 bool exists(const std::filesystem::path& path) {

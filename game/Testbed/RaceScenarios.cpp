@@ -1,7 +1,6 @@
 // The race's test-bed scenario: the real race scene, entered as the run action enters it.
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/ScenarioSetup.hpp"
-#include "Script/Session.hpp"
 
 #include <cstdio>
 

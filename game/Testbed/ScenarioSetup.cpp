@@ -1,4 +1,5 @@
 #include "Testbed/ScenarioSetup.hpp"
+#include "Script/Session.hpp"
 
 #include <utility>
 
@@ -50,8 +51,8 @@ std::shared_ptr<WorldGroup> makeTitleWorld(engine::DisplayObject view, engine::D
 }
 
 void startCourse(engine::Runtime& runtime, CourseManager& course, engine::DisplayObject background) {
-    course.createBG(background);
-    course.createRoad(runtime.screen().contentWidth, 0);
+    course.backdrop().createBG(background);
+    course.builders().createRoad(runtime.screen().contentWidth, 0);
     course.start();
 }
 

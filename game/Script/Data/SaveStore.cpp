@@ -82,7 +82,7 @@ SaveData::SaveData(std::filesystem::path documentsDir, const engine::time::WallC
     : m_dir(std::move(documentsDir)), m_clock(clock) {}
 
 std::filesystem::path SaveData::pathOf(std::string_view fileName) const {
-    return m_dir / std::filesystem::path(std::string(fileName));
+    return io::documentsPath(m_dir, fileName);
 }
 
 std::optional<std::string> SaveData::readStored(std::string_view fileName) const {

@@ -36,11 +36,15 @@ engine::Runtime* runRuntime() { return engine::Runtime::find(g_run.launch); }
 
 const char* documentName() { return SystemUtility::DEBUG_MODE ? DOCUMENT_NAME_DEV : DOCUMENT_NAME; }
 
+std::filesystem::path documentsFile(std::string_view name) {
+    return engine::io::documentsPath(engine::Runtime::active().documentsDir(), name);
+}
+
 std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
 
 void writeVersionFile(const std::string& text) {
-    const auto path = engine::io::documentsPath(VERSION_FILE);
-    const auto temp = engine::io::documentsPath(std::string(VERSION_FILE) + ".tmp");
+    const auto path = documentsFile(VERSION_FILE);
+    const auto temp = documentsFile(std::string(VERSION_FILE) + ".tmp");
     if (!engine::io::writeFileSynced(temp, text) || !engine::io::renameReplace(temp, path))
         engine::log::print(std::string("DataUpdater: cannot write ") + VERSION_FILE);
 }
@@ -64,12 +68,12 @@ void downloadFailed() {
     SaveData::active().setIsDownloadedZip(1);
     (void)SaveData::active().save();
     if (g_run.progress) g_run.progress->remove();
-    engine::io::removeFile(engine::io::documentsPath(ARCHIVE_FILE));
+    engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
 
 void checkForLocalUpdateDataFile() {
-    const auto path = engine::io::documentsPath(VERSION_FILE);
+    const auto path = documentsFile(VERSION_FILE);
     if (auto text = engine::io::readFile(path, 4096)) {
         g_run.storedVersionText = *text;
     } else {
@@ -90,7 +94,7 @@ void zipListener(const engine::io::ZipResult& result) {
     writeVersionFile(versionText(g_run.documentVersion));
     SaveData::active().setIsDownloadedZip(1);
     (void)SaveData::active().save();
-    engine::io::removeFile(engine::io::documentsPath(ARCHIVE_FILE));
+    engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
 
@@ -144,7 +148,7 @@ void downZipFileProcess(const std::string& zipName) {
     request.method = engine::net::Method::Get;
     request.url = address;
     g_run.transfer = rt->http().download(
-        std::move(request), engine::io::documentsPath(ARCHIVE_FILE), networkListenerZipFile);
+        std::move(request), documentsFile(ARCHIVE_FILE), networkListenerZipFile);
 }
 
 void getChallengerData() {
@@ -153,7 +157,7 @@ void getChallengerData() {
 }
 
 void saveChallengeData(const std::string& sheet) {
-    if (!engine::io::writeFileSynced(engine::io::documentsPath(CHALLENGE_FILE), sheet))
+    if (!engine::io::writeFileSynced(documentsFile(CHALLENGE_FILE), sheet))
         engine::log::print(std::string("DataUpdater: cannot write ") + CHALLENGE_FILE);
     getChallengerData();
 }
@@ -213,8 +217,8 @@ void networkListenerRequest(const engine::net::Response& response) {
         endWithFlags();
         return;
     }
-    const auto path = engine::io::documentsPath(documentName());
-    const auto temp = engine::io::documentsPath(std::string(documentName()) + ".tmp");
+    const auto path = documentsFile(documentName());
+    const auto temp = documentsFile(std::string(documentName()) + ".tmp");
     if (!engine::io::writeFileSynced(temp, response.body) || !engine::io::renameReplace(temp, path)) {
         engine::log::print(std::string("DataUpdater: cannot store ") + documentName());
         engine::io::removeFile(temp);
