@@ -7,6 +7,7 @@
 #include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/GameService.hpp"
 #include "Script/Util/DrawUtility.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/services/Services.hpp"
@@ -16,7 +17,8 @@ void registerOnlineScenarios() {
     engine::app::registerSceneScenario(
         "game-network",
         [](engine::Runtime& rt, engine::DisplayObject view) {
-            SaveData::init();
+            SaveData& save = ScenarioSetup::sessionOf(rt).saveData();
+            save.init();
             // The desktop stand-ins learn the game's names, as the entry point has them do.
             DesktopStandInTables::install(rt);
             const auto& screen = rt.screen();
@@ -26,12 +28,12 @@ void registerOnlineScenarios() {
             DrawUtility::newText(view, "game-network: tap to list the achievements", screen.contentWidth / 2,
                                  screen.contentHeight - 60, 24);
             // The service belongs to the scene: a shared owner held by the background's handler.
-            auto service = std::make_shared<GameService>(rt);
+            auto service = std::make_shared<GameService>(rt, save);
             // On iOS the game network itself signs in; on Android the extension's sign-in does.
             auto& network = rt.services().gameNetwork();
             (void)network.init({});
             if (rt.platform() == engine::Platform::Android) {
-                SaveData::setIsGameServiceLoginTry(false);
+                save.setIsGameServiceLoginTry(false);
                 service->login({});
             }
             service->sendHiscore(123456);

@@ -31,11 +31,14 @@ TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndS
     core_test::CoreRuntime core(core_test::onPlatform(engine::Platform::IOS));
     engine::Runtime& rt = core.rt();
     engine::backend::installMetrics(rt);
-    SaveData::init();
-    SaveData::setLevel(3);
-    SaveData::setIsLudaraOn(1.0);
-    ASSERT_TRUE(SaveData::save());
-    ASSERT_TRUE(Main::load(rt));
+    // The save as a player at level 3 with the ranking service on has it.
+    SaveData& prepared = core.session().saveData();
+    prepared.init();
+    prepared.setLevel(3);
+    prepared.setIsLudaraOn(1.0);
+    ASSERT_TRUE(prepared.save());
+    auto session = Main::load(rt);
+    ASSERT_TRUE(session);
     core.system(engine::SystemEventType::ApplicationStart);
     for (int f = 0; f < 60 * 4 && rt.scenes().currentSceneName() != ReTitle::SCENE_NAME; ++f) rt.step();
     ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);
@@ -44,7 +47,7 @@ TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndS
     ASSERT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
     for (int f = 0; f < 60 * 300 && rt.scenes().currentSceneName() == Game::SCENE_NAME; ++f) {
         if (f >= 40 && f % 20 == 0) tap(rt, 320, 700);
-        if (f % 60 == 59) SystemUtility::backKeyListener().call();
+        if (f % 60 == 59) session->backKeyListener().call();
         rt.step();
     }
     ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);

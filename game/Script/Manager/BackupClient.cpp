@@ -59,7 +59,8 @@ std::optional<std::string> withAppId(const std::string& text, const std::string&
 
 }  // namespace
 
-BackupClient::BackupClient(engine::Runtime& rt) : m_rt(rt), m_callers(std::make_shared<Callers>()) {}
+BackupClient::BackupClient(engine::Runtime& rt, SaveData& save)
+    : m_rt(rt), m_save(save), m_callers(std::make_shared<Callers>()) {}
 
 BackupClient::~BackupClient() = default;
 
@@ -84,8 +85,8 @@ engine::CallToken BackupClient::postUserData(UploadListener listener) {
     const std::uint64_t key = m_callers->add([listener = std::move(listener)](bool, const UploadResult& r) {
         if (listener) listener(r);
     });
-    nlohmann::json body = {{"app_id", SaveData::getAppID()}, {"json_data", SaveData::getJsonData()}};
-    if (const std::string code = SaveData::getBackupCode(); !code.empty()) body["code"] = code;
+    nlohmann::json body = {{"app_id", m_save.getAppID()}, {"json_data", m_save.getJsonData()}};
+    if (const std::string code = m_save.getBackupCode(); !code.empty()) body["code"] = code;
     m_requests[key] = send("/backup", body.dump(), [this, key](const engine::net::Response& r) { onUpload(r, key); });
     return engine::CallToken(m_callers, key);
 }
@@ -95,8 +96,8 @@ void BackupClient::onUpload(const engine::net::Response& response, std::uint64_t
     result.status = response.isError ? 0 : response.status;
     if (!response.isError && response.status == 200) {
         if (auto code = textMember(response.body, "code"); code && !code->empty()) {
-            SaveData::setBackupCode(*code);
-            (void)SaveData::save();
+            m_save.setBackupCode(*code);
+            (void)m_save.save();
             result.ok = true;
             result.code = *code;
         } else {
@@ -123,11 +124,11 @@ void BackupClient::onRestore(const engine::net::Response& response, std::uint64_
     bool ok = false;
     if (!response.isError && response.status == 200) {
         const auto text = textMember(response.body, "json_data");
-        const auto document = text ? withAppId(*text, SaveData::getAppID()) : std::nullopt;
+        const auto document = text ? withAppId(*text, m_save.getAppID()) : std::nullopt;
         if (!document) {
             engine::log::print("Backup: the restore's answer holds no save document; the save is kept");
         } else {
-            ok = SaveData::saveFromJsonData(*document);
+            ok = m_save.saveFromJsonData(*document);
         }
     }
     if (Toast::hasLayer(m_rt)) Toast::show(m_rt, ok ? RESTORE_DONE_TEXT : RESTORE_FAILED_TEXT, TOAST_Y);

@@ -20,7 +20,8 @@
 // (BackupSettings.hpp), which goes only to the backup host, over https or to a loopback host.
 // Neither bodies, codes nor tokens are ever written to the log.
 //
-// Given the runtime (its HTTP client and documents directory), which must outlive the client.
+// Given the runtime (its HTTP client and documents directory) and the save store, which must
+// outlive the client.
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 namespace engine {
 class Runtime;
 }
+class SaveData;
 
 class BackupClient {
 public:
@@ -46,7 +48,7 @@ public:
     };
     using UploadListener = std::function<void(const UploadResult&)>;
 
-    explicit BackupClient(engine::Runtime& rt);
+    BackupClient(engine::Runtime& rt, SaveData& save);
     ~BackupClient();
     BackupClient(const BackupClient&) = delete;
     BackupClient& operator=(const BackupClient&) = delete;
@@ -67,6 +69,7 @@ private:
     void onRestore(const engine::net::Response& response, std::uint64_t caller);
 
     engine::Runtime& m_rt;
+    SaveData& m_save;
     std::shared_ptr<Callers> m_callers;
     std::map<std::uint64_t, engine::CallToken> m_requests;  // by caller key
 };

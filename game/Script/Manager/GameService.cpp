@@ -22,7 +22,7 @@ bool isErrorEvent(const NativeMessage& m) {
 
 }  // namespace
 
-GameService::GameService(engine::Runtime& rt) : m_rt(rt) {}
+GameService::GameService(engine::Runtime& rt, SaveData& save) : m_rt(rt), m_save(save) {}
 
 bool GameService::isAndroid() const { return m_rt.platform() == engine::Platform::Android; }
 bool GameService::isSimulator() const { return m_rt.platform() == engine::Platform::Simulator; }
@@ -30,15 +30,15 @@ bool GameService::isSimulator() const { return m_rt.platform() == engine::Platfo
 void GameService::login(std::function<void()> onSignedIn) {
     if (isSimulator()) return;
     if (isAndroid()) {
-        if (SaveData::getIsGameServiceLoginTry()) return;  // one attempt per launch
+        if (m_save.getIsGameServiceLoginTry()) return;  // one attempt per launch
         m_androidLogin = m_rt.services().nativeExtension().callAsync(
             "gpgsInit",
             [callback = std::move(onSignedIn)](const NativeMessage& m) {
                 if (!isErrorEvent(m) && callback) callback();
             },
             {});
-        SaveData::setIsGameServiceLoginTry(true);
-        (void)SaveData::save();
+        m_save.setIsGameServiceLoginTry(true);
+        (void)m_save.save();
         return;
     }
     m_iosInit = m_rt.services().gameNetwork().init([this](const engine::services::GameNetworkEvent& e) {
@@ -49,7 +49,7 @@ void GameService::login(std::function<void()> onSignedIn) {
 }
 
 void GameService::onLocalPlayer(bool authenticated) {
-    if (authenticated) SaveData::setAutoLoginSns(true);
+    if (authenticated) m_save.setAutoLoginSns(true);
 }
 
 std::optional<int> GameService::isSignedIn() {

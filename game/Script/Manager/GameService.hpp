@@ -11,8 +11,8 @@
 // is never called there. Reports while not signed in (Android) are dropped.
 //
 // The object owns its call tokens, so no answer reaches it after it is gone; it is given the
-// runtime (platform, the native extension and the game network through its services), which
-// must outlive it.
+// runtime (platform, the native extension and the game network through its services) and the
+// save store (the try flag, main/autologin_sns), which must outlive it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +23,7 @@
 namespace engine {
 class Runtime;
 }
+class SaveData;
 
 class GameService final : public Online::GameNetwork {
 public:
@@ -31,7 +32,7 @@ public:
     // The stage type whose races have the long-ride achievements ("nomal" sic: the challenge race).
     static constexpr const char* LONG_RIDE_STAGE_TYPE = "nomal";
 
-    explicit GameService(engine::Runtime& rt);
+    GameService(engine::Runtime& rt, SaveData& save);
 
     void login(std::function<void()> onSignedIn) override;
     [[nodiscard]] std::optional<int> isSignedIn() override;
@@ -52,6 +53,7 @@ private:
     void onLocalPlayer(bool authenticated);
 
     engine::Runtime& m_rt;
+    SaveData& m_save;
     engine::CallToken m_androidLogin;
     engine::CallToken m_iosInit;
     engine::CallToken m_iosPlayer;

@@ -5,7 +5,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
-AdPlacements::AdPlacements(engine::Runtime& rt, Online::Ranking& ranking) : m_rt(rt), m_ranking(ranking) {}
+AdPlacements::AdPlacements(engine::Runtime& rt, SaveData& save, Online::Ranking& ranking)
+    : m_rt(rt), m_save(save), m_ranking(ranking) {}
 
 bool AdPlacements::callsProvider() const { return m_rt.platform() != engine::Platform::Simulator; }
 
@@ -40,8 +41,8 @@ void AdPlacements::hideInterstitialOnly() {
 
 void AdPlacements::showInterstitial(const std::string& kind, int network) {
     if (!callsProvider() || !online()) return;
-    const int click = SaveData::getAdgeneClickFlagAndroid() == 1 ? 1 : 0;
-    const auto p = AdPlacementTable::interstitial(m_rt.platform(), kind, network, click, SaveData::getWallAdSelect());
+    const int click = m_save.getAdgeneClickFlagAndroid() == 1 ? 1 : 0;
+    const auto p = AdPlacementTable::interstitial(m_rt.platform(), kind, network, click, m_save.getWallAdSelect());
     if (p) m_rt.services().ads().show(p->name, p->options);
 }
 

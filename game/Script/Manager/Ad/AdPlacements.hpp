@@ -9,11 +9,13 @@
 //   simulator      no provider call at all; the video state stays the last one kept (2 at start)
 //
 // The object owns its one piece of state, the last video state read, and is given the runtime
-// (platform, the provider through its services) and the ranking service (the online gate). Both
-// must outlive it.
+// (platform, the provider through its services), the save store (the network choices it reads)
+// and the ranking service (the online gate). All must outlive it.
 #include <string>
 
 #include "Script/Manager/Online/OnlineServices.hpp"
+
+class SaveData;
 
 namespace engine {
 class Runtime;
@@ -26,7 +28,7 @@ public:
     static constexpr const char* APPLICATION_ID = "myProviderSpecificApplicationID";
     static constexpr int INITIAL_VIDEO_STATE = 2;
 
-    AdPlacements(engine::Runtime& rt, Online::Ranking& ranking);
+    AdPlacements(engine::Runtime& rt, SaveData& save, Online::Ranking& ranking);
 
     void initBanner() override;
     void initVideo() override {}
@@ -49,6 +51,7 @@ private:
     [[nodiscard]] bool online() const;
 
     engine::Runtime& m_rt;
+    SaveData& m_save;
     Online::Ranking& m_ranking;
     int m_videoState = INITIAL_VIDEO_STATE;
 };

@@ -5,25 +5,25 @@
 
 namespace Ludara {
 
-int applyLifeGift(int n) {
+int applyLifeGift(SaveData& save, int n) {
     if (n <= 0) return 0;
-    const int lives = SaveData::getLife();
+    const int lives = save.getLife();
     const int most = GameConst::MAX_LIFE_NUM;
     if (lives < most && lives + n < most) {
-        SaveData::setLife(lives + n);
-        (void)SaveData::save();
+        save.setLife(lives + n);
+        (void)save.save();
         return n;
     }
     if (lives < most) {
-        SaveData::setBonusLife(SaveData::getBonusLife() + lives + n - most);
-        (void)SaveData::save();
-        SaveData::setLife(most);
-        SaveData::setLifeTime(0);
-        (void)SaveData::save();
+        save.setBonusLife(save.getBonusLife() + lives + n - most);
+        (void)save.save();
+        save.setLife(most);
+        save.setLifeTime(0);
+        (void)save.save();
         return most - lives;
     }
-    SaveData::setBonusLife(SaveData::getBonusLife() + n);
-    (void)SaveData::save();
+    save.setBonusLife(save.getBonusLife() + n);
+    (void)save.save();
     return 0;
 }
 

@@ -52,7 +52,7 @@ void LudaraAnswers::asyncAutoLogin(const Message& m) {
 
 void LudaraAnswers::activateTwitterSession() {
     m_service.updateLudaraId();
-    if (SaveData::getLudaraAutologin() == 1) m_service.asyncBindTwitterAccount();
+    if (m_service.saveData().getLudaraAutologin() == 1) m_service.asyncBindTwitterAccount();
 }
 
 void LudaraAnswers::asyncBindTwitterAccount(const Message& m) {
@@ -70,8 +70,8 @@ void LudaraAnswers::getFriendsListSize(const Message& m) {
     const auto count = numberAt(m, 3);
     if (!count) return;
     const int n = std::clamp(static_cast<int>(*count), 0, MAX_LIST_ROWS);
-    SaveData::setFriendListNum(n);
-    (void)SaveData::save();
+    m_service.saveData().setFriendListNum(n);
+    (void)m_service.saveData().save();
     LudaraState& s = m_service.state();
     s.friendRowsRequested = n;
     if (n > 0) {
@@ -154,10 +154,10 @@ void LudaraAnswers::asyncReceivePresent(const Message& m) {
         const int k = static_cast<int>(s.presents.size());
         s.presents.clear();
         if (k > 0) m_service.setPresentLife(k);
-        Hooks::mainMenuSeenLudaraPresentAlert().call(true);
+        m_service.hooks().mainMenuSeenLudaraPresentAlert.call(true);
     } else if (category == REQUEST_LIFE) {
         s.presentRequests.clear();
-        Hooks::mainMenuSeenLudaraRequestAlert().call(true);
+        m_service.hooks().mainMenuSeenLudaraRequestAlert.call(true);
     }
     m_service.successMessage(methodOf(m), category);
 }

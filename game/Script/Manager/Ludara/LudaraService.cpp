@@ -13,8 +13,10 @@ namespace Ludara {
 
 using engine::services::NativeArgs;
 
-LudaraService::LudaraService(engine::Runtime& rt)
-    : m_calls(rt, [this](const engine::services::NativeMessage& m) { onRecieveLudaraMessage(m); }),
+LudaraService::LudaraService(engine::Runtime& rt, SaveData& save, Hooks::Slots& hooks)
+    : m_save(save),
+      m_hooks(hooks),
+      m_calls(rt, [this](const engine::services::NativeMessage& m) { onRecieveLudaraMessage(m); }),
       m_answers(std::make_unique<LudaraAnswers>(*this)) {}
 
 LudaraService::~LudaraService() = default;
@@ -27,7 +29,7 @@ void LudaraService::refresh(int& flag, const std::string& name) {
 // ---- Account and network ---------------------------------------------------------------------
 
 void LudaraService::init() {
-    if (online()) m_calls.async("init", {static_cast<double>(SaveData::getLudaraAutologin())});
+    if (online()) m_calls.async("init", {static_cast<double>(m_save.getLudaraAutologin())});
 }
 
 int LudaraService::getActiveNetworkInfo() {
@@ -87,7 +89,7 @@ void LudaraService::asyncRegisterDevice(const std::string& deviceToken) {
 void LudaraService::asyncUpdateUserAccessPage(const std::string& page) {
     if (!m_calls.isAndroid() || !online()) return;
     const auto today = m_calls.runtime().wallClock().local();
-    if (!isInsideInstallWindow(today.year, today.yday, SaveData::getInstallYear(), SaveData::getInstallDay())) return;
+    if (!isInsideInstallWindow(today.year, today.yday, m_save.getInstallYear(), m_save.getInstallDay())) return;
     m_calls.async("asyncUpdateUserAccessPage", {page});
 }
 
@@ -103,8 +105,8 @@ std::optional<std::string> LudaraService::getDisplayName() {
         }
         const auto& name = m_state.ludaraDisplayName;
         if (name && !name->empty() && *name != NO_NAME) {
-            SaveData::setPlayerName(*name);
-            SaveData::setIsLudaraRanking(true);
+            m_save.setPlayerName(*name);
+            m_save.setIsLudaraRanking(true);
         }
     }
     return m_state.ludaraDisplayName;
@@ -241,16 +243,16 @@ void LudaraService::asyncReceivePresent(const std::string& a, const std::string&
 }
 
 void LudaraService::presentAlertOnOff() {
-    if (m_state.isPresent) Hooks::mainMenuSeenLudaraPresentAlert().call(false);
-    if (m_state.isRequest) Hooks::mainMenuSeenLudaraRequestAlert().call(false);
+    if (m_state.isPresent) m_hooks.mainMenuSeenLudaraPresentAlert.call(false);
+    if (m_state.isRequest) m_hooks.mainMenuSeenLudaraRequestAlert.call(false);
 }
 
 void LudaraService::setPresentLife(int n) {
     if (n <= 0) return;
-    const int added = applyLifeGift(n);
-    if (added > 0) Hooks::mainMenuAddLife().call(added);
-    Hooks::mainMenuShowPlusLife().call();
-    Hooks::mainMenuMovieAdHide().call();
+    const int added = applyLifeGift(m_save, n);
+    if (added > 0) m_hooks.mainMenuAddLife.call(added);
+    m_hooks.mainMenuShowPlusLife.call();
+    m_hooks.mainMenuMovieAdHide.call();
 }
 
 // ---- Analytics -------------------------------------------------------------------------------
@@ -265,7 +267,7 @@ void LudaraService::alertMessage(const std::string& name) {
 
 void LudaraService::onRecieveLudaraMessage(const engine::services::NativeMessage& message) {
     m_answers->dispatch(message);
-    (void)SaveData::save();
+    (void)m_save.save();
 }
 
 }  // namespace Ludara

@@ -10,15 +10,18 @@
 // arrives after the service is gone (its call tokens go with it).
 //
 // Dependencies, given at construction: the runtime (platform, wall clock, the native extension
-// through its services). The save document is reached through SaveData; the main menu's refresh
-// functions through their hooks (Hooks.hpp), which do nothing while no menu has filled them.
+// through its services), the save store, and the hooks through which the main menu's refresh
+// functions are called (they do nothing while no menu has filled them). All must outlive it.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Script/Manager/Ludara/LudaraCalls.hpp"
 #include "Script/Manager/Ludara/LudaraState.hpp"
+#include "Script/Hooks.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
+
+class SaveData;
 
 namespace Ludara {
 
@@ -26,7 +29,7 @@ class LudaraAnswers;
 
 class LudaraService final : public Online::Ranking {
 public:
-    explicit LudaraService(engine::Runtime& rt);
+    LudaraService(engine::Runtime& rt, SaveData& save, Hooks::Slots& hooks);
     ~LudaraService() override;
     LudaraService(const LudaraService&) = delete;
     LudaraService& operator=(const LudaraService&) = delete;
@@ -34,6 +37,8 @@ public:
     [[nodiscard]] const LudaraState& state() const { return m_state; }
     [[nodiscard]] LudaraState& state() { return m_state; }
     [[nodiscard]] LudaraCalls& calls() { return m_calls; }
+    [[nodiscard]] SaveData& saveData() { return m_save; }
+    [[nodiscard]] Hooks::Slots& hooks() { return m_hooks; }
 
     // ---- Account and network -----------------------------------------------------------------
     void init() override;  // online: native init with ludara/ludaraAutologin
@@ -113,6 +118,8 @@ private:
     void refresh(int& flag, const std::string& name);
     void moveFriendsToTemp();
 
+    SaveData& m_save;
+    Hooks::Slots& m_hooks;
     LudaraState m_state;
     LudaraCalls m_calls;
     std::unique_ptr<LudaraAnswers> m_answers;

@@ -1,19 +1,21 @@
 #include "Script/Manager/Online/OnlineModules.hpp"
 
 #include "Script/Data/SaveData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "engine/core/Runtime.hpp"
 
-OnlineModules::OnlineModules(engine::Runtime& rt)
-    : m_ranking(rt),
-      m_ads(rt, m_ranking),
-      m_gameService(rt),
-      m_backup(rt),
+OnlineModules::OnlineModules(engine::Runtime& rt, Session& session)
+    : m_save(session.saveData()),
+      m_ranking(rt, session.saveData(), session.hooks()),
+      m_ads(rt, session.saveData(), m_ranking),
+      m_gameService(rt, session.saveData()),
+      m_backup(rt, session.saveData()),
       m_rankingSlot(Online::rankingSlot().install(m_ranking)),
       m_adsSlot(Online::adsSlot().install(m_ads)),
       m_gameNetworkSlot(Online::gameNetworkSlot().install(m_gameService)),
-      m_fetchPresents(Hooks::ludaraAsyncFetchPresents().set([this] { m_ranking.asyncFetchPresents(); })),
-      m_registerDevice(Hooks::ludaraAsyncRegisterDevice().set(
+      m_fetchPresents(session.hooks().ludaraAsyncFetchPresents.set([this] { m_ranking.asyncFetchPresents(); })),
+      m_registerDevice(session.hooks().ludaraAsyncRegisterDevice.set(
           [this](const std::string& token) { m_ranking.asyncRegisterDevice(token); })) {}
 
 void OnlineModules::startForLaunch() {
@@ -21,9 +23,9 @@ void OnlineModules::startForLaunch() {
     m_started = true;
     m_ads.initBanner();
     m_ads.initVideo();
-    if (SaveData::getIsLudaraOn() == 1) {
+    if (m_save.getIsLudaraOn() == 1) {
         m_ranking.init();
-        if (m_ranking.calls().isIOS() && SaveData::isNotificationOn()) Notification::registerPushNotifications();
+        if (m_ranking.calls().isIOS() && m_save.isNotificationOn()) Notification::registerPushNotifications();
     }
-    if (SaveData::getAutoLoginSns()) m_gameService.login({});
+    if (m_save.getAutoLoginSns()) m_gameService.login({});
 }

@@ -1,8 +1,9 @@
 #pragma once
 // OnlineModules: the game's online services for one run — the social ranking service, the ad
-// placements, the game service and the backup client — made together on one runtime, installed
-// in their slots (OnlineServices.hpp) and in the ranking service's push hooks (Hooks.hpp), and
-// taken out of all of them again when the object goes. The entry point owns it for the run.
+// placements, the game service and the backup client — made together on one runtime and session,
+// installed in their slots (OnlineServices.hpp) and in the session's ranking-service hooks
+// (ludaraAsyncFetchPresents, ludaraAsyncRegisterDevice), and taken out of all of them again when
+// the object goes. The entry point owns it for the run, beside the session.
 #include <memory>
 
 #include "Script/Hooks.hpp"
@@ -15,11 +16,12 @@
 namespace engine {
 class Runtime;
 }
+class Session;
 
 class OnlineModules {
 public:
-    // `rt` must outlive the object.
-    explicit OnlineModules(engine::Runtime& rt);
+    // `rt` and `session` must outlive the object.
+    OnlineModules(engine::Runtime& rt, Session& session);
     OnlineModules(const OnlineModules&) = delete;
     OnlineModules& operator=(const OnlineModules&) = delete;
 
@@ -35,6 +37,7 @@ public:
     void startForLaunch();
 
 private:
+    SaveData& m_save;
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;
     GameService m_gameService;

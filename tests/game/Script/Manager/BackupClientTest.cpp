@@ -25,9 +25,9 @@ struct Install {
     explicit Install(const test_support::TestServerProcess& server) {
         core_test::writeFile(core.dir() / BackupSettings::BACKUP_SETTINGS_FILE,
                              nlohmann::json{{"endpoint", server.base() + "/item"}, {"authorization", KEY}}.dump());
-        SaveData::init();
+        save.init();
         Backup::initAppID();
-        (void)SaveData::save();
+        (void)save.save();
         Toast::createLayer();
     }
     BackupClient::UploadResult upload() {
@@ -47,7 +47,8 @@ struct Install {
     std::string mainFile() { return core_test::readFile(core.dir() / SaveData::MAIN_FILE).value_or(""); }
 
     core_test::CoreRuntime core;
-    BackupClient client{core.rt()};
+    SaveData& save = core.session().saveData();
+    BackupClient client{core.rt(), save};
 };
 
 nlohmann::json record(test_support::TestServerProcess& server, std::size_t fromEnd = 0) {
@@ -62,12 +63,12 @@ TEST(BackupClient, TheUploadAsTheServerRecordedItAndTheCodeOnTheNextOne) {
     std::vector<std::string> log;
     engine::log::SinkScope sink([&](std::string_view line) { log.emplace_back(line); });
     Install a(server);
-    SaveData::setLevel(12);
+    a.save.setLevel(12);
     const auto first = a.upload();
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(first.code.size(), 6u);
-    EXPECT_EQ(SaveData::getBackupCode(), first.code);
+    EXPECT_EQ(a.save.getBackupCode(), first.code);
 
     auto r = record(server);
     EXPECT_EQ(r["method"], "POST");
@@ -76,7 +77,7 @@ TEST(BackupClient, TheUploadAsTheServerRecordedItAndTheCodeOnTheNextOne) {
     EXPECT_EQ(r["headers"]["Authorization"], KEY);
     const auto body = nlohmann::json::parse(r["body"].get<std::string>());
     EXPECT_EQ(r["headers"]["Content-Length"], std::to_string(r["body"].get<std::string>().size()));
-    EXPECT_EQ(body["app_id"], SaveData::getAppID());
+    EXPECT_EQ(body["app_id"], a.save.getAppID());
     EXPECT_FALSE(body.contains("code"));
     const auto sent = nlohmann::json::parse(body["json_data"].get<std::string>());
     EXPECT_EQ(sent["main"]["lv"], 12);
@@ -91,7 +92,7 @@ TEST(BackupClient, TheUploadAsTheServerRecordedItAndTheCodeOnTheNextOne) {
     for (const auto& line : log) {
         EXPECT_EQ(line.find(first.code), std::string::npos) << line;
         EXPECT_EQ(line.find(KEY), std::string::npos) << line;
-        EXPECT_EQ(line.find(SaveData::getAppID()), std::string::npos) << line;
+        EXPECT_EQ(line.find(a.save.getAppID()), std::string::npos) << line;
     }
 }
 
@@ -99,10 +100,10 @@ TEST(BackupClient, AFailingServerStoresNothing) {
     for (const char* mode : {"500", "403", "malformed", "nomember"}) {
         test_support::TestServerProcess server({"--rule", std::string("/item/backup=") + mode});
         Install a(server);
-        SaveData::setBackupCode("ABC123");
+        a.save.setBackupCode("ABC123");
         const auto r = a.upload();
         EXPECT_FALSE(r.ok) << mode;
-        EXPECT_EQ(SaveData::getBackupCode(), "ABC123") << mode;
+        EXPECT_EQ(a.save.getBackupCode(), "ABC123") << mode;
     }
 }
 
@@ -111,20 +112,20 @@ TEST(BackupClient, ARestoreTakesTheOtherInstallsDocumentAndKeepsThisAppId) {
     std::string otherId, code;
     {
         Install other(server);
-        SaveData::setLevel(33);
-        SaveData::setLotGemNum(4321);
+        other.save.setLevel(33);
+        other.save.setLotGemNum(4321);
         code = other.upload().code;
         ASSERT_EQ(other.upload().code, code);  // this document holds the code
-        otherId = SaveData::getAppID();
+        otherId = other.save.getAppID();
     }
     Install mine(server);
-    const std::string myId = SaveData::getAppID();
+    const std::string myId = mine.save.getAppID();
     ASSERT_NE(myId, otherId);
     EXPECT_EQ(mine.restore(otherId, code), "ok");
-    EXPECT_EQ(SaveData::getLevel(), 33);
-    EXPECT_EQ(SaveData::getLotGemNum(), 4321);
-    EXPECT_EQ(SaveData::getAppID(), myId);
-    EXPECT_EQ(SaveData::getBackupCode(), code);  // the restored document's code
+    EXPECT_EQ(mine.save.getLevel(), 33);
+    EXPECT_EQ(mine.save.getLotGemNum(), 4321);
+    EXPECT_EQ(mine.save.getAppID(), myId);
+    EXPECT_EQ(mine.save.getBackupCode(), code);  // the restored document's code
     // One write, with this install's id already in it.
     const auto onDisk = nlohmann::json::parse(mine.mainFile());
     EXPECT_EQ(onDisk["main"]["app_id"], myId);
@@ -153,8 +154,8 @@ std::string uploadRaw(Install& in, const test_support::TestServerProcess& server
 TEST(BackupClient, EveryInvalidRestoreLeavesTheSaveByteIdentical) {
     test_support::TestServerProcess server({"--authorization", KEY});
     Install mine(server);
-    SaveData::setLevel(7);
-    (void)SaveData::save();
+    mine.save.setLevel(7);
+    (void)mine.save.save();
     const std::string before = mine.mainFile();
     struct Case {
         const char* what;
@@ -167,7 +168,7 @@ TEST(BackupClient, EveryInvalidRestoreLeavesTheSaveByteIdentical) {
         ASSERT_EQ(code.size(), 6u) << c.what;
         EXPECT_EQ(mine.restore("111111111", code), "failed") << c.what;
         EXPECT_EQ(mine.mainFile(), before) << c.what;
-        EXPECT_EQ(SaveData::getLevel(), 7) << c.what;
+        EXPECT_EQ(mine.save.getLevel(), 7) << c.what;
     }
     // An unknown pair (404), and typed texts that no JSON string could hold unescaped.
     EXPECT_EQ(mine.restore("999999999", "XXXXXX"), "failed");
@@ -196,7 +197,7 @@ TEST(BackupClient, ACallerThatGoesNeverCancelsTheRequest) {
     }  // the dialog closed at once
     a.core.steps(3);
     EXPECT_FALSE(called);
-    EXPECT_EQ(SaveData::getBackupCode().size(), 6u);  // the upload still landed and was stored
+    EXPECT_EQ(a.save.getBackupCode().size(), 6u);  // the upload still landed and was stored
     EXPECT_EQ(a.client.requestsInFlight(), 0u);
 }
 

@@ -59,7 +59,7 @@ struct Fixture {
         auto net = std::make_unique<engine::services::RecordedGameNetwork>(core.rt());
         network = net.get();
         core.rt().services().setGameNetwork(std::move(net));
-        SaveData::init();
+        save.init();
     }
     std::vector<std::string> nativeCalls() const {
         std::vector<std::string> out;
@@ -67,9 +67,10 @@ struct Fixture {
         return out;
     }
     core_test::CoreRuntime core;
+    SaveData& save = core.session().saveData();
     engine::services::RecordedNativeExtension* native = nullptr;
     engine::services::RecordedGameNetwork* network = nullptr;
-    GameService service{core.rt()};
+    GameService service{core.rt(), save};
 };
 
 NativeMessage signInEvent(const char* status) {
@@ -81,7 +82,7 @@ TEST(GameServiceAndroid, OnlyTheFirstLoginOfALaunchReachesTheService) {
     f.native->setAsyncAnswers("gpgsInit", {signInEvent("ERROR")});
     int opened = 0;
     f.service.login([&] { ++opened; });
-    EXPECT_TRUE(SaveData::getIsGameServiceLoginTry());
+    EXPECT_TRUE(f.save.getIsGameServiceLoginTry());
     f.core.steps(3);
     f.service.login([&] { ++opened; });  // after the failure, in the same launch
     f.core.steps(3);
@@ -96,7 +97,7 @@ TEST(GameServiceAndroid, ASuccessfulSignInRunsTheCallback) {
     f.service.login([&] { ++opened; });
     f.core.steps(3);
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(SaveData::getAutoLoginSns());  // never set on Android
+    EXPECT_FALSE(f.save.getAutoLoginSns());  // never set on Android
 }
 
 TEST(GameServiceAndroid, ReportsWhileNotSignedInAreDropped) {
@@ -121,17 +122,17 @@ TEST(GameServiceIOS, TheCallbackIsNeverCalledAndOnlyAnAuthenticatedPlayerSetsAut
     int opened = 0;
     f.service.login([&] { ++opened; });
     f.core.steps(6);
-    EXPECT_FALSE(SaveData::getAutoLoginSns());
+    EXPECT_FALSE(f.save.getAutoLoginSns());
     f.network->setLocalPlayer(true, "Rin");
     f.service.login([&] { ++opened; });
     f.core.steps(6);
-    EXPECT_TRUE(SaveData::getAutoLoginSns());
+    EXPECT_TRUE(f.save.getAutoLoginSns());
     EXPECT_EQ(opened, 0);
     f.network->setInitError(true);
-    SaveData::setAutoLoginSns(false);
+    f.save.setAutoLoginSns(false);
     f.service.login({});
     f.core.steps(6);
-    EXPECT_FALSE(SaveData::getAutoLoginSns());  // a failed initialisation leaves it as it was
+    EXPECT_FALSE(f.save.getAutoLoginSns());  // a failed initialisation leaves it as it was
 }
 
 TEST(GameServiceIOS, ReportsGoToTheBoardsAndTheScreensOpen) {
@@ -164,12 +165,12 @@ TEST(GameServiceSimulator, DoesNothing) {
 
 TEST(GameServiceIOS, NoAnswerReachesAServiceThatIsGone) {
     Fixture f(Platform::IOS);
-    auto service = std::make_unique<GameService>(f.core.rt());
+    auto service = std::make_unique<GameService>(f.core.rt(), f.save);
     service->login({});
     service.reset();
     f.core.steps(6);  // the init answer finds no listener
     EXPECT_EQ(f.network->calls().size(), 1u);
-    EXPECT_FALSE(SaveData::getAutoLoginSns());
+    EXPECT_FALSE(f.save.getAutoLoginSns());
 }
 
 }  // namespace

@@ -104,12 +104,13 @@ struct Fixture {
         auto owned = std::make_unique<RecordedAdsProvider>();
         ads = owned.get();
         core.rt().services().setAds(std::move(owned));
-        SaveData::init();
+        save.init();
     }
     core_test::CoreRuntime core;
+    SaveData& save = core.session().saveData();
     RecordedAdsProvider* ads = nullptr;
     Network network;
-    AdPlacements placements{core.rt(), network};
+    AdPlacements placements{core.rt(), save, network};
 };
 
 TEST(AdPlacements, InterstitialsAndVideosOnlyWhileOnlineBannersAlways) {
@@ -128,9 +129,9 @@ TEST(AdPlacements, InterstitialsAndVideosOnlyWhileOnlineBannersAlways) {
 
 TEST(AdPlacements, TheClickFlagAndTheWallChoiceComeFromTheSave) {
     Fixture f(Platform::Android);
-    SaveData::setAdgeneClickFlagAndroid(std::string_view("0"));
+    f.save.setAdgeneClickFlagAndroid(std::string_view("0"));
     f.placements.showInterstitial("result_interstitial", 1);
-    SaveData::setAdgeneClickFlagAndroid(std::string_view("1"));
+    f.save.setAdgeneClickFlagAndroid(std::string_view("1"));
     f.placements.showInterstitial("result_interstitial", 1);
     f.placements.showInterstitial("wall", 0);  // main/wall_ad_select has no writer: 0
     ASSERT_EQ(f.ads->shows().size(), 3u);

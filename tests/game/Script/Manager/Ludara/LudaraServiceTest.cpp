@@ -43,8 +43,8 @@ struct Fixture {
         ext = owned.get();
         core.rt().services().setNativeExtension(std::move(owned));
         ext->setAnswer("getActiveNetworkInfo", 1.0);
-        SaveData::init();
-        service = std::make_unique<Ludara::LudaraService>(core.rt());
+        save.init();
+        service = std::make_unique<Ludara::LudaraService>(core.rt(), save, core.session().hooks());
     }
     // The names of the calls other than the network test.
     std::vector<std::string> calls() const {
@@ -61,6 +61,8 @@ struct Fixture {
     void answer(const NativeMessage& m) { service->onRecieveLudaraMessage(m); }
 
     core_test::CoreRuntime core;
+    SaveData& save = core.session().saveData();
+    Hooks::Slots& hooks = core.session().hooks();
     RecordedNativeExtension* ext = nullptr;
     std::unique_ptr<Ludara::LudaraService> service;
 };
@@ -78,18 +80,18 @@ class LifeGiftTable : public ::testing::TestWithParam<GiftCase> {};
 TEST_P(LifeGiftTable, LivesUpToTheMostAndTheRestAsBonusLives) {
     const auto& c = GetParam();
     Fixture f;
-    SaveData::setLife(c.lives);
-    SaveData::setBonusLife(1);
-    SaveData::setLifeTime(1000);
+    f.save.setLife(c.lives);
+    f.save.setBonusLife(1);
+    f.save.setLifeTime(1000);
     std::vector<int> added;
     int plusLife = 0, videoHidden = 0;
-    auto addLife = Hooks::mainMenuAddLife().set([&](int n) { added.push_back(n); });
-    auto plus = Hooks::mainMenuShowPlusLife().set([&] { ++plusLife; });
-    auto movie = Hooks::mainMenuMovieAdHide().set([&] { ++videoHidden; });
+    auto addLife = f.hooks.mainMenuAddLife.set([&](int n) { added.push_back(n); });
+    auto plus = f.hooks.mainMenuShowPlusLife.set([&] { ++plusLife; });
+    auto movie = f.hooks.mainMenuMovieAdHide.set([&] { ++videoHidden; });
     f.service->setPresentLife(c.gift);
-    EXPECT_EQ(SaveData::getLife(), c.livesAfter);
-    EXPECT_EQ(SaveData::getBonusLife(), 1 + c.bonusAdded);
-    EXPECT_EQ(SaveData::getLifeTime(), c.clockReset ? 0 : 1000);
+    EXPECT_EQ(f.save.getLife(), c.livesAfter);
+    EXPECT_EQ(f.save.getBonusLife(), 1 + c.bonusAdded);
+    EXPECT_EQ(f.save.getLifeTime(), c.clockReset ? 0 : 1000);
     EXPECT_EQ(added, c.heartsAdded > 0 ? std::vector<int>{c.heartsAdded} : std::vector<int>{});
     EXPECT_EQ(plusLife, c.gift > 0 ? 1 : 0);
     EXPECT_EQ(videoHidden, c.gift > 0 ? 1 : 0);
@@ -107,17 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Gifts, LifeGiftTable,
 
 TEST(LudaraHooks, AMenuHookDoesNothingBeforeItsScreenOpenedAndAfterItClosed) {
     Fixture f;
-    SaveData::setLife(3);
+    f.save.setLife(3);
     f.service->setPresentLife(1);  // no menu yet: the save changes, no call anywhere
-    EXPECT_EQ(SaveData::getLife(), 4);
+    EXPECT_EQ(f.save.getLife(), 4);
     std::vector<int> added;
     {
-        auto menu = Hooks::mainMenuAddLife().set([&](int n) { added.push_back(n); });
+        auto menu = f.hooks.mainMenuAddLife.set([&](int n) { added.push_back(n); });
         f.service->setPresentLife(1);
     }  // the menu is gone
     f.service->setPresentLife(1);
     EXPECT_EQ(added, std::vector<int>{1});
-    EXPECT_EQ(SaveData::getLife(), 6);
+    EXPECT_EQ(f.save.getLife(), 6);
 }
 
 // ---- Page-report window --------------------------------------------------------------------
@@ -153,18 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LudaraPageReport, SentOnAndroidInsideTheWindowOnly) {
     Fixture f(Platform::Android, "2027-01-01T10:00:00+09:00");
-    SaveData::setInstallYear("2026");
-    SaveData::setInstallDay("365");
+    f.save.setInstallYear("2026");
+    f.save.setInstallDay("365");
     f.service->asyncUpdateUserAccessPage("stage12");
     ASSERT_EQ(f.count("asyncUpdateUserAccessPage"), 1u);
     EXPECT_EQ(f.ext->calls().back().args, (engine::services::NativeArgs{text("stage12")}));
-    SaveData::setInstallDay("364");
+    f.save.setInstallDay("364");
     f.service->asyncUpdateUserAccessPage("mainmenu");
     EXPECT_EQ(f.count("asyncUpdateUserAccessPage"), 1u);
 
     Fixture ios(Platform::IOS, "2027-01-01T10:00:00+09:00");
-    SaveData::setInstallYear("2026");
-    SaveData::setInstallDay("365");
+    ios.save.setInstallYear("2026");
+    ios.save.setInstallDay("365");
     ios.service->asyncUpdateUserAccessPage("mainmenu");
     EXPECT_EQ(ios.count("asyncUpdateUserAccessPage"), 0u);
 }
@@ -187,16 +189,16 @@ TEST(LudaraWrappers, OfflineNothingIsCalledAndNothingChanges) {
 
 TEST(LudaraWrappers, DisplayNameNoNameKeepsThePlayersNameAndARealOneIsTaken) {
     Fixture f;
-    const std::string before = SaveData::getPlayerName();
+    const std::string before = f.save.getPlayerName();
     EXPECT_FALSE(f.service->displayName());
     f.ext->setAnswer("getDisplayName", text("NO_NAME"));
     EXPECT_EQ(f.service->getDisplayName(), "NO_NAME");
-    EXPECT_EQ(SaveData::getPlayerName(), before);
-    EXPECT_FALSE(SaveData::getIsLudaraRanking());
+    EXPECT_EQ(f.save.getPlayerName(), before);
+    EXPECT_FALSE(f.save.getIsLudaraRanking());
     f.ext->setAnswer("getDisplayName", text("りんりん"));
     EXPECT_EQ(f.service->getDisplayName(), "りんりん");
-    EXPECT_EQ(SaveData::getPlayerName(), "りんりん");
-    EXPECT_TRUE(SaveData::getIsLudaraRanking());
+    EXPECT_EQ(f.save.getPlayerName(), "りんりん");
+    EXPECT_TRUE(f.save.getIsLudaraRanking());
     f.ext->setAnswer("getActiveNetworkInfo", 0.0);
     f.ext->setAnswer("getDisplayName", text("other"));
     EXPECT_EQ(f.service->getDisplayName(), "りんりん");  // offline: the last value
@@ -323,7 +325,7 @@ TEST(LudaraAnswers, FriendRowsOnlyBelowTheRequestedCountWithTimesFromTheTempList
     f.service->state().tempFriends.push_back(old);
     f.answer(message({text("getFriendsListSize"), 25.0}));
     EXPECT_EQ(f.count("getFriendsList"), 20u);
-    EXPECT_EQ(SaveData::getFriendListNum(), 20);
+    EXPECT_EQ(f.save.getFriendListNum(), 20);
     EXPECT_EQ(f.service->getIsDispFriends(), Ludara::YES);
     f.answer(message({text("getFriendsList"), 3.0, text("f2"), text("Ni"), 1.0}));
     f.answer(message({text("getFriendsList"), 0.0, text("f1"), text("Ichi"), 0.0}));
@@ -341,18 +343,18 @@ TEST(LudaraAnswers, FriendRowsOnlyBelowTheRequestedCountWithTimesFromTheTempList
 
 TEST(LudaraAnswers, PresentsReceivedPayTheGiftAndClearTheAlert) {
     Fixture f;
-    SaveData::setLife(2);
+    f.save.setLife(2);
     std::vector<bool> seen;
-    auto alert = Hooks::mainMenuSeenLudaraPresentAlert().set([&](bool s) { seen.push_back(s); });
+    auto alert = f.hooks.mainMenuSeenLudaraPresentAlert.set([&](bool s) { seen.push_back(s); });
     f.service->state().presents.resize(3);
     f.answer(message({text("asyncReceivePresent"), text("SUCCESS"), NativeValue{}, text("LudaraLife")}));
-    EXPECT_EQ(SaveData::getLife(), 5);
+    EXPECT_EQ(f.save.getLife(), 5);
     EXPECT_TRUE(f.service->state().presents.empty());
     EXPECT_EQ(seen, std::vector<bool>{true});
     // An error changes nothing.
     f.service->state().presents.resize(2);
     f.answer(message({text("asyncReceivePresent"), text("ERROR"), NativeValue{}, text("LudaraLife")}));
-    EXPECT_EQ(SaveData::getLife(), 5);
+    EXPECT_EQ(f.save.getLife(), 5);
 }
 
 TEST(LudaraAnswers, ASentPresentStampsTheFriendAnHourAhead) {
