@@ -88,7 +88,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         engine::backend::installMetrics(rt);
         rt.physics().start();
         SaveData::active().init();
-        GameData::init();
+        GameData::active().init();
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;
         options.chooser = benchChooser;
@@ -103,7 +103,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         for (int f = 0; f < FRAMES; ++f) {
             const engine::DisplayObject body = target->object();
             body.setX(body.x() + step);
-            GameData::scoreDistance = std::ceil(body.x() / 20);
+            GameData::active().scoreDistance = std::ceil(body.x() / 20);
             const auto t0 = std::chrono::steady_clock::now();
             rt.step();
             const auto t1 = std::chrono::steady_clock::now();

@@ -75,7 +75,7 @@ static void BM_WholeRace(benchmark::State& state) {
         engine::backend::installMetrics(rt);
         (void)Content::load(rt.resourceDir() / Content::DIRECTORY);
         SaveData::active().init();
-        GameData::init();
+        GameData::active().init();
         Toast::createLayer();
         AudioManager::init();
         LifeTimer::load();

@@ -77,8 +77,8 @@ bool runAction(engine::Runtime& rt, const std::string& stageType) {
         return false;
     }
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    GameData::init();
-    if (!stageType.empty()) GameData::stageType = stageType;
+    GameData::active().init();
+    if (!stageType.empty()) GameData::active().stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);
 }
 
