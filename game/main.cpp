@@ -204,11 +204,11 @@ std::shared_ptr<Session> load(engine::Runtime& rt) {
     app->saveFailureNotice = SaveFailureNotice::install(rt, app->session.saveData());
     // The online services, installed in their slots for the run.
     app->online = std::make_unique<OnlineModules>(rt, app->session);
-    LoadingSplash::registerScene(rt.scenes());
+    LoadingSplash::registerScene(rt, app->session);
     // STAND-IN for the loading scene, which does not exist yet: it starts the ads provider, the
     // ranking service and the game service's sign-in once per launch, after the splash; until it
     // lands the after-race title stand-in (where the splash leads) does, when it has been shown.
-    ReTitle::registerScene(rt, [weak = std::weak_ptr<App>(app)] {
+    ReTitle::registerScene(rt, app->session, [weak = std::weak_ptr<App>(app)] {
         if (auto owner = weak.lock()) owner->online->startForLaunch();
     });
     Game::registerScene(rt);

@@ -27,7 +27,8 @@ std::string number(double v) { return SystemUtility::separeteNumberWithComma(sta
 
 class Scene final : public engine::Scene {
 public:
-    Scene(engine::Runtime& rt, std::function<void()> onShown) : m_rt(rt), m_onShown(std::move(onShown)) {}
+    Scene(engine::Runtime& rt, Session& session, std::function<void()> onShown)
+        : m_rt(rt), m_session(session), m_onShown(std::move(onShown)) {}
 
     void create(const nlohmann::json&) override {
         // The loading scene's model set-up (each builds the same rows again on a later visit).
@@ -42,14 +43,15 @@ public:
         engine::DisplayObject back = engine::display::newRect(v, cx, s.contentHeight / 2, s.contentWidth, s.contentHeight);
         back.setFillColor(0.1, 0.2, 0.35);
         DrawUtility::newTextWithShadow(v, "タップでスタート", cx, s.contentHeight / 2, 50);
-        const double rival = SaveData::active().getChallengeNo();
-        const std::string lines = "LV " + number(SaveData::active().getLevel()) + "   体力 " + number(SaveData::active().getLife()) +
-                                  "   でか玉 " + number(SaveData::active().getLotGemNum()) + "\nベスト " +
-                                  number(SaveData::active().getBestScore()) + "   ライバル " + number(rival);
+        SaveData& saveData = m_session.saveData();
+        const double rival = saveData.getChallengeNo();
+        const std::string lines = "LV " + number(saveData.getLevel()) + "   体力 " + number(saveData.getLife()) +
+                                  "   でか玉 " + number(saveData.getLotGemNum()) + "\nベスト " +
+                                  number(saveData.getBestScore()) + "   ライバル " + number(rival);
         DrawUtility::newTextLine(v, lines, cx, s.contentHeight / 2 + 150, 28, 40);
         DrawUtility::newText(v, "ReTitle (stand-in)", cx, s.contentHeight - 40, 20);
         back.setTouchHandler([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, "nomal");
+            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, m_session, "nomal");
             return true;
         });
     }
@@ -63,19 +65,21 @@ public:
 
 private:
     engine::Runtime& m_rt;
+    Session& m_session;
     std::function<void()> m_onShown;
     bool m_shown = false;
 };
 
 }  // namespace
 
-void registerScene(engine::Runtime& rt, std::function<void()> onShown) {
+void registerScene(engine::Runtime& rt, Session& session, std::function<void()> onShown) {
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
-    rt.scenes().registerScene(SCENE_NAME, [&rt, onShown] { return std::make_unique<Scene>(rt, onShown); });
+    rt.scenes().registerScene(SCENE_NAME,
+                              [&rt, &session, onShown] { return std::make_unique<Scene>(rt, session, onShown); });
 }
 
-bool runAction(engine::Runtime& rt, const std::string& stageType) {
-    if (SaveData::active().getLife() < 1) {
+bool runAction(engine::Runtime& rt, Session& session, const std::string& stageType) {
+    if (session.saveData().getLife() < 1) {
         Toast::show(NO_LIFE_TEXT);
         return false;
     }
@@ -83,8 +87,8 @@ bool runAction(engine::Runtime& rt, const std::string& stageType) {
     // The display name is read before every race, so the result screen knows whether it may
     // submit the race's score to the ranking service.
     (void)Online::ranking().getDisplayName();
-    GameData::init();
-    if (!stageType.empty()) GameData::stageType = stageType;
+    session.gameData().init();
+    if (!stageType.empty()) session.gameData().stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);
 }
 

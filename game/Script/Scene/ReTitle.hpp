@@ -9,18 +9,19 @@
 #include <functional>
 #include <string>
 
+#include "Script/Session.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace ReTitle {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.ReTitle";
 
-// Registers the scene (a second call does nothing). `onShown`, when given, runs at the end of
-// every show (the entry point starts the online services there, once per launch, as the loading
-// scene will).
-void registerScene(engine::Runtime& rt, std::function<void()> onShown = {});
+// Registers the scene (a second call does nothing). Its scenes use `session`, which must outlive
+// the runtime's scenes. `onShown`, when given, runs at the end of every show (the entry point
+// starts the online services there, once per launch, as the loading scene will).
+void registerScene(engine::Runtime& rt, Session& session, std::function<void()> onShown = {});
 
-// The run action's steps; false (and a toast) without a life.
-bool runAction(engine::Runtime& rt, const std::string& stageType);
+// The run action's steps on `session`; false (and a toast) without a life.
+bool runAction(engine::Runtime& rt, Session& session, const std::string& stageType);
 
 }  // namespace ReTitle
