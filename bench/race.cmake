@@ -1,6 +1,6 @@
 # The whole race and the program's start.
 target_sources(zandoru3rd_bench PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/raceBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RaceBench.cpp
 )
 target_compile_definitions(zandoru3rd_bench PRIVATE ZANDORU_BINARY="$<TARGET_FILE:zandoru3rd>")
 add_dependencies(zandoru3rd_bench zandoru3rd)

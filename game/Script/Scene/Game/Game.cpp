@@ -200,9 +200,7 @@ void RaceScene::makeInput() {
 }
 
 engine::display::TouchHandler RaceScene::guardedTouch() {
-    return [alive = std::weak_ptr<int>(m_alive), this](const engine::TouchEvent& e) {
-        return alive.lock() ? onTap(e) : true;
-    };
+    return m_lifetime.guard([this](const engine::TouchEvent& e) { return onTap(e); }, true);
 }
 
 void RaceScene::setInput(bool on) {
@@ -236,7 +234,7 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
 }
 
 void RaceScene::destroy() {
-    m_alive.reset();
+    m_lifetime.end();
     m_resumeSlot.reset();
     if (m_riders) m_riders->dispose();
     if (m_course) m_course->dispose();

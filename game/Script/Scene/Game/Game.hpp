@@ -37,7 +37,8 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace Game {
@@ -163,14 +164,12 @@ private:
     // Binds a callback to the scene: it does nothing once the scene is gone.
     template <class F>
     auto guarded(F fn) {
-        return [alive = std::weak_ptr<int>(m_alive), fn = std::move(fn)](auto&&... args) {
-            if (alive.lock()) fn(std::forward<decltype(args)>(args)...);
-        };
+        return m_lifetime.guard(std::move(fn));
     }
 
     engine::Runtime& m_rt;
     GameEnv m_env;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    engine::Lifetime m_lifetime;
 
     LoopManager m_loops;
     TimerManager m_timers;

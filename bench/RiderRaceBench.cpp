@@ -17,7 +17,7 @@
 #include "engine/app/Testbed.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 static void BM_RiderRaceFrame(benchmark::State& state) {

@@ -8,7 +8,7 @@
 //   [ ] simulated: the answers come from the table the game installs (setAnswer, setResponder,
 //       setDefaultResponder); there is no ranking service, account or game service behind them
 //   [ ] simulated: nothing leaves the machine
-#include "engine/services/DesktopNativeExtension.hpp"
+#include "engine/backend/desktop/DesktopNativeExtension.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -26,8 +26,8 @@ nlohmann::json toJson(const NativeValue& v) {
 
 }  // namespace
 
-DesktopNativeExtension::DesktopNativeExtension(Runtime& rt, std::filesystem::path documentsDir)
-    : m_queue(rt), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
+DesktopNativeExtension::DesktopNativeExtension(ServicePollers& pollers, std::filesystem::path documentsDir)
+    : m_queue(pollers), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
     m_queue.setObserver([this](const NativeMessage& m) {
         const std::string name = m.size() > 1 && std::holds_alternative<std::string>(m[1]) ? std::get<std::string>(m[1]) : "";
         record("answer", name, m);

@@ -1,4 +1,4 @@
-#include "engine/services/RecordedAdsProvider.hpp"
+#include "engine/backend/headless/RecordedAdsProvider.hpp"
 
 namespace engine::services {
 

@@ -10,7 +10,7 @@
 //   [ ] simulated: nothing is ever shown or fired; due times are only recorded
 //   [ ] simulated: push registration is counted and never answered; registration answers and
 //       remote notifications come in through deliver()
-#include "engine/services/DesktopNotifications.hpp"
+#include "engine/backend/desktop/DesktopNotifications.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 //       "alerts.jsonl" in the documents directory and printed to the console
 //   [X] real: the answer arrives on a later frame, never inside show() (LaterFrame.hpp)
 //   [ ] simulated: nothing is drawn; the first button counts as pressed
-#include "engine/services/DesktopAlerts.hpp"
+#include "engine/backend/desktop/DesktopAlerts.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,14 +1,13 @@
-#include "engine/backend/headless/FrameOutputs.hpp"
+#include "engine/app/FrameOutputs.hpp"
 
 #include <fstream>
 
-#include "engine/backend/headless/Dump.hpp"
-#include "engine/backend/sdl/Renderer.hpp"
+#include "engine/display/Dump.hpp"
 #include "engine/core/Log.hpp"
 
-namespace engine::backend {
+namespace engine::app {
 
-bool FrameOutputs::write(Runtime& rt, Renderer* renderer, long long frame) {
+bool FrameOutputs::write(Runtime& rt, display::FrameRenderer* renderer, long long frame) {
     bool ok = true;
     auto [d0, d1] = m_dumps.equal_range(frame);
     for (auto it = d0; it != d1; ++it) ok = writeDump(rt, it->second) && ok;
@@ -38,7 +37,7 @@ bool FrameOutputs::reportMissed(long long lastFrame) const {
 }
 
 bool FrameOutputs::writeDump(Runtime& rt, const std::filesystem::path& file) const {
-    const std::string text = dumpTree(rt.display()).dump(2) + "\n";
+    const std::string text = display::dumpTree(rt.display()).dump(2) + "\n";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();
@@ -49,4 +48,4 @@ bool FrameOutputs::writeDump(Runtime& rt, const std::filesystem::path& file) con
     return true;
 }
 
-}  // namespace engine::backend
+}  // namespace engine::app

@@ -25,7 +25,7 @@
 #include "Script/Util/Toast.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "main.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 //       argument vector {"xdg-open", address} — never through a shell, so no character of the
 //       address is interpreted; finished children are reaped without blocking
 //   [ ] simulated: headless runs record only, so a scripted run never starts a browser
-#include "engine/services/DesktopUrlOpener.hpp"
+#include "engine/backend/desktop/DesktopUrlOpener.hpp"
 
 #include <algorithm>
 #include <cerrno>

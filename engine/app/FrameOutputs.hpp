@@ -1,17 +1,17 @@
 #pragma once
 // The files a run writes at given frames: screenshots (PNG, drawn by the renderer it is given —
-// offscreen in a headless run, the window's otherwise) and dumps of the display tree (JSON,
-// Dump.hpp). Failures are reported through the error function, one line per file.
+// offscreen in a headless run, the window's otherwise; any display::FrameRenderer, so the headless
+// set links no SDL renderer) and dumps of the display tree (JSON, Dump.hpp). Failures are reported
+// through the error function, one line per file.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/display/FrameRenderer.hpp"
 
-namespace engine::backend {
-
-class Renderer;
+namespace engine::app {
 
 class FrameOutputs {
 public:
@@ -28,7 +28,7 @@ public:
 
     // Writes what is due after `frame` (the renderer may be null: its screenshots then fail).
     // False when any of it failed.
-    bool write(Runtime& rt, Renderer* renderer, long long frame);
+    bool write(Runtime& rt, display::FrameRenderer* renderer, long long frame);
 
     // Reports the files of frames after the last one run (the run ended early by an exit).
     // A requested file that is not there is a failed run: false when there was any.
@@ -42,4 +42,4 @@ private:
     ErrorFn m_error;
 };
 
-}  // namespace engine::backend
+}  // namespace engine::app

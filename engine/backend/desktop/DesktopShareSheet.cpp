@@ -6,7 +6,7 @@
 //   [X] real: the outcome arrives on a later frame, never inside share() (LaterFrame.hpp)
 //   [ ] simulated: every popup exists, nothing is shown and nothing leaves the machine; every
 //       share ends as sent
-#include "engine/services/DesktopShareSheet.hpp"
+#include "engine/backend/desktop/DesktopShareSheet.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -18,7 +18,7 @@ public:
     // The answers of one asynchronous call, from its arguments.
     using Responder = std::function<std::vector<NativeMessage>(std::string_view name, const NativeArgs& args)>;
 
-    DesktopNativeExtension(Runtime& rt, std::filesystem::path documentsDir);
+    DesktopNativeExtension(ServicePollers& pollers, std::filesystem::path documentsDir);
 
     NativeValue call(std::string_view name, const NativeArgs& args) override;
     [[nodiscard]] CallToken callAsync(std::string_view name, Callback callback, const NativeArgs& args) override;

@@ -11,8 +11,8 @@
 
 #include "engine/display/DisplayTree.hpp"
 
-namespace engine::backend {
+namespace engine::display {
 
 [[nodiscard]] nlohmann::json dumpTree(const display::DisplayTree& tree);
 
-}  // namespace engine::backend
+}  // namespace engine::display

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/services/AdsProvider.hpp"
 
@@ -56,7 +57,7 @@ private:
     void poll(double nowMs);
 
     Runtime* m_rt;
-    RuntimeSerial m_serial;
+    Lifetime::Watch m_runtimeAlive;
     std::filesystem::path m_file;
     std::map<std::string, Placement> m_placements;
     std::string m_readyEvent, m_notReadyEvent;
@@ -72,7 +73,7 @@ private:
     double m_videoEndMs = 0;
     std::map<AdVideoKind, int> m_states;
     // Expires with the provider: the touch handlers it leaves in the display tree check it.
-    std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
+    Lifetime m_lifetime;
 };
 
 }  // namespace engine::services

@@ -6,7 +6,7 @@
 //   [ ] simulated: nothing is shown, fired or kept after the run
 //   [ ] simulated: push registration is counted and never answered; registration answers and
 //       remote notifications come in through deliver()
-#include "engine/services/RecordedNotifications.hpp"
+#include "engine/backend/headless/RecordedNotifications.hpp"
 
 namespace engine::services {
 

@@ -10,13 +10,13 @@
 //       close control: closing before the countdown ends leaves the state 0, after it 1
 //   [ ] simulated: a video is always ready (moviePrepared answers 1); no network, no real ads,
 //       no clicks or revenue
-#include "engine/services/DesktopAdsProvider.hpp"
+#include "engine/backend/desktop/DesktopAdsProvider.hpp"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
 namespace engine::services {
@@ -25,13 +25,13 @@ constexpr const char* FONT = "HuiFontP";
 }
 
 DesktopAdsProvider::DesktopAdsProvider(Runtime& rt, std::filesystem::path documentsDir)
-    : m_rt(&rt), m_serial(rt.serial()), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
-    m_poller = rt.addServicePoller([this](double now) { poll(now); });
+    : m_rt(&rt), m_runtimeAlive(rt.lifetime()), m_file(std::move(documentsDir) / RECORD_FILE_NAME) {
+    m_poller = rt.servicePollers().add([this](double now) { poll(now); });
 }
 
 DesktopAdsProvider::~DesktopAdsProvider() {
-    if (Runtime::find(m_serial) != m_rt) return;
-    m_rt->removeServicePoller(m_poller);
+    if (m_runtimeAlive.expired()) return;
+    m_rt->servicePollers().remove(m_poller);
     // What it drew goes with it (its close control would otherwise call a provider that is gone).
     if (Runtime::activeOrNull() == m_rt) m_layer.removeSelf();
 }
@@ -62,7 +62,7 @@ engine::DisplayObject DesktopAdsProvider::makePanel(const std::string& title) {
     close.setFillColor(0.8, 0.8, 0.8);
     auto cross = display::newText(m_panel, "X", s.contentWidth - 50, 60, FONT, 30);
     cross.setFillColor(0, 0, 0);
-    std::weak_ptr<const int> alive = m_alive;
+    const Lifetime::Watch alive = m_lifetime.watch();
     close.setTouchHandler([this, alive](const TouchEvent& e) {
         if (e.phase == TouchPhase::Ended && !alive.expired()) closePanel();
         return true;

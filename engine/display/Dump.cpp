@@ -1,8 +1,8 @@
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/display/Dump.hpp"
 
 #include <cmath>
 
-namespace engine::backend {
+namespace engine::display {
 namespace {
 
 double rounded(double v) {
@@ -40,4 +40,4 @@ nlohmann::json dumpTree(const display::DisplayTree& tree) {
     return dumpNode(tree, *root);
 }
 
-}  // namespace engine::backend
+}  // namespace engine::display

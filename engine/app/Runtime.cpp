@@ -1,8 +1,9 @@
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/app/Backends.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/physics/Physics.hpp"
@@ -91,45 +92,29 @@ Runtime::Scope::Scope(Runtime& rt) : m_previous(g_active) { g_active = &rt; }
 Runtime::Scope::~Scope() { g_active = m_previous; }
 
 physics::Physics& Runtime::physics() {
-    if (!m_physics) m_physics = std::make_unique<physics::Physics>(*this);
+    if (!m_physics) m_physics = std::make_unique<physics::Physics>(m_display, m_config.fps, m_serial);
     return *m_physics;
 }
 
 audio::Audio& Runtime::audio() {
-    if (!m_audio) m_audio = std::make_unique<audio::Audio>(*this);
+    if (!m_audio)
+        m_audio = std::make_unique<audio::Audio>(m_frameClock, m_config.resourceDir, m_serial, app::makeAudioDevice(m_config));
     return *m_audio;
 }
 
 net::HttpClient& Runtime::http() {
-    if (!m_http) m_http = net::createHttpClient(m_config.http);
+    if (!m_http) m_http = app::makeHttpClient(m_config);
     return *m_http;
 }
-
-ServicePollerId Runtime::addServicePoller(ServicePoller poller) {
-    const ServicePollerId id = m_pollers.emplace(std::move(poller));
-    m_pollerOrder.push_back(id);
-    return id;
-}
-
-void Runtime::removeServicePoller(ServicePollerId id) { m_pollers.erase(id); }
 
 void Runtime::pollServices(double now) {
     if (m_http) m_http->poll();
     m_scenes.processPending();
-    // Snapshot: pollers added now run from the next frame; removed ones are skipped.
-    std::erase_if(m_pollerOrder, [&](ServicePollerId id) { return !m_pollers.isValid(id); });
-    const std::vector<ServicePollerId> order = m_pollerOrder;
-    for (ServicePollerId id : order) {
-        ServicePoller* p = m_pollers.get(id);
-        if (!p) continue;
-        ServicePoller copy = *p;  // the poller may remove itself
-        copy(now);
-        m_scenes.processPending();
-    }
+    m_pollers.run(now, m_frame, [this] { m_scenes.processPending(); });
 }
 
 services::Services& Runtime::services() {
-    if (!m_services) m_services = std::make_unique<services::Services>(*this, m_config.documentsDir);
+    if (!m_services) m_services = app::makeServices(*this);
     return *m_services;
 }
 

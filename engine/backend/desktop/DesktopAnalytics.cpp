@@ -7,7 +7,7 @@
 //   [ ] simulated: nothing leaves the machine; there are no sessions, batching or consent
 //   [ ] simulated: failure — setGoogleFailing(true) makes every Google Analytics call fail, as
 //       the service's library does on an error; nothing else fails
-#include "engine/services/DesktopAnalytics.hpp"
+#include "engine/backend/desktop/DesktopAnalytics.hpp"
 
 #include "engine/io/Files.hpp"
 

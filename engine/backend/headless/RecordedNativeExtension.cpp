@@ -1,4 +1,4 @@
-#include "engine/services/RecordedNativeExtension.hpp"
+#include "engine/backend/headless/RecordedNativeExtension.hpp"
 
 namespace engine::services {
 

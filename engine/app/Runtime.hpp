@@ -12,9 +12,13 @@
 // outcome (answer, error or real-time time-out), so the outcome reaches the game at the same
 // frame on every machine; a window frame (stepWithElapsed) never waits.
 //
-// Game modules are free functions; they reach the runtime through Runtime::active(), which a
-// Runtime::Scope token sets for its lifetime (one per run; tests make one per test). New code is
-// handed the runtime (or what it needs) instead.
+// The runtime is the engine's top floor: it owns the subsystems and hands each what it uses at
+// construction. The backends behind the audio device, the HTTP client and the service set are
+// picked by the composition root (Backends.hpp) from the configuration, when first needed.
+//
+// Code is handed the runtime (or what it needs). Runtime::active(), set by a Runtime::Scope token
+// for its lifetime (one per run; tests make one per test), remains for the engine's own glue and
+// the test bed only.
 //
 // Every runtime has a serial of its own, never reused in the process, and stamps it into every
 // id it issues (Handle.hpp). Runtime::issuerOf(id) finds the runtime that issued an id while it
@@ -30,12 +34,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Lifetime.hpp"
 #include "engine/core/SlotTable.hpp"
 #include "engine/display/DisplayTree.hpp"
 #include "engine/input/EventHub.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/scene/SceneManager.hpp"
+#include "engine/services/ServicePollers.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/FrameListeners.hpp"
 #include "engine/time/Random.hpp"
@@ -109,6 +115,9 @@ public:
         return id.isNull() ? nullptr : find(id.runtime);
     }
     [[nodiscard]] RuntimeSerial serial() const { return m_serial; }
+    // Expires when the runtime is gone (after its subsystems): what may outlive the runtime keeps
+    // a watch instead of looking its serial up.
+    [[nodiscard]] Lifetime::Watch lifetime() const { return m_lifetime.watch(); }
 
     // Makes a runtime the active one for the token's lifetime (restores the previous one after).
     class Scope {
@@ -149,13 +158,9 @@ public:
     // The HTTP client, made on first use with config().http.
     net::HttpClient& http();
 
-    // Service pollers: functions run once per frame in the service-poll phase (after the HTTP
-    // client's poll), in registration order. The platform stand-ins use them to answer on a
-    // later frame and to advance their states with the frame clock. A poller may add or remove
-    // pollers; changes take effect at the next frame. The id is stale once removed.
-    using ServicePoller = std::function<void(double nowMs)>;
-    ServicePollerId addServicePoller(ServicePoller poller);
-    void removeServicePoller(ServicePollerId id);
+    // Service pollers: run once per frame in the service-poll phase (after the HTTP client's
+    // poll), in registration order (ServicePollers.hpp).
+    services::ServicePollers& servicePollers() { return m_pollers; }
     // The platform services (notifications, analytics, ...), made on first use.
     services::Services& services();
 
@@ -184,7 +189,8 @@ private:
     void pollServices(double now);
     void runFrame();
 
-    RuntimeSerial m_serial;  // first: the members below stamp it into their ids
+    Lifetime m_lifetime;     // ends last, after every member below
+    RuntimeSerial m_serial;  // the members below stamp it into their ids
     RuntimeConfig m_config;
     time::FrameClock m_frameClock;
     time::WallClock m_wallClock;
@@ -199,8 +205,7 @@ private:
     std::unique_ptr<physics::Physics> m_physics;
     std::unique_ptr<audio::Audio> m_audio;
     std::unique_ptr<net::HttpClient> m_http;
-    SlotTable<ServicePollerTag, ServicePoller> m_pollers;
-    std::vector<ServicePollerId> m_pollerOrder;
+    services::ServicePollers m_pollers;
     std::unique_ptr<services::Services> m_services;
     std::deque<QueuedEvent> m_queue;
     std::vector<std::string> m_failures;

@@ -25,7 +25,7 @@ struct NativeCall {
 
 class RecordedNativeExtension final : public NativeExtension {
 public:
-    explicit RecordedNativeExtension(Runtime& rt) : m_queue(rt) {}
+    explicit RecordedNativeExtension(ServicePollers& pollers) : m_queue(pollers) {}
 
     NativeValue call(std::string_view name, const NativeArgs& args) override;
     [[nodiscard]] CallToken callAsync(std::string_view name, Callback callback, const NativeArgs& args) override;
