@@ -39,3 +39,4 @@ Session& Session::active() {
 }
 
 SaveData& SaveData::active() { return Session::active().saveData(); }
+GameData& GameData::active() { return Session::active().gameData(); }
