@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
 #include "engine/services/LaterFrame.hpp"
 
 namespace engine::services {
@@ -45,17 +44,16 @@ private:
     LaterFrame m_frames;
 };
 
-GameNetworkAnswers::GameNetworkAnswers(Runtime& rt)
-    : m_calls(std::make_shared<Calls>()), m_rt(&rt), m_serial(rt.serial()) {
+GameNetworkAnswers::GameNetworkAnswers(ServicePollers& pollers)
+    : m_calls(std::make_shared<Calls>()), m_pollers(&pollers), m_pollersAlive(pollers.watch()) {
     std::weak_ptr<Calls> calls = m_calls;
-    Runtime* runtime = &rt;
-    m_poller = rt.addServicePoller([calls, runtime](double) {
-        if (auto c = calls.lock()) c->update(runtime->frameCount());
+    m_poller = pollers.add([calls, table = &pollers](double) {
+        if (auto c = calls.lock()) c->update(table->frame());
     });
 }
 
 GameNetworkAnswers::~GameNetworkAnswers() {
-    if (Runtime::find(m_serial) == m_rt) m_rt->removeServicePoller(m_poller);
+    if (m_pollersAlive.alive()) m_pollers->remove(m_poller);
 }
 
 CallToken GameNetworkAnswers::add(GameNetwork::Listener listener, GameNetworkEvent event, bool never) {

@@ -5,17 +5,15 @@
 #include <memory>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/services/GameNetwork.hpp"
-
-namespace engine {
-class Runtime;
-}
+#include "engine/services/ServicePollers.hpp"
 
 namespace engine::services {
 
 class GameNetworkAnswers {
 public:
-    explicit GameNetworkAnswers(Runtime& rt);
+    explicit GameNetworkAnswers(ServicePollers& pollers);
     ~GameNetworkAnswers();
     GameNetworkAnswers(const GameNetworkAnswers&) = delete;
     GameNetworkAnswers& operator=(const GameNetworkAnswers&) = delete;
@@ -27,8 +25,8 @@ public:
 
 private:
     std::shared_ptr<Calls> m_calls;
-    Runtime* m_rt;
-    RuntimeSerial m_serial;
+    ServicePollers* m_pollers;
+    Lifetime::Watch m_pollersAlive;
     ServicePollerId m_poller;
 };
 

@@ -9,7 +9,7 @@
 #include "Script/Util/DrawUtility.hpp"
 #include "Testbed/ScenarioSetup.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 void registerOnlineScenarios() {

@@ -11,9 +11,9 @@
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/services/DesktopAdsProvider.hpp"
-#include "engine/services/DesktopGameNetwork.hpp"
-#include "engine/services/DesktopNativeExtension.hpp"
+#include "engine/backend/desktop/DesktopAdsProvider.hpp"
+#include "engine/backend/desktop/DesktopGameNetwork.hpp"
+#include "engine/backend/desktop/DesktopNativeExtension.hpp"
 #include "main.hpp"
 
 namespace {

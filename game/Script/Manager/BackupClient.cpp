@@ -6,7 +6,7 @@
 #include "Script/Manager/BackupSettings.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 // The callers' callbacks by key; a caller's token withdraws only its own callback.
 class BackupClient::Callers final : public engine::CallSource {

@@ -5,10 +5,10 @@
 
 #include "Script/Manager/DesktopRankingBoard.hpp"
 #include "Script/Manager/Ludara/LudaraMessage.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAdsProvider.hpp"
-#include "engine/services/DesktopGameNetwork.hpp"
-#include "engine/services/DesktopNativeExtension.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/backend/desktop/DesktopAdsProvider.hpp"
+#include "engine/backend/desktop/DesktopGameNetwork.hpp"
+#include "engine/backend/desktop/DesktopNativeExtension.hpp"
 #include "engine/services/Services.hpp"
 
 namespace DesktopStandInTables {

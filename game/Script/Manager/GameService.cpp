@@ -4,7 +4,7 @@
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/GameServiceIds.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "../../support/NetRuntime.hpp"
 #include "engine/display/Object.hpp"
-#include "engine/services/DesktopGameNetwork.hpp"
-#include "engine/services/RecordedGameNetwork.hpp"
+#include "engine/backend/desktop/DesktopGameNetwork.hpp"
+#include "engine/backend/headless/RecordedGameNetwork.hpp"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool shows(engine::Runtime& rt, const std::string& text) {
 
 TEST(RecordedGameNetwork, AnswersOnALaterFrameOnlyWhileTheTokenLives) {
     test_support::NetRuntime net;
-    RecordedGameNetwork network(net.rt());
+    RecordedGameNetwork network(net.rt().servicePollers());
     std::vector<GameNetworkEvent> got;
     auto init = network.init([&](const GameNetworkEvent& e) { got.push_back(e); });
     EXPECT_TRUE(got.empty());  // never inside the call

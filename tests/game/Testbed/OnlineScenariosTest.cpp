@@ -9,7 +9,7 @@
 #include "engine/app/Testbed.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/display/Object.hpp"
-#include "engine/services/DesktopGameNetwork.hpp"
+#include "engine/backend/desktop/DesktopGameNetwork.hpp"
 #include "engine/services/Services.hpp"
 
 namespace {

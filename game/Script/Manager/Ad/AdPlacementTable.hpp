@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/AdsProvider.hpp"
 
 namespace AdPlacementTable {

@@ -2,7 +2,7 @@
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Ad/AdPlacementTable.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 AdPlacements::AdPlacements(engine::Runtime& rt, SaveData& save, Online::Ranking& ranking)

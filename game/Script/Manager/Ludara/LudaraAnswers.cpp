@@ -6,7 +6,7 @@
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Ludara/LudaraMessage.hpp"
 #include "Script/Manager/Ludara/LudaraService.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Ludara {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Script/Manager/Ludara/LudaraMessage.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 namespace Ludara {

@@ -7,7 +7,7 @@
 #include "Script/Manager/Ludara/LudaraAnswers.hpp"
 #include "Script/Manager/Ludara/LudaraMessage.hpp"
 #include "Script/Manager/Ludara/PageReportWindow.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Ludara {
 

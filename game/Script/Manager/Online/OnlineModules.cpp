@@ -3,7 +3,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Session.hpp"
 #include "Script/Manager/Notification.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 OnlineModules::OnlineModules(engine::Runtime& rt, Session& session)
     : m_save(session.saveData()),

@@ -10,8 +10,8 @@
 #include "../../CoreTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/GameService.hpp"
-#include "engine/services/RecordedGameNetwork.hpp"
-#include "engine/services/RecordedNativeExtension.hpp"
+#include "engine/backend/headless/RecordedGameNetwork.hpp"
+#include "engine/backend/headless/RecordedNativeExtension.hpp"
 
 namespace {
 
@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, LongRideThresholds,
 
 struct Fixture {
     explicit Fixture(Platform p) : core(core_test::onPlatform(p)) {
-        auto ext = std::make_unique<engine::services::RecordedNativeExtension>(core.rt());
+        auto ext = std::make_unique<engine::services::RecordedNativeExtension>(core.rt().servicePollers());
         native = ext.get();
         core.rt().services().setNativeExtension(std::move(ext));
-        auto net = std::make_unique<engine::services::RecordedGameNetwork>(core.rt());
+        auto net = std::make_unique<engine::services::RecordedGameNetwork>(core.rt().servicePollers());
         network = net.get();
         core.rt().services().setGameNetwork(std::move(net));
         save.init();

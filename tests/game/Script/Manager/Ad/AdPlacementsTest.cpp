@@ -11,7 +11,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Ad/AdPlacementTable.hpp"
 #include "Script/Manager/Ad/AdPlacements.hpp"
-#include "engine/services/RecordedAdsProvider.hpp"
+#include "engine/backend/headless/RecordedAdsProvider.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Script/Manager/Ludara/LifeGift.hpp"
 #include "Script/Manager/Ludara/LudaraService.hpp"
 #include "Script/Manager/Ludara/PageReportWindow.hpp"
-#include "engine/services/RecordedNativeExtension.hpp"
+#include "engine/backend/headless/RecordedNativeExtension.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Fixture {
               o.clock = clock;
               return o;
           }()) {
-        auto owned = std::make_unique<RecordedNativeExtension>(core.rt());
+        auto owned = std::make_unique<RecordedNativeExtension>(core.rt().servicePollers());
         ext = owned.get();
         core.rt().services().setNativeExtension(std::move(owned));
         ext->setAnswer("getActiveNetworkInfo", 1.0);
