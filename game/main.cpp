@@ -35,6 +35,7 @@ struct State {
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
     Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
+    Start start = Start::Game;
 };
 State g_state;
 
@@ -149,7 +150,9 @@ void onResume(engine::Runtime& rt) {
 void mainHandler(const engine::SystemEvent& event) {
     engine::Runtime& rt = engine::Runtime::active();
     switch (event.type) {
-        case engine::SystemEventType::ApplicationStart: onStart(rt, event.launchOptions); break;
+        case engine::SystemEventType::ApplicationStart:
+            if (g_state.start == Start::Game) onStart(rt, event.launchOptions);
+            break;
         case engine::SystemEventType::ApplicationSuspend: onSuspend(rt); break;
         case engine::SystemEventType::ApplicationResume: onResume(rt); break;
         case engine::SystemEventType::ApplicationExit: break;
@@ -181,13 +184,14 @@ bool keyHandler(const engine::KeyEvent& event) {
 
 }  // namespace
 
-bool load(engine::Runtime& rt) {
+bool load(engine::Runtime& rt, Start start) {
     engine::Runtime::Scope scope(rt);
     if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
         std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
         return false;
     }
     g_state = State{};
+    g_state.start = start;
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
     // file per access, so it has nothing to do here.

@@ -17,6 +17,11 @@
 
 namespace Main {
 
+// What the application-start event begins: the game's start sequence, or, for a test-bed
+// scenario (which stands in for the start sequence and the screens before its own), nothing;
+// the content, the handlers of suspend, resume and the back key and the scenes are the same.
+enum class Start { Game, Testbed };
+
 // Loads the game's authored content from the resource directory's "content" folder (Content),
 // then the units the entry point uses (their load-time work), and installs, on `rt`, the main
 // system-event handler, the key handler and then the audio-mixing handler (which therefore runs
@@ -24,6 +29,6 @@ namespace Main {
 // before its first frame; the runtime need not be the active one.
 // False when the content cannot be loaded: the message (naming the file and line) is printed on
 // standard error and nothing is installed; the program must not start.
-[[nodiscard]] bool load(engine::Runtime& rt);
+[[nodiscard]] bool load(engine::Runtime& rt, Start start = Start::Game);
 
 }  // namespace Main

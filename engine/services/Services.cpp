@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/services/DesktopAlerts.hpp"
 #include "engine/services/DesktopAdsProvider.hpp"
 #include "engine/services/DesktopAnalytics.hpp"
@@ -43,6 +44,17 @@ Services::Services(Runtime& rt, const std::filesystem::path& documentsDir) : m_r
         m_shareSheet->update(frame);
         m_alerts->update(frame);
     });
+}
+
+std::vector<std::string> Services::recordFileNames() {
+    return {DesktopNotifications::RECORD_FILE_NAME,
+            io::temporaryNameFor(DesktopNotifications::RECORD_FILE_NAME),  // written atomically
+            DesktopAnalytics::RECORD_FILE_NAME,
+            DesktopNativeExtension::RECORD_FILE_NAME,
+            DesktopAdsProvider::RECORD_FILE_NAME,
+            DesktopShareSheet::RECORD_FILE_NAME,
+            DesktopUrlOpener::RECORD_FILE_NAME,
+            DesktopAlerts::RECORD_FILE_NAME};
 }
 
 Services::~Services() {

@@ -5,6 +5,8 @@
 // makes the desktop stand-ins when it has a documents directory, else the in-memory ones.
 // A test may install its own before the game uses them.
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "engine/core/Handle.hpp"
@@ -30,6 +32,11 @@ public:
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
+
+    // The names of every file the desktop stand-ins keep in the documents directory (their records
+    // and the temporary files they write them through), so the game can keep them from being
+    // replaced by outside content.
+    [[nodiscard]] static std::vector<std::string> recordFileNames();
 
     [[nodiscard]] Notifications& notifications() { return *m_notifications; }
     [[nodiscard]] Analytics& analytics() { return *m_analytics; }

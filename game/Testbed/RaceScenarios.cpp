@@ -1,12 +1,8 @@
 // The race's test-bed scenario: the real race scene, entered as the run action enters it.
 #include "Testbed/RaceScenarios.hpp"
 
-#include <cstdio>
-
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/LifeTimer.hpp"
-#include "Script/Model/Content.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/Toast.hpp"
@@ -17,18 +13,12 @@ namespace {
 
 constexpr const char* RACE_SCENARIO = "race";
 
+// The program has loaded the content and installed the entry point's handlers and scenes
+// (Main::load); the scenario does the rest of what the start sequence and the loading scene do.
 void startRace(engine::Runtime& rt) {
-    if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
-        std::fprintf(stderr, "zandoru3rd: race: %s\n", error->c_str());
-        rt.requestExit();
-        return;
-    }
     if (!SaveData::load()) SaveData::init();
     AudioManager::init();
-    LifeTimer::load();
     rt.scenes().setRecycleOnSceneChange(true);
-    Game::registerScene(rt);
-    ReTitle::registerScene(rt);
     // The after-race title's create does the loading scene's model set-up; the race needs it
     // first, so the scenario passes through it.
     rt.scenes().gotoScene(ReTitle::SCENE_NAME);

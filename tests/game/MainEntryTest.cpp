@@ -155,3 +155,65 @@ TEST(CoreEndToEnd, AServerAddressThatIsNotAllowedIsAStartUpError) {
     }
     fs::remove_all(dir);
 }
+
+namespace {
+
+bool dumpHasTextContaining(const nlohmann::json& node, const std::string& part) {
+    if (node.contains("text") && node["text"].is_string() &&
+        node["text"].get<std::string>().find(part) != std::string::npos)
+        return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasTextContaining(c, part)) return true;
+    return false;
+}
+
+bool dumpHasName(const nlohmann::json& node, const std::string& name) {
+    if (node.contains("name") && node["name"] == name) return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasName(c, name)) return true;
+    return false;
+}
+
+// One headless test-bed run with a script; the display tree at the last frame.
+nlohmann::json testbedTree(const std::string& scenario, int frames, const std::string& script, const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << script;
+    const int code = runProgram({"--headless", "--frames", std::to_string(frames), "--data-dir", dir.string(),
+                                 "--server", "http://127.0.0.1:9", "--testbed", scenario, "--script",
+                                 (dir / "script.txt").string(), "--dump",
+                                 std::to_string(frames) + ":" + (dir / "tree.json").string()},
+                                dir / "log.txt");
+    EXPECT_EQ(code, 0) << readFile(dir / "log.txt");
+    return nlohmann::json::parse(readFile(dir / "tree.json"), nullptr, false);
+}
+
+}  // namespace
+
+// A test bed runs with the program's content: the next challenger has a name, not "??????".
+TEST(CoreEndToEnd, ADialogTestBedShowsTheAuthoredContent) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-testbed-" + std::to_string(getpid()));
+    const auto tree = testbedTree("dialog-next-challenge", 120, "", dir);
+    ASSERT_FALSE(tree.is_discarded());
+    EXPECT_TRUE(dumpHasTextContaining(tree, "カズまる"));  // rival 6 in assets/content/rivals.tsv
+    EXPECT_FALSE(dumpHasTextContaining(tree, "??????"));
+    fs::remove_all(dir);
+}
+
+// A test bed runs with the entry point's handlers: the script's back key, or a suspend and a
+// resume, pause the race as they do in the game.
+TEST(CoreEndToEnd, TheRaceTestBedAnswersTheBackKeyAndAResume) {
+    // Before frame 200 the untouched race is still running (it ends at the rider's crash later).
+    for (const char* script : {"140 key back\n", "130 suspend\n140 resume\n"}) {
+        SCOPED_TRACE(script);
+        const fs::path dir = fs::temp_directory_path() / ("zd-e2e-race-" + std::to_string(getpid()));
+        const auto tree = testbedTree("race", 200, script, dir);
+        ASSERT_FALSE(tree.is_discarded());
+        EXPECT_TRUE(dumpHasName(tree, "dialogPanel")) << "the pause screen is open";
+        const auto untouched = testbedTree("race", 200, "", dir);
+        EXPECT_FALSE(dumpHasName(untouched, "dialogPanel"));
+        fs::remove_all(dir);
+    }
+}

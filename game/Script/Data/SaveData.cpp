@@ -257,6 +257,12 @@ void setBackupCode(std::string_view code) { writeText(k::BACKUP_CODE, code); }
 
 // ---- "main": remote-configuration values
 double getIsLudaraOn() { return readReceived(k::LUDARA_ON); }
+bool isLudaraOn() {
+    const Json* v = stored(k::LUDARA_ON);
+    if (!v) return defaultNumber(k::LUDARA_ON) == 1;
+    if (v->is_number()) return v->get<double>() == 1;
+    return v->is_string() && v->get_ref<const std::string&>() == "1";
+}
 void setIsLudaraOn(double value) { writeNumber(k::LUDARA_ON, value); }
 void setIsLudaraOn(std::string_view value) { writeText(k::LUDARA_ON, value); }
 std::optional<std::string> getNoticeIOSReady() { return readOptionalText(k::NOTICE_IOS_READY); }

@@ -29,7 +29,7 @@ constexpr std::string_view SELECT_MAIN = "SELECT main FROM data_save_files WHERE
 constexpr std::string_view SELECT_BACKUP = "SELECT backup FROM data_save_files WHERE id = 1";
 
 std::optional<io::Database> openDatabase(bool create) {
-    return io::Database::open(io::documentsPath(DATABASE_FILE), {create, BUSY_TIMEOUT_MS});
+    return io::Database::open(io::documentsPath(DATABASE_FILE), {create, BUSY_TIMEOUT_MS, io::PRIVATE_FILE_MODE});
 }
 
 }  // namespace

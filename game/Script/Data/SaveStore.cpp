@@ -46,10 +46,6 @@ namespace {
 namespace io = engine::io;
 using document::Json;
 
-// The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
-// exists at every moment too.
-constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
-
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
 Hooks::Hook<const std::string&>& failureHook() {
@@ -67,7 +63,7 @@ bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainTe
     const std::filesystem::path staging = io::documentsPath(BACKUP_STAGING_FILE);
     const std::filesystem::path backup = io::documentsPath(BACKUP_FILE);
     if (!io::removeFile(staging)) return false;
-    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
+    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText, io::PRIVATE_FILE_MODE)) {
         io::removeFile(staging);
         return false;
     }
@@ -86,7 +82,7 @@ std::optional<std::string> writeFiles(const std::string& text) {
     const std::filesystem::path mainPath = io::documentsPath(MAIN_FILE);
     const std::filesystem::path tempPath = io::documentsPath(TEMP_FILE);
 
-    if (!io::writeNewFileSynced(tempPath, text)) {
+    if (!io::writeNewFileSynced(tempPath, text, io::PRIVATE_FILE_MODE)) {
         io::removeFile(tempPath);
         return "the temporary file could not be written";
     }

@@ -159,7 +159,7 @@ void ResultDialog::onShown() {
 }
 
 void ResultDialog::submitScore() const {
-    if (SaveData::getIsLudaraOn() != 1 || !(SaveData::getLevel() > RANKING_MIN_LEVEL)) return;
+    if (!SaveData::isLudaraOn() || !(SaveData::getLevel() > RANKING_MIN_LEVEL)) return;
     Online::Ranking& ranking = Online::ranking();
     const auto name = ranking.displayName();  // "NO_NAME" counts as a name here
     if (!name || name->empty()) return;
