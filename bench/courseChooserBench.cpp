@@ -95,18 +95,18 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     if (timeChunks)
         options.chooser = [&t](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
             const auto t0 = Clock::now();
-            std::vector<CoursePiece> list = c.decideChunk(o);
+            std::vector<CoursePiece> list = c.chooser().decideChunk(o);
             const auto t1 = Clock::now();
-            c.realizePieces(std::move(list));
+            c.realiser().realizePieces(std::move(list));
             const auto t2 = Clock::now();
             t.decide.push_back(us(t0, t1));
             t.realize.push_back(us(t1, t2));
         };
     CourseManager course("run", world, std::move(options));
-    course.createRoad(rt.screen().contentWidth, 0);
+    course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
     auto runner = std::make_shared<Runner>(world->charaLayer);
-    course.setCameraTarget(runner);
+    course.camera().setCameraTarget(runner);
     course.setPlayer(runner);
     const double step = SPEED / rt.fps();
     for (int f = 0; f < FRAMES; ++f) {
@@ -116,7 +116,7 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
         t.frame.push_back(us(t0, Clock::now()));
     }
     bodies = rt.physics().bodyCount();
-    benchmark::DoNotOptimize(course.pieceHash());
+    benchmark::DoNotOptimize(course.objects().hash());
     return course.builders().cursor().x;
 }
 

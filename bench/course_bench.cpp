@@ -45,22 +45,22 @@ void benchChooser(CourseManager& c, CourseStretch&, const ChooserOptions&) {
             GemOptions o;
             o.isLast = i == count - 1;
             if (o.isLast) o.objs = line;
-            if (auto gem = c.createGem(at.x - 20.0 * (count - i), at.y - 40, o); gem && !o.isLast) line.push_back(*gem);
+            if (auto gem = c.builders().createGem(at.x - 20.0 * (count - i), at.y - 40, o); gem && !o.isLast) line.push_back(*gem);
         }
     };
     switch (r.integer(1, 6)) {
-    case 1: c.createRoad(0, static_cast<double>(r.integer(20, 30))); break;  // a step down
+    case 1: c.builders().createRoad(0, static_cast<double>(r.integer(20, 30))); break;  // a step down
     case 2:
-        c.createHole(static_cast<double>(r.integer(5, 14) * 10), 0);
-        c.createRoad(120, -3);
+        c.builders().createHole(static_cast<double>(r.integer(5, 14) * 10), 0);
+        c.builders().createRoad(120, -3);
         break;
     default:
-        c.createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>((r.integer(0, 2) - 1) * 10));
+        c.builders().createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>((r.integer(0, 2) - 1) * 10));
         gemLine(static_cast<int>(r.integer(2, 4)));
         if (r.integer(1, 8) == 1) {
             GemOptions big;
             big.isBig = true;
-            c.createGem(c.builders().cursor().x, c.builders().cursor().y - 100, big);
+            c.builders().createGem(c.builders().cursor().x, c.builders().cursor().y - 100, big);
         }
         break;
     }
@@ -92,10 +92,10 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         CourseOptions options;
         options.chooser = benchChooser;
         CourseManager course("run", world, std::move(options));
-        course.createRoad(rt.screen().contentWidth, 0);
+        course.builders().createRoad(rt.screen().contentWidth, 0);
         course.start();
         auto target = std::make_shared<RunningTarget>(world->charaLayer);
-        course.setCameraTarget(target);
+        course.camera().setCameraTarget(target);
 
         frameUs.clear();
         const double step = SPEED / rt.fps();
@@ -112,7 +112,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         objects = rt.display().liveCount();
         swept = course.objects().list().size();
         built = course.builders().cursor().x;
-        benchmark::DoNotOptimize(course.pieceHash());
+        benchmark::DoNotOptimize(course.objects().hash());
     }
     std::vector<double> sorted = frameUs;
     std::sort(sorted.begin(), sorted.end());

@@ -4,3 +4,9 @@ target_sources(zandoru3rd_bench PRIVATE
 )
 target_compile_definitions(zandoru3rd_bench PRIVATE ZANDORU_BINARY="$<TARGET_FILE:zandoru3rd>")
 add_dependencies(zandoru3rd_bench zandoru3rd)
+# Race frames with the computer riders and saves, updated only and drawn at 405 × 720; file
+# calls counted by the tests' interposer.
+target_sources(zandoru3rd_bench PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/raceFrameBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../tests/support/FileCallCounter.cpp
+)

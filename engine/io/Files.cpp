@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
 
 namespace engine::io {
 namespace {
@@ -62,8 +61,8 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-std::filesystem::path documentsPath(std::string_view name) {
-    return Runtime::active().documentsDir() / std::filesystem::path(std::string(name));
+std::filesystem::path documentsPath(const std::filesystem::path& documentsDir, std::string_view name) {
+    return documentsDir / std::filesystem::path(std::string(name));
 }
 
 bool exists(const std::filesystem::path& path) {

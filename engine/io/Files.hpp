@@ -21,9 +21,9 @@
 
 namespace engine::io {
 
-// The path of a file named `name` in the active runtime's documents directory.
-// Requires an active Runtime.
-[[nodiscard]] std::filesystem::path documentsPath(std::string_view name);
+// The path of a file named `name` in the documents directory `documentsDir` (the runtime's
+// documentsDir()).
+[[nodiscard]] std::filesystem::path documentsPath(const std::filesystem::path& documentsDir, std::string_view name);
 
 // True when something exists at the path (a failed look-up counts as absent).
 [[nodiscard]] bool exists(const std::filesystem::path& path);

@@ -112,7 +112,7 @@ void buildStretch(CourseManager& course, CourseStretch& s, FlightPlan& plan, boo
         mode = true;
         s.itemEndMetre = std::floor((course.builders().cursor().x + STRETCH_LENGTH) / PX_PER_METRE);
     }
-    course.createRoad(STRETCH_PIECE, 0);
+    course.builders().createRoad(STRETCH_PIECE, 0);
     if (!mode) {
         plan.stretchOpen = false;
         s.itemEndMetre.reset();  // no player distance will ever reach it in this scenario
@@ -123,29 +123,29 @@ void buildStretch(CourseManager& course, CourseStretch& s, FlightPlan& plan, boo
 void buildNextStage(CourseManager& course, CourseStretch& schedule, FlightPlan& plan) {
     switch (plan.stage) {
     case FlightStage::Flat:
-        course.createRoad(FLAT_LENGTH, 0);
+        course.builders().createRoad(FLAT_LENGTH, 0);
         plan.stage = FlightStage::Hills;
         break;
     case FlightStage::Hills:
-        course.createRoad(150, -40);
-        course.createRoad(100, 0);
-        course.createRoad(150, 40);
+        course.builders().createRoad(150, -40);
+        course.builders().createRoad(100, 0);
+        course.builders().createRoad(150, 40);
         plan.stage = FlightStage::Hole;
         break;
     case FlightStage::Hole:
-        course.createRoad(100, 0);
-        course.createHole(HOLE_WIDTH, 0);
-        course.createRoad(200, 0);
+        course.builders().createRoad(100, 0);
+        course.builders().createHole(HOLE_WIDTH, 0);
+        course.builders().createRoad(200, 0);
         plan.stage = FlightStage::StepUp;
         break;
     case FlightStage::StepUp:
-        course.createRoad(0, -STEP_UP);  // a wall facing the rider
-        course.createRoad(250, 0);
+        course.builders().createRoad(0, -STEP_UP);  // a wall facing the rider
+        course.builders().createRoad(250, 0);
         plan.stage = FlightStage::StepDown;
         break;
     case FlightStage::StepDown:
-        course.createRoad(0, STEP_DOWN);  // a drop
-        course.createRoad(250, 0);
+        course.builders().createRoad(0, STEP_DOWN);  // a drop
+        course.builders().createRoad(250, 0);
         plan.stage = FlightStage::Cave;
         break;
     case FlightStage::Cave: buildStretch(course, schedule, plan, true, FlightStage::Sea); break;
@@ -199,7 +199,7 @@ public:
         };
         m_course = std::make_unique<CourseManager>("run", m_world, std::move(options));
         ScenarioSetup::startCourse(ScenarioSetup::runtimeOf(*this), *m_course, background);
-        m_course->setCameraTarget(m_target);
+        m_course->camera().setCameraTarget(m_target);
         m_course->setPlayer(m_target);
     }
 

@@ -74,7 +74,7 @@ private:
         m_player = m_riders->addPlayer(m_world, m_course, [this](const Riders::RiderEvent& e) { onRiderEvent(e); });
         m_cap = GameConst::PLAYER_BASIC_SPEED;
         m_player->setMaxSpeed(m_cap);
-        m_course->setCameraTarget(m_player);
+        m_course->camera().setCameraTarget(m_player);
         m_course->setPlayer(m_player);
         ++m_started;
 
@@ -107,7 +107,7 @@ private:
     void onRiderEvent(const Riders::RiderEvent& e) {
         if (e.action != Riders::RiderAction::Gameover) return;
         ++m_crashes;
-        m_course->setCameraFix(true);
+        m_course->camera().setCameraFix(true);
         m_restart.set(
             RESTART_MS,
             [this](const engine::TimerEvent&) {

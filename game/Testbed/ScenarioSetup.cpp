@@ -43,8 +43,8 @@ std::shared_ptr<WorldGroup> makeTitleWorld(engine::DisplayObject view, engine::D
 }
 
 void startCourse(engine::Runtime& runtime, CourseManager& course, engine::DisplayObject background) {
-    course.createBG(background);
-    course.createRoad(runtime.screen().contentWidth, 0);
+    course.backdrop().createBG(background);
+    course.builders().createRoad(runtime.screen().contentWidth, 0);
     course.start();
 }
 

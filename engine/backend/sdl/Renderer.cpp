@@ -554,11 +554,13 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(Runtime& rt) {
-    const int w = static_cast<int>(std::lround(rt.screen().contentWidth));
-    const int h = static_cast<int>(std::lround(rt.screen().contentHeight));
+    return createOffscreen(rt, static_cast<int>(std::lround(rt.screen().contentWidth)),
+                           static_cast<int>(std::lround(rt.screen().contentHeight)));
+}
+
+std::unique_ptr<Renderer> Renderer::createOffscreen(Runtime& rt, int w, int h) {
     if (w <= 0 || h <= 0) {
-        log::print("offscreen renderer: content size " + std::to_string(w) + " x " + std::to_string(h) +
-                   " is empty");
+        log::print("offscreen renderer: size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
         return nullptr;
     }
     auto impl = std::make_unique<Impl>(rt);

@@ -56,6 +56,10 @@ public:
     // A software renderer on a surface of contentWidth × contentHeight pixels (one pixel per
     // content unit). Null (and a log line) when SDL cannot make one.
     [[nodiscard]] static std::unique_ptr<Renderer> createOffscreen(Runtime& rt);
+    // A software renderer on a surface of pixelWidth × pixelHeight, the content letterboxed into
+    // it as into a window of that size (the window's drawing measured without a display). Null
+    // (and a log line) for an empty size or when SDL cannot make one.
+    [[nodiscard]] static std::unique_ptr<Renderer> createOffscreen(Runtime& rt, int pixelWidth, int pixelHeight);
     // An SDL_Renderer for `window` (not owned; it must outlive the renderer). Null (and a log
     // line) when SDL cannot make one.
     [[nodiscard]] static std::unique_ptr<Renderer> createForWindow(Runtime& rt, SDL_Window* window);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Script/Data/SaveData.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/io/Database.hpp"
 #include "engine/io/Files.hpp"
 
@@ -29,7 +30,8 @@ constexpr std::string_view SELECT_MAIN = "SELECT main FROM data_save_files WHERE
 constexpr std::string_view SELECT_BACKUP = "SELECT backup FROM data_save_files WHERE id = 1";
 
 std::optional<io::Database> openDatabase(bool create) {
-    return io::Database::open(io::documentsPath(DATABASE_FILE), {create, BUSY_TIMEOUT_MS, io::PRIVATE_FILE_MODE});
+    return io::Database::open(io::documentsPath(engine::Runtime::active().documentsDir(), DATABASE_FILE),
+                              {create, BUSY_TIMEOUT_MS, io::PRIVATE_FILE_MODE});
 }
 
 }  // namespace

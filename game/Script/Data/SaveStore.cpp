@@ -48,20 +48,24 @@ using document::Json;
 
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
+const std::filesystem::path& documentsDir() { return engine::Runtime::active().documentsDir(); }
+
+std::filesystem::path documentsFile(std::string_view name) { return io::documentsPath(documentsDir(), name); }
+
 Hooks::Hook<const std::string&>& failureHook() {
     static Hooks::Hook<const std::string&> hook;
     return hook;
 }
 
 std::optional<std::string> readStored(std::string_view name) {
-    return io::readRegularFile(io::documentsPath(name), MAX_DOCUMENT_BYTES);
+    return io::readRegularFile(documentsFile(name), MAX_DOCUMENT_BYTES);
 }
 
 // Makes the backup file a copy of the current main file (which holds `mainText`) without taking
 // the main file away.
 bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
-    const std::filesystem::path staging = io::documentsPath(BACKUP_STAGING_FILE);
-    const std::filesystem::path backup = io::documentsPath(BACKUP_FILE);
+    const std::filesystem::path staging = documentsFile(BACKUP_STAGING_FILE);
+    const std::filesystem::path backup = documentsFile(BACKUP_FILE);
     if (!io::removeFile(staging)) return false;
     if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText, io::PRIVATE_FILE_MODE)) {
         io::removeFile(staging);
@@ -79,8 +83,8 @@ bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainTe
 // The file steps of a save. Nothing when the main file holds `text` and every step worked;
 // otherwise why not.
 std::optional<std::string> writeFiles(const std::string& text) {
-    const std::filesystem::path mainPath = io::documentsPath(MAIN_FILE);
-    const std::filesystem::path tempPath = io::documentsPath(TEMP_FILE);
+    const std::filesystem::path mainPath = documentsFile(MAIN_FILE);
+    const std::filesystem::path tempPath = documentsFile(TEMP_FILE);
 
     if (!io::writeNewFileSynced(tempPath, text, io::PRIVATE_FILE_MODE)) {
         io::removeFile(tempPath);
@@ -102,7 +106,7 @@ std::optional<std::string> writeFiles(const std::string& text) {
         logLine("the main file cannot be read; the backup file is kept");
     }
     // A link is never a copy this store made: it goes (the link itself, not what it names).
-    if (const std::filesystem::path backup = io::documentsPath(BACKUP_FILE); io::isLink(backup)) {
+    if (const std::filesystem::path backup = documentsFile(BACKUP_FILE); io::isLink(backup)) {
         logLine("the backup file was a link; it is removed");
         io::removeFile(backup);
     }
@@ -111,7 +115,7 @@ std::optional<std::string> writeFiles(const std::string& text) {
         io::removeFile(tempPath);
         return "the main file could not be replaced";
     }
-    io::syncDirectory(engine::Runtime::active().documentsDir());
+    io::syncDirectory(documentsDir());
     return problem;
 }
 

@@ -28,9 +28,9 @@ bool isEndpoint(const std::string& v) {
 
 }  // namespace
 
-Settings load() {
+Settings load(const std::filesystem::path& documentsDir) {
     Settings s{DEFAULT_ENDPOINT, DEFAULT_AUTHORIZATION};
-    const auto text = engine::io::readFile(engine::io::documentsPath(BACKUP_SETTINGS_FILE), 64 * 1024);
+    const auto text = engine::io::readFile(engine::io::documentsPath(documentsDir, BACKUP_SETTINGS_FILE), 64 * 1024);
     if (!text) return s;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {

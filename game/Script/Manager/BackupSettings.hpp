@@ -8,6 +8,7 @@
 //
 // The Authorization value goes only to the backup host over https (headersFor), and is never
 // logged: the HTTP client logs no headers.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,8 @@ struct Settings {
     std::string authorization;
 };
 
-// The settings in effect (the file read at each call; needs the active runtime).
-[[nodiscard]] Settings load();
+// The settings in effect (the file in `documentsDir` read at each call).
+[[nodiscard]] Settings load(const std::filesystem::path& documentsDir);
 
 // The headers of a backup request to `url`: "Content-Type: application/json", and the
 // Authorization value only when `url` is https on the endpoint's scheme, host and port.

@@ -38,11 +38,15 @@ engine::Runtime* runRuntime() { return engine::Runtime::find(g_run.launch); }
 
 const char* documentName() { return SystemUtility::DEBUG_MODE ? DOCUMENT_NAME_DEV : DOCUMENT_NAME; }
 
+std::filesystem::path documentsFile(std::string_view name) {
+    return engine::io::documentsPath(engine::Runtime::active().documentsDir(), name);
+}
+
 // `v` is a whole number within ±RemoteConfig::MAX_VERSION (versionValue), so the cast is exact.
 std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
 
 void writeVersionFile(const std::string& text) {
-    if (!engine::io::writeFileAtomic(engine::io::documentsPath(VERSION_FILE), text))
+    if (!engine::io::writeFileAtomic(documentsFile(VERSION_FILE), text))
         engine::log::print(std::string("DataUpdater: cannot write ") + VERSION_FILE);
 }
 
@@ -65,7 +69,7 @@ void downloadFailed() {
     SaveData::setIsDownloadedZip(1);
     (void)SaveData::save();
     if (g_run.progress) g_run.progress->remove();
-    engine::io::removeFile(engine::io::documentsPath(ARCHIVE_FILE));
+    engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
 
@@ -87,7 +91,7 @@ void removeLeftovers(const engine::Runtime& rt) {
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 void checkForLocalUpdateDataFile() {
-    const auto path = engine::io::documentsPath(VERSION_FILE);
+    const auto path = documentsFile(VERSION_FILE);
     if (auto text = engine::io::readFile(path, 4096)) {
         g_run.storedVersionText = *text;
     } else {
@@ -111,7 +115,7 @@ void zipListener(const engine::io::ZipResult& result) {
     writeVersionFile(versionText(g_run.documentVersion));
     SaveData::setIsDownloadedZip(1);
     (void)SaveData::save();
-    engine::io::removeFile(engine::io::documentsPath(ARCHIVE_FILE));
+    engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
 
@@ -165,7 +169,7 @@ void downZipFileProcess(const std::string& zipName) {
     request.method = engine::net::Method::Get;
     request.url = address;
     g_run.transfer = rt->http().download(
-        std::move(request), engine::io::documentsPath(ARCHIVE_FILE), networkListenerZipFile);
+        std::move(request), documentsFile(ARCHIVE_FILE), networkListenerZipFile);
 }
 
 void getChallengerData() {
@@ -174,7 +178,7 @@ void getChallengerData() {
 }
 
 void saveChallengeData(const std::string& sheet) {
-    if (!engine::io::writeFileAtomic(engine::io::documentsPath(CHALLENGE_FILE), sheet))
+    if (!engine::io::writeFileAtomic(documentsFile(CHALLENGE_FILE), sheet))
         engine::log::print(std::string("DataUpdater: cannot write ") + CHALLENGE_FILE);
     getChallengerData();
 }
@@ -244,7 +248,7 @@ void networkListenerRequest(const engine::net::Response& response) {
         endWithFlags();
         return;
     }
-    if (!engine::io::writeFileAtomic(engine::io::documentsPath(documentName()), response.body))
+    if (!engine::io::writeFileAtomic(documentsFile(documentName()), response.body))
         engine::log::print(std::string("DataUpdater: cannot store ") + documentName());
     parseXML(response.body);
 }

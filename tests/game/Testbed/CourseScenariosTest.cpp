@@ -96,15 +96,15 @@ TEST_P(CourseScenarios, KeepsBuildingMovesTheWorldKeepsOnlyWhatIsNearAndRunsTheS
         const engine::Screen& screen = run.rt.screen();
 
         double lastX = world.x();
-        std::uint64_t lastHash = course.pieceHash();
+        std::uint64_t lastHash = course.objects().hash();
         for (int frame = 2; frame <= RUN_FRAMES; ++frame) {
             run.step(1);
             SCOPED_TRACE(frame);
             if (frame % BUILD_WINDOW == 0) {
                 EXPECT_LT(world.x(), lastX);              // the world moves left
-                EXPECT_NE(course.pieceHash(), lastHash);  // and the course keeps building
+                EXPECT_NE(course.objects().hash(), lastHash);  // and the course keeps building
                 lastX = world.x();
-                lastHash = course.pieceHash();
+                lastHash = course.objects().hash();
             }
             EXPECT_GT(layer.localToContent(course.builders().cursor().x, course.builders().cursor().y).x, screen.contentWidth);
             EXPECT_LE(run.rt.physics().bodyCount(), MAX_LIVE_BODIES);
@@ -122,12 +122,12 @@ TEST_P(CourseScenarios, KeepsBuildingMovesTheWorldKeepsOnlyWhatIsNearAndRunsTheS
         }
         EXPECT_NE(course.builders().roadPieces().front().id, 0);  // the start platform has gone
         firstDump = run.dump();
-        firstHash = course.pieceHash();
+        firstHash = course.objects().hash();
     }
     ScenarioRun again(k.name);
     again.step(RUN_FRAMES);
     ASSERT_NE(again.scene(), nullptr);
-    EXPECT_EQ(again.scene()->course()->pieceHash(), firstHash);
+    EXPECT_EQ(again.scene()->course()->objects().hash(), firstHash);
     EXPECT_TRUE(again.dump() == firstDump) << "the two runs' display trees differ";
 }
 
@@ -226,7 +226,7 @@ TEST(CourseTitleScenario, TheRunsSeedShapesTheCourseAndSeedZeroKeepsTheClockOnly
         ScenarioRun run("course-title", seed);
         run.step(RUN_FRAMES);
         EXPECT_NE(run.scene(), nullptr);
-        return run.scene() ? std::make_pair(run.scene()->course()->pieceHash(), run.dump())
+        return run.scene() ? std::make_pair(run.scene()->course()->objects().hash(), run.dump())
                            : std::make_pair(std::uint64_t{0}, std::string());
     };
     const auto zero = hashFor(0);

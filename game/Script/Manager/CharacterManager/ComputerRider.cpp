@@ -322,7 +322,7 @@ void ComputerRider::stomp(Rider& other) {
     if (std::shared_ptr<Rider> target = m_target.lock(); target && target.get() == &other) {
         AudioManager::playSE("stepon");
         CourseManager::updateTolviExp(1);
-        if (std::shared_ptr<CourseManager> c = m_course.lock()) c->exciteUp(-10);
+        if (std::shared_ptr<CourseManager> c = m_course.lock()) c->meters().exciteUp(-10);
     }
     const double k = fpsC() * forceScale();
     other.setVelocity(0, 0);

@@ -9,11 +9,14 @@
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/CharacterManager/PlayerRider.hpp"
+#include "Script/Manager/CharacterManager/ItemModels.hpp"
+#include "Script/Manager/CharacterManager/PlayerSpeed.hpp"
+#include "Script/Manager/CharacterManager/Rider.hpp"
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Model/Skill.hpp"
+#include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
@@ -25,7 +28,6 @@ namespace {
 using engine::DisplayObject;
 using engine::display::Prop;
 
-constexpr double MOTOR_SPEED = 600;
 constexpr int HIGHEST_RIDER_8_LEVEL = 10;
 
 int currentRider() { return RiderLinks::currentRider(); }
@@ -43,17 +45,13 @@ double finalScale(const std::string& item) {
 
 }  // namespace
 
-engine::physics::Physics& ItemModels::physics() const { return m_p.physics(); }
-engine::Random& ItemModels::random() const { return m_p.runtime().random(); }
-
 // ---- start ------------------------------------------------------------------------------------
 
 void ItemModels::startModel(const std::string& item) {
-    PlayerState& s = m_p.m_s;
     deleteModelAll();
     const bool grown = flags().grown;
     ItemModel model;
-    model.group = engine::display::newGroup(m_p.m_sprite);
+    model.group = engine::display::newGroup(m_l.body.spriteGroup());
     model.group.setName("model_" + item);
     auto& parts = model.parts;
     if (item == "motor") {
@@ -61,7 +59,7 @@ void ItemModels::startModel(const std::string& item) {
         if (currentRider() == 8) {
             const double level = SaveData::getTolviHaveNo(8);
             const int top = std::clamp(std::isfinite(level) ? static_cast<int>(level) : 1, 1, HIGHEST_RIDER_8_LEVEL);
-            if (random().integer(1, top) > 8 && grown) name = "model_motor2.png";
+            if (m_l.runtime.random().integer(1, top) > 8 && grown) name = "model_motor2.png";
         }
         parts["motor"] = part(model.group, name);
         if (grown) parts["motor"].setScale(2, 2);
@@ -79,7 +77,7 @@ void ItemModels::startModel(const std::string& item) {
         if (rider == 5 || rider == 6 || rider == 8 || rider == 9) parts["met"].setScale(0.01, 0.01);
     } else if (item == "cave") {
         parts["cave"] = part(model.group, "model_cave.png");
-        std::shared_ptr<CourseManager> course = m_p.course();
+        std::shared_ptr<CourseManager> course = m_l.lockCourse();
         DisplayObject top = course ? course->getTopLayer() : DisplayObject{};
         model.darkness = engine::display::newGroup(top);
         model.darkness.setName("effCaveGroup");
@@ -100,69 +98,61 @@ void ItemModels::startModel(const std::string& item) {
 
     if (item == "sea") {
         flags().inSea = true;
-        m_p.setMaxSpeed(s.maxSpeed);
-        physics().setGravity(0, SEA_GRAVITY);
+        m_speed.set(m_speed.cap());
+        m_l.physics().setGravity(0, SEA_GRAVITY);
     } else if (item == "db") {
-        m_p.replaceBody(POT_RADIUS, POT_DENSITY);
+        m_l.replaceBody(POT_RADIUS, POT_DENSITY);
     } else if (item == "db2") {
-        m_p.replaceBody(BIG_POT_RADIUS, BIG_POT_DENSITY);
+        m_l.replaceBody(BIG_POT_RADIUS, BIG_POT_DENSITY);
     }
 
-    const DisplayObject picture = m_p.m_picture;
+    const DisplayObject picture = m_l.body.picture();
     model.group.setPosition(picture.x() + (item == "rockfall" ? -7 : 0), picture.y() + (item == "rockfall" ? -11 : 0));
     model.group.setScale(0.1, 0.1);
     engine::TweenParams pop;
     pop.timeMs = 1000;
     pop.easing = engine::easing::outElastic;
     pop.to = {{Prop::XScale, finalScale(item)}, {Prop::YScale, finalScale(item)}};
-    m_p.m_transitions.to(model.group, std::move(pop));
+    m_l.transitions.to(model.group, std::move(pop));
 
-    ItemModel& held = s.models[item] = std::move(model);
-    s.isModel = true;
-    s.playerModel = item;
+    ItemModel& held = m_s.models[item] = std::move(model);
+    m_s.isModel = true;
+    m_s.playerModel = item;
     startEffects(item, held);
 }
 
 void ItemModels::startEffects(const std::string& item, ItemModel& model) {
-    PlayerState& s = m_p.m_s;
-    std::shared_ptr<CourseManager> course = m_p.course();
+    std::shared_ptr<CourseManager> course = m_l.lockCourse();
     if (item == "motor") {
         RiderLinks::addTermsCount(TermCounter::Motor);
         CourseManager::updateTolviExp(1);
         AudioManager::playSE("motor", -1);
-        s.savedMaxSpeed = s.maxSpeed;
-        auto raise = [this](double by) { return [this, by](const engine::TimerEvent&) { m_p.m_s.maxSpeed += by; }; };
-        model.capTimers.push_back(m_p.m_timers.set(100, raise(50), 1));
-        model.capTimers.push_back(m_p.m_timers.set(500, raise(50), 1));
-        model.capTimers.push_back(
-            m_p.m_timers.set(1000, [this](const engine::TimerEvent&) { m_p.m_s.maxSpeed = MOTOR_SPEED; }, 1));
-        s.savedSpinFloor = s.spinFloor;
-        s.spinFloor = MOTOR_SPIN_FLOOR;
+        m_speed.startMotor();
     } else if (item == "db" || item == "db2") {
         flags().inPot = true;
         CourseManager::updateTolviExp(3);
         AudioManager::pauseBGM(1);
         AudioManager::playBGM("fever", 2);
         AudioManager::playSE("donabe", -1);
-        s.spinFloor = POT_SPIN_FLOOR;
-        physics().setAngularVelocity(m_p.m_bodyId, POT_SPIN_FLOOR);
+        m_speed.setSpinFloor(POT_SPIN_FLOOR);
+        m_l.physics().setAngularVelocity(m_l.body.bodyId(), POT_SPIN_FLOOR);
         RiderEvent e;
         e.action = RiderAction::StartDonabe;
         if (course) {
-            course->setDonabeAttackPoint();
-            e.type = course->getDBgoldContinue() > 0 ? "goldContinue" : "nomalStart";
+            course->meters().setDonabeAttackPoint();
+            e.type = course->meters().dbGoldContinue() > 0 ? "goldContinue" : "nomalStart";
         } else {
             e.type = "nomalStart";
         }
-        m_p.emit(e);
-        if (m_p.m_disposed) return;
+        m_l.emit(e);
+        if (m_l.body.isDisposed()) return;
         RiderLinks::addTermsCount(TermCounter::DBNum);
-        const auto& c = s.bigGemColours;
+        const auto& c = m_s.bigGemColours;
         const bool same = c[0] == c[1] && c[1] == c[2];
         if (same && c[0] == 3) RiderLinks::addTermsCount(TermCounter::DBGold);
         if (same && c[0] == 2) RiderLinks::addTermsCount(TermCounter::DBOrange);
         if (same && c[0] == 1) RiderLinks::addTermsCount(TermCounter::DBGreen);
-        if (m_p.m_world->defaultScale) m_p.zoomTo(*m_p.m_world->defaultScale + (same && c[0] == 2 ? 0.6 : 0.2));
+        if (m_l.world.defaultScale) m_l.zoomTo(*m_l.world.defaultScale + (same && c[0] == 2 ? 0.6 : 0.2));
     } else if (item == "cave") {
         RiderLinks::addTermsCount(TermCounter::Cave);
         CourseManager::updateTolviExp(1);
@@ -170,38 +160,31 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         double alpha = light ? 0.85 : 1.0;
         if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIGGER_LIGHTS) alpha = light ? 0.65 : 0.8;
         const DisplayObject darkness = model.darkness;
-        m_p.m_timers.set(
+        m_l.timers.set(
             500,
             [this, darkness, alpha](const engine::TimerEvent&) {
                 engine::TweenParams p;
                 p.timeMs = 1000;
                 p.easing = engine::easing::outExpo;
                 p.to = {{Prop::Alpha, alpha}};
-                m_p.m_transitions.to(darkness, std::move(p));
+                m_l.transitions.to(darkness, std::move(p));
             },
             1);
     } else if (item == "sea") {
         CourseManager::updateTolviExp(1);
         if (course) {
-            course->startFishAttack();
-            course->startSeaAir();
+            course->hazards().startFishAttack();
+            course->hazards().startSeaAir();
         }
-        s.savedMaxSpeed = s.maxSpeed;
-        auto lower = [this](const engine::TimerEvent&) { m_p.m_s.maxSpeed -= 50; };
-        model.capTimers.push_back(m_p.m_timers.set(100, lower, 1));
-        model.capTimers.push_back(m_p.m_timers.set(500, lower, 1));
-        model.capTimers.push_back(
-            m_p.m_timers.set(1000, [this](const engine::TimerEvent&) { m_p.m_s.maxSpeed = SEA_MAX_SPEED; }, 1));
-        s.savedSpinFloor = s.spinFloor;
-        s.spinFloor = SEA_SPIN_FLOOR;
+        m_speed.startSea();
     } else if (item == "propeller") {
         RiderLinks::addTermsCount(TermCounter::Propeller);
         CourseManager::updateTolviExp(1);
-        if (course) course->startBirdAttack();
+        if (course) course->hazards().startBirdAttack();
         AudioManager::playSE("propeller", -1);
         AudioManager::playSE("crow", -1);
     } else if (item == "rockfall") {
-        if (course) course->startRockAttack();
+        if (course) course->hazards().startRockAttack();
         AudioManager::playSE("rock", -1);
     }
 }
@@ -209,30 +192,28 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
 // ---- drop -------------------------------------------------------------------------------------
 
 void ItemModels::deleteModelAll() {
-    PlayerState& s = m_p.m_s;
     std::vector<std::string> held;
-    for (const auto& [name, model] : s.models) held.push_back(name);
+    for (const auto& [name, model] : m_s.models) held.push_back(name);
     for (const std::string& name : held) {
         dropModel(name);
-        if (m_p.m_disposed) return;
+        if (m_l.body.isDisposed()) return;
     }
-    s.isModel = false;
-    s.playerModel = "normal";
+    m_s.isModel = false;
+    m_s.playerModel = "normal";
 }
 
 void ItemModels::dropModel(const std::string& item) {
-    PlayerState& s = m_p.m_s;
-    auto it = s.models.find(item);
-    if (it == s.models.end()) return;
+    auto it = m_s.models.find(item);
+    if (it == m_s.models.end()) return;
     const ItemModel model = it->second;
-    for (const TimerHandle& t : model.capTimers) t.cancel();
+    m_speed.stopSteps();
 
     // The group flies off from where it is on the screen.
     const DisplayObject group = model.group;
-    const engine::display::Vec2 at = m_p.m_sprite.localToContent(group.x(), group.y());
-    const engine::display::Vec2 local = m_p.m_world->charaLayer.contentToLocal(at.x, at.y);
-    const double rotation = m_p.m_sprite.rotation() + group.rotation();
-    m_p.m_world->charaLayer.insert(group);
+    const engine::display::Vec2 at = m_l.body.spriteGroup().localToContent(group.x(), group.y());
+    const engine::display::Vec2 local = m_l.world.charaLayer.contentToLocal(at.x, at.y);
+    const double rotation = m_l.body.spriteGroup().rotation() + group.rotation();
+    m_l.world.charaLayer.insert(group);
     group.setPosition(local.x, local.y);
     group.setRotation(rotation);
     engine::physics::BodyDef def;
@@ -240,22 +221,22 @@ void ItemModels::dropModel(const std::string& item) {
     engine::physics::FixtureDef f = engine::physics::FixtureDef::circle(5).with(0.5, 0.2, 0.15, PhysicsConst::NONE_FILTER);
     f.isSensor = true;
     def.fixtures.push_back(f);
-    const engine::physics::BodyId flying = physics().addBody(group.id(), def);
-    physics().setLinearVelocity(flying, 0, 0);
-    const double fpsC = m_p.fpsC();
-    physics().applyForce(flying, -static_cast<double>(random().integer(1, 10)) * fpsC,
-                         -static_cast<double>(random().integer(1, 20)) * fpsC);
-    double spin = 100 + static_cast<double>(random().integer(1, 300));
-    if (random().integer(1, 1000) % 2 == 0) spin = -spin;
-    physics().setAngularVelocity(flying, spin);
+    const engine::physics::BodyId flying = m_l.physics().addBody(group.id(), def);
+    m_l.physics().setLinearVelocity(flying, 0, 0);
+    const double fpsC = PlayerLinks::fpsC();
+    m_l.physics().applyForce(flying, -static_cast<double>(m_l.runtime.random().integer(1, 10)) * fpsC,
+                         -static_cast<double>(m_l.runtime.random().integer(1, 20)) * fpsC);
+    double spin = 100 + static_cast<double>(m_l.runtime.random().integer(1, 300));
+    if (m_l.runtime.random().integer(1, 1000) % 2 == 0) spin = -spin;
+    m_l.physics().setAngularVelocity(flying, spin);
 
     if (item == "propeller") stopWing();
     if (item == "db" || item == "db2") {
         if (flags().grown) {
-            m_p.replaceBody(BIG_RADIUS, BIG_DENSITY);
-            RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, 0.8);
+            m_l.replaceBody(BIG_RADIUS, BIG_DENSITY);
+            RiderEffects::scaleTo(m_l.transitions, m_l.body.picture(), 100, 0.8);
         } else {
-            m_p.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
+            m_l.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
         }
     }
     engine::TweenParams fade;
@@ -263,76 +244,72 @@ void ItemModels::dropModel(const std::string& item) {
     fade.easing = engine::easing::outExpo;
     fade.to = {{Prop::Alpha, 0}};
     fade.onComplete = [group](engine::NodeId) { group.removeSelf(); };
-    m_p.m_transitions.to(group, std::move(fade));
-    s.droppedModels.erase(std::remove_if(s.droppedModels.begin(), s.droppedModels.end(),
+    m_l.transitions.to(group, std::move(fade));
+    m_s.droppedModels.erase(std::remove_if(m_s.droppedModels.begin(), m_s.droppedModels.end(),
                                          [](const DisplayObject& o) { return !o.isValid(); }),
-                          s.droppedModels.end());
-    s.droppedModels.push_back(group);
+                          m_s.droppedModels.end());
+    m_s.droppedModels.push_back(group);
 
-    s.models.erase(item);
+    m_s.models.erase(item);
     endEffects(item, model);
 }
 
 void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
-    PlayerState& s = m_p.m_s;
-    std::shared_ptr<CourseManager> course = m_p.course();
+    std::shared_ptr<CourseManager> course = m_l.lockCourse();
     if (item == "motor") {
         AudioManager::stopSE("motor");
-        s.maxSpeed = s.savedMaxSpeed;
-        s.spinFloor = s.savedSpinFloor;
+        m_speed.endMotor();
     } else if (item == "db" || item == "db2") {
         flags().inPot = false;
-        s.spinFloor = PLAYER_SPIN_FLOOR;
-        physics().setAngularVelocity(m_p.m_bodyId, PLAYER_SPIN_FLOOR);
-        if (m_p.m_world->defaultScale) m_p.zoomTo(*m_p.m_world->defaultScale);
+        m_speed.setSpinFloor(PLAYER_SPIN_FLOOR);
+        m_l.physics().setAngularVelocity(m_l.body.bodyId(), PLAYER_SPIN_FLOOR);
+        if (m_l.world.defaultScale) m_l.zoomTo(*m_l.world.defaultScale);
         AudioManager::stopBGM(2);
         AudioManager::stopSE("donabe");
         AudioManager::resumeBGM(1);
         GameData::superDropNum = 0;
         RiderEvent end;
         end.action = RiderAction::EndDonabe;
-        const int gold = course ? course->getDBgoldContinue() : 0;
+        const int gold = course ? course->meters().dbGoldContinue() : 0;
         if (gold > 1) {
-            course->setDBgoldContinue(0);
+            course->meters().setDBgoldContinue(0);
             end.type = "goldEnd";
         } else if (gold == 1) {
             end.type = "goldContinue";
         } else {
             end.type = "nomalEnd";
         }
-        m_p.emit(end);
-        if (m_p.m_disposed) return;
+        m_l.emit(end);
+        if (m_l.body.isDisposed()) return;
         RiderEvent refresh;
         refresh.action = RiderAction::GetDrop;
         refresh.type = "big";
-        m_p.emit(refresh);
+        m_l.emit(refresh);
     } else if (item == "cave") {
-        if (!m_p.m_isGameover) {
+        if (!m_l.body.isGameover()) {
             const DisplayObject darkness = model.darkness;
             engine::TweenParams p;
             p.timeMs = 1000;
             p.easing = engine::easing::outExpo;
             p.to = {{Prop::Alpha, 0}};
             p.onComplete = [darkness](engine::NodeId) { darkness.removeSelf(); };
-            m_p.m_transitions.to(darkness, std::move(p));
+            m_l.transitions.to(darkness, std::move(p));
         }
     } else if (item == "propeller") {
-        if (course) course->stopBirdAttack();
+        if (course) course->hazards().stopBirdAttack();
         AudioManager::stopSE("propeller");
         AudioManager::stopSE("crow");
     } else if (item == "sea") {
-        const double cap = std::max(s.savedMaxSpeed, BASIC_SPEED);
-        s.maxSpeed = cap;
-        s.spinFloor = s.savedSpinFloor;
+        const double cap = m_speed.endSea();
         if (course) {
-            course->stopFishAttack();
-            course->stopSeaAir();
+            course->hazards().stopFishAttack();
+            course->hazards().stopSeaAir();
         }
         flags().inSea = false;
-        CourseManager::outSea();
-        m_p.setMaxSpeed(cap);
+        CourseBackdrop::outSea();
+        m_speed.set(cap);
     } else if (item == "rockfall") {
-        if (course) course->stopRockAttack();
+        if (course) course->hazards().stopRockAttack();
         AudioManager::stopSE("rock");
     }
 }
@@ -341,28 +318,54 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
 
 void ItemModels::startWing(double periodMs, double puffMs) {
     stopWing();
-    m_p.m_s.wingEffect = m_p.m_timers.set(
+    m_s.wingEffect = m_l.timers.set(
         periodMs,
         [this, puffMs](const engine::TimerEvent&) {
-            auto it = m_p.m_s.models.find("propeller");
-            if (it != m_p.m_s.models.end()) {
+            auto it = m_s.models.find("propeller");
+            if (it != m_s.models.end()) {
                 auto wing = it->second.parts.find("wing");
                 if (wing != it->second.parts.end()) wing->second.setAlpha(0.1);
             }
-            const DisplayObject picture = m_p.m_picture;
+            const DisplayObject picture = m_l.body.picture();
             const double lift = flags().grown ? -125 : -25;
-            RiderEffects::wingPuffs(m_p.m_sprite, m_p.m_transitions, picture.x(), picture.y() + lift, puffMs);
+            RiderEffects::wingPuffs(m_l.body.spriteGroup(), m_l.transitions, picture.x(), picture.y() + lift, puffMs);
         },
         0);
 }
 
 void ItemModels::stopWing() {
-    m_p.m_s.wingEffect.cancel();
-    m_p.m_s.wingEffect = TimerHandle{};
-    auto it = m_p.m_s.models.find("propeller");
-    if (it == m_p.m_s.models.end()) return;
+    m_s.wingEffect.cancel();
+    m_s.wingEffect = TimerHandle{};
+    auto it = m_s.models.find("propeller");
+    if (it == m_s.models.end()) return;
     auto wing = it->second.parts.find("wing");
     if (wing != it->second.parts.end()) wing->second.setAlpha(1);
+}
+
+
+// ---- following the body, growth, dispose ------------------------------------------------------------
+
+void ItemModels::turnPots(double degrees) {
+    for (const char* item : {"db", "db2"}) {
+        auto it = m_s.models.find(item);
+        if (it == m_s.models.end()) continue;
+        auto part = it->second.parts.find("db");
+        if (part != it->second.parts.end()) part->second.setRotation(degrees);
+    }
+}
+
+void ItemModels::scaleGrownGroups(double factor) {
+    for (const char* item : {"propeller", "motor", "cave"}) {
+        auto it = m_s.models.find(item);
+        if (it == m_s.models.end()) continue;
+        const DisplayObject g = it->second.group;
+        g.setScale(g.xScale() * factor, g.yScale() * factor);
+    }
+}
+
+void ItemModels::removeDropped() {
+    for (const DisplayObject& o : m_s.droppedModels) o.removeSelf();
+    m_s.droppedModels.clear();
 }
 
 }  // namespace Riders

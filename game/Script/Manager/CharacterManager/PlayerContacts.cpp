@@ -1,31 +1,18 @@
 // The player's contact table, keyed by the contact attributes the course puts on its objects.
 // Gems are taken inside the pre-collision event (they only switch off the contact's response,
 // turn into sensors and hide); everything else is queued and handled in the next per-frame step.
-#include <cmath>
+#include "Script/Manager/CharacterManager/PlayerContacts.hpp"
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/GameData.hpp"
-#include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/CharacterManager/PlayerRider.hpp"
-#include "Script/Manager/CharacterManager/RiderEffects.hpp"
+#include "Script/Manager/CharacterManager/Rider.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
-#include "engine/tween/Easing.hpp"
 
 namespace Riders {
 
 namespace {
-
-constexpr double RAMP_LOCK_MS = 100;
-constexpr double RAMP_JUMP_LOCK_MS = 50;
-constexpr double CANNON_JUMP_LOCK_MS = 500;
-constexpr double CANNON_ARM_MS = 50;
-constexpr double CANNON_SPIN = 2000;
-constexpr double CANNON_ZOOM_OUT = 0.2;
-constexpr double STOMP_SPIN = -1500;
-constexpr double STOMP_SPIN_MS = 1000;
 
 // The bonus of a fully taken line by its grade.
 int linePoints(int grade) {
@@ -46,31 +33,36 @@ TermCounter bigGemCounter(int colour) {
     }
 }
 
-}  // namespace
+bool isWornItem(const std::string& item) {
+    static const char* const ITEMS[] = {"motor", "sea", "propeller", "rockfall", "cave", "db", "db2"};
+    for (const char* known : ITEMS)
+        if (item == known) return true;
+    return false;
+}
 
-engine::physics::Physics& PlayerContacts::physics() const { return m_p.physics(); }
+}  // namespace
 
 // ---- pre-collision: gems ------------------------------------------------------------------------
 
-void PlayerContacts::preCollision(engine::physics::PreCollisionEvent& event) {
-    if (kindsOf(event.otherPayload).attr != Attr::ItemScore || m_p.m_isGameover) return;
+std::optional<GemOutcome> PlayerContacts::preCollision(engine::physics::PreCollisionEvent& event) {
+    if (kindsOf(event.otherPayload).attr != Attr::ItemScore || m_l.body.isGameover()) return std::nullopt;
     event.isEnabled = false;
-    takeGem(event);
+    return takeGem(event);
 }
 
-void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
+std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
     const engine::DisplayObject gem = event.other;
-    if (!gem.isVisible()) return;  // taken already: the response stays off, nothing more
-    PlayerState& s = m_p.m_s;
+    if (!gem.isVisible()) return std::nullopt;  // taken already: the response stays off, nothing more
     const ContactAttributes& a = kindsOf(event.otherPayload);
-    physics().setSensor(event.otherBody, true);
+    m_l.physics().setSensor(event.otherBody, true);
     gem.setVisible(false);
-    s.takenGems.insert(gem.id());
+    m_takenGems.insert(gem.id());
 
-    std::shared_ptr<CourseManager> course = m_p.course();
-    const CourseObject* record = course ? course->findObject(gem.id()) : nullptr;
+    std::shared_ptr<CourseManager> course = m_l.lockCourse();
+    const CourseObject* record = course ? course->objects().find(gem.id()) : nullptr;
 
-    RiderEvent e;
+    GemOutcome out;
+    RiderEvent& e = out.event;
     e.action = RiderAction::GetDrop;
     if (a.attr2 != Attr2::Big) {
         ++GameData::itemConnectGetNum;
@@ -90,14 +82,14 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
         if (record) {
             n = record->scoreObjs.size();
             for (const engine::DisplayObject& other : record->scoreObjs)
-                if (!s.takenGems.count(other.id())) all = false;
+                if (!m_takenGems.count(other.id())) all = false;
         }
         if (all) {
             e.isAllGet = true;
             e.getNum = n >= 10 ? static_cast<int>(n / 10) + 1 : 1;
             e.getPoint = linePoints(e.getNum);
             e.getDropNum += e.getPoint;
-            if (course) course->exciteUp(e.getPoint);
+            if (course) course->meters().exciteUp(e.getPoint);
         }
     } else if (isGrowItem(a)) {
         CourseManager::updateTolviExp(1);  // the growth itself comes with the collision
@@ -108,16 +100,17 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
             if (slot == GameConst::MAX_BIG_GEM) {
                 e.isMaxBigGem = true;
                 if (course) {
-                    course->exciteUp(100);
-                    course->setDBAppearFlg(true);
-                    course->setDBGoldStartFlg(true);
+                    course->meters().exciteUp(100);
+                    course->schedule().dbAppearFlg = true;
+                    course->meters().setDBGoldStartFlg(true);
                 }
             }
-            s.bigGemColours[static_cast<std::size_t>(slot - 1)] = a.dropColor;
+            out.bigGemSlot = slot;
+            out.bigGemColour = a.dropColor;
             if (course) {
-                if (slot == 1) course->setSuperDropNumColor1(a.dropColor);
-                else if (slot == 2) course->setSuperDropNumColor2(a.dropColor);
-                else course->setSuperDropNumColor3(a.dropColor);
+                if (slot == 1) course->meters().setSuperDropNumColor(1, a.dropColor);
+                else if (slot == 2) course->meters().setSuperDropNumColor(2, a.dropColor);
+                else course->meters().setSuperDropNumColor(3, a.dropColor);
             }
             e.getDropNum += 40;
         }
@@ -126,183 +119,66 @@ void PlayerContacts::takeGem(engine::physics::PreCollisionEvent& event) {
     }
     if (a.attr2 != Attr2::None) e.type = toString(a.attr2);
     if (record && record->color && a.attr2 != Attr2::None) e.color = record->color;
-    m_p.emit(e);
+    return out;
 }
 
 // ---- queued collisions ------------------------------------------------------------------------
 
-void PlayerContacts::collision(const ContactRecord& record) {
-    PlayerState& s = m_p.m_s;
+ContactOutcome PlayerContacts::collision(const ContactRecord& record, bool wearing) {
+    ContactOutcome out;
     const ContactAttributes& a = record.attributes();
     if (record.phase == engine::physics::ContactPhase::Ended) {
-        if (a.attr != Attr::Ground || a.id != s.landingGroundId) return;
-        std::shared_ptr<CourseManager> course = m_p.course();
-        const GroundPiece* piece = course ? course->findPiece(a.id) : nullptr;
-        if (!(piece && piece->continueGround)) s.onGround = false;
-        return;
+        if (a.attr != Attr::Ground) return out;
+        std::shared_ptr<CourseManager> course = m_l.lockCourse();
+        const GroundPiece* piece = course ? course->builders().findPiece(a.id) : nullptr;
+        if (!(piece && piece->continueGround)) out.groundEnded = a.id;
+        return out;
     }
     // A record whose object has gone since the event does nothing.
-    if (!physics().isValid(record.otherBody)) return;
-    s.lastType = a.attr;
-    s.lastType2 = a.attr2;
-    const bool crashed = m_p.m_isGameover;
+    if (!m_l.physics().isValid(record.otherBody)) return out;
+    out.touched = std::make_pair(a.attr, a.attr2);
+    const bool crashed = m_l.body.isGameover();
 
-    if (a.attr == Attr::Item && !s.isModel && !crashed) {
-        static const char* const ITEMS[] = {"motor", "sea", "propeller", "rockfall", "cave", "db", "db2"};
-        bool known = false;
-        for (const char* item : ITEMS) known = known || a.item == item;
-        if (known) {
-            std::shared_ptr<CourseManager> course = m_p.course();
-            if (course) {
-                if (const CourseObject* sign = course->findObject(record.other.id())) sign->itemGroup.setAlpha(0);
-            }
-            physics().removeBody(record.otherBody);
-            m_p.m_models.startModel(a.item);
-            if (a.item == "db2" && course) course->setDBTimer();
-            if (m_p.m_disposed) return;
+    if (a.attr == Attr::Item && !wearing && !crashed && isWornItem(a.item)) {
+        if (std::shared_ptr<CourseManager> course = m_l.lockCourse()) {
+            if (const CourseObject* sign = course->objects().find(record.other.id())) sign->itemGroup.setAlpha(0);
         }
+        m_l.physics().removeBody(record.otherBody);
+        out.wear = a.item;
+        out.bigPotTimer = a.item == "db2";
     }
     if (isGrowItem(a)) {
         if (!crashed) {
-            physics().removeBody(record.otherBody);
-            m_p.m_growth.grow();
+            m_l.physics().removeBody(record.otherBody);
+            out.grow = true;
         }
     } else if (isBigGem(a)) {
-        RiderLinks::addTermsCount(bigGemCounter(a.dropColor));
+        out.count = bigGemCounter(a.dropColor);
     }
 
     switch (a.attr) {
-    case Attr::Ground:
-        if (!s.groundLock && !m_p.m_isGameover) landing(record);
-        break;
-    case Attr::JumpRamp: rampLaunch(record); break;
-    case Attr::Cannon:
-        if (!m_p.m_isGameover) cannonLaunch(record);
-        break;
+    case Attr::Ground: out.move = ContactOutcome::Move::Landing; break;
+    case Attr::JumpRamp: out.move = ContactOutcome::Move::Ramp; break;
+    case Attr::Cannon: out.move = ContactOutcome::Move::Cannon; break;
     default: break;
     }
-}
-
-void PlayerContacts::landing(const ContactRecord& record) {
-    PlayerState& s = m_p.m_s;
-    const ContactAttributes& a = record.attributes();
-    if (a.attr2 == Attr2::Bird && m_p.holds("propeller")) m_p.deleteModelAll();
-    if (a.attr2 == Attr2::KillFish) m_p.gameover();  // the landing's other steps still run
-    if (m_p.m_disposed) return;
-    s.onGround = true;
-    s.jumpLock = false;
-    s.landingGroundId = a.id;
-    m_p.m_jumps.landed();
-    if (m_p.holds("propeller")) m_p.m_models.stopWing();
-    if (a.attr2 == Attr2::BridgeBom) {
-        for (engine::physics::JointId joint : a.joints) physics().removeJoint(joint);
-        if (ContactAttributes* live = contactAttributes(physics(), record.otherBody)) live->joints = {};
-    }
-    if (s.cannonFlight) {
-        s.speedClamp = true;
-        s.cannonFlight = false;
-        if (!m_p.holdsPot() && m_p.m_world->defaultScale) m_p.zoomTo(*m_p.m_world->defaultScale);
-    }
-}
-
-void PlayerContacts::rampLaunch(const ContactRecord& record) {
-    PlayerState& s = m_p.m_s;
-    if (!s.rampLock) {
-        CourseManager::updateTolviExp(1);
-        s.jumpCount = 0;
-        s.jumpLock = true;
-        m_p.m_timers.set(RAMP_JUMP_LOCK_MS, [this](const engine::TimerEvent&) { m_p.m_s.jumpLock = false; }, 1);
-        const engine::DisplayObject ramp = record.other;
-        const double xScale = ramp.xScale();
-        ramp.setYScale(xScale + 0.2);
-        engine::TweenParams spring;
-        spring.timeMs = 1000;
-        spring.easing = engine::easing::outElastic;
-        spring.to = {{engine::display::Prop::YScale, xScale}};
-        m_p.m_transitions.to(ramp, std::move(spring));
-        AudioManager::playSE("jumpramp");
-        s.onGround = false;
-        if (s.landingCount < 3) m_p.setRotate(-30);
-    }
-    const double k = m_p.fpsC() * m_p.forceScale();
-    m_p.setVelocity(0, 0);
-    if (m_p.m_isGameover) {
-        s.speedClamp = false;
-        m_p.push(200 * k, -400 * k);
-    } else {
-        m_p.push(50 * k, -100 * k);
-    }
-    s.rampLock = true;
-    m_p.m_timers.set(RAMP_LOCK_MS, [this](const engine::TimerEvent&) { m_p.m_s.rampLock = false; }, 1);
-}
-
-void PlayerContacts::cannonLaunch(const ContactRecord& record) {
-    PlayerState& s = m_p.m_s;
-    RiderLinks::addTermsCount(TermCounter::Cannon);
-    s.jumpCount = 0;
-    s.jumpLock = true;
-    m_p.m_timers.set(CANNON_JUMP_LOCK_MS, [this](const engine::TimerEvent&) { m_p.m_s.jumpLock = false; }, 1);
-    s.speedClamp = false;
-    s.onGround = false;
-    s.cannonFlight = false;
-    m_p.m_timers.set(CANNON_ARM_MS, [this](const engine::TimerEvent&) { m_p.m_s.cannonFlight = true; }, 1);
-    s.groundLock = true;
-    m_p.m_frameTimers.set(static_cast<int>(std::lround(2 * m_p.fpsC())), [this] { m_p.m_s.groundLock = false; });
-
-    const engine::DisplayObject cannon = record.other;
-    m_p.body().setPosition(cannon.x() + 30, cannon.y() - 40);
-    const double k = m_p.fpsC() * m_p.forceScale();
-    m_p.setVelocity(0, 0);
-    m_p.push(150 * k, -160 * k);
-    m_p.setAngularVelocity(CANNON_SPIN);
-    m_p.m_timers.set(
-        100,
-        [this](const engine::TimerEvent&) {
-            const engine::display::Vec2 v = m_p.velocity();
-            RiderEffects::cannonPuff(m_p.m_world->charaLayer, m_p.m_transitions, m_p.x(), m_p.y(), std::atan2(v.y, v.x));
-        },
-        10);
-    AudioManager::playSE("cannon");
-    if (m_p.m_world->scale && m_p.m_world->defaultScale && *m_p.m_world->scale == *m_p.m_world->defaultScale)
-        m_p.zoomTo(*m_p.m_world->defaultScale - CANNON_ZOOM_OUT);
-    CourseManager::updateTolviExp(1);
+    if (out.move != ContactOutcome::Move::None) out.record = record;
+    return out;
 }
 
 // ---- queued post-collisions ---------------------------------------------------------------------
 
-void PlayerContacts::postCollision(const ContactRecord& record) {
-    if (m_p.m_isGameover) return;
-    if (record.attributes().attr == Attr::Ground && record.force >= 1) smoke();
-    std::shared_ptr<Rider> other = m_p.riderOf(record.otherBody);
-    if (!other || other.get() == &m_p) return;
+AfterContactOutcome PlayerContacts::postCollision(const ContactRecord& record, std::shared_ptr<Rider> other) {
+    AfterContactOutcome out;
+    if (m_l.body.isGameover()) return out;
+    out.smoke = record.attributes().attr == Attr::Ground && record.force >= 1;
+    if (!other || other.get() == &m_l.body) return out;
     if (other->type() == "dokuro") {
-        if (!other->isGameover()) other->gameover();
-    } else if (other->type() == "rider" && record.force >= 1 && m_p.y() < other->y() - STOMP_HEIGHT) {
-        stomp(*other);
+        if (!other->isGameover()) out.crashGhost = std::move(other);
+    } else if (other->type() == "rider" && record.force >= 1 && m_l.body.y() < other->y() - STOMP_HEIGHT) {
+        out.stomped = std::move(other);
     }
-}
-
-void PlayerContacts::smoke() {
-    double y = m_p.y() + 15;
-    if (m_p.holds("db")) y += 30;
-    if (m_p.holds("db2")) y += 80;
-    RiderEffects::smoke(m_p.m_world->charaLayer, m_p.m_transitions, m_p.x(), y);
-}
-
-void PlayerContacts::stomp(Rider& other) {
-    AudioManager::playSE("stepon");
-    CourseManager::updateTolviExp(5);
-    if (m_p.m_jumps.isSparkling() && !other.isGameover()) other.gameover();
-    if (std::shared_ptr<CourseManager> c = m_p.course()) c->exciteUp(5);
-    const double k = m_p.fpsC() * m_p.forceScale();
-    if (!other.isGameover()) {
-        other.setVelocity(0, 0);
-        other.push(-50 * k, 0);
-        other.setAngularVelocity(STOMP_SPIN, STOMP_SPIN_MS);
-    }
-    m_p.setVelocity(0, 0);
-    m_p.push(50 * k, -60 * k);
-    m_p.m_s.jumpCount = 0;
+    return out;
 }
 
 }  // namespace Riders

@@ -6,10 +6,13 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/CharacterManager/PlayerRider.hpp"
+#include "Script/Manager/CharacterManager/ItemModels.hpp"
+#include "Script/Manager/CharacterManager/PlayerGrowth.hpp"
+#include "Script/Manager/CharacterManager/Rider.hpp"
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Model/Skill.hpp"
+#include "Script/Util/TimerManager.hpp"
 
 namespace Riders {
 
@@ -40,46 +43,37 @@ double PlayerGrowth::growTimeMs() {
     return t;
 }
 
-void PlayerGrowth::scaleGrownParts(double factor) {
-    for (const char* item : {"propeller", "motor", "cave"}) {
-        auto it = m_p.m_s.models.find(item);
-        if (it == m_p.m_s.models.end()) continue;
-        const DisplayObject g = it->second.group;
-        g.setScale(g.xScale() * factor, g.yScale() * factor);
-    }
-}
-
 void PlayerGrowth::pulsePicture(double to) {
-    RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, 1.2);
-    m_p.m_timers.set(100, [this, to](const engine::TimerEvent&) { RiderEffects::scaleTo(m_p.m_transitions, m_p.m_picture, 100, to); }, 1);
+    RiderEffects::scaleTo(m_l.transitions, m_l.body.picture(), 100, 1.2);
+    m_l.timers.set(100, [this, to](const engine::TimerEvent&) { RiderEffects::scaleTo(m_l.transitions, m_l.body.picture(), 100, to); }, 1);
 }
 
 void PlayerGrowth::grow() {
     if (flags().grown) return;
     flags().grown = true;
     AudioManager::playSE("growup", 1);
-    m_p.replaceBody(BIG_RADIUS, BIG_DENSITY);
-    scaleGrownParts(2);
+    m_l.replaceBody(BIG_RADIUS, BIG_DENSITY);
+    m_models.scaleGrownGroups(2);
     pulsePicture(BIG_PICTURE_SCALE);
     const double t = growTimeMs();
-    m_p.m_timers.set(
+    m_l.timers.set(
         std::max(0.0, t - FLASH_LEAD_MS),
         [this](const engine::TimerEvent&) {
             if (flags().inPot) return;
             auto tint = [this](bool red) {
-                if (red) m_p.m_picture.setFillColor(0.9, 0.16, 0.16, 0.8);
-                else m_p.m_picture.setFillColor(1, 1, 1, 1);
+                if (red) m_l.body.picture().setFillColor(0.9, 0.16, 0.16, 0.8);
+                else m_l.body.picture().setFillColor(1, 1, 1, 1);
             };
             tint(true);
-            m_p.m_timers.set(100, [tint](const engine::TimerEvent&) { tint(false); }, 1);
-            m_p.m_timers.set(200, [tint](const engine::TimerEvent&) { tint(true); }, 1);
-            m_p.m_timers.set(300, [tint](const engine::TimerEvent&) { tint(false); }, 1);
+            m_l.timers.set(100, [tint](const engine::TimerEvent&) { tint(false); }, 1);
+            m_l.timers.set(200, [tint](const engine::TimerEvent&) { tint(true); }, 1);
+            m_l.timers.set(300, [tint](const engine::TimerEvent&) { tint(false); }, 1);
         },
         1);
-    m_p.m_timers.set(
+    m_l.timers.set(
         std::max(0.0, t),
         [this](const engine::TimerEvent&) {
-            if (flags().inPot) m_p.m_timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
+            if (flags().inPot) m_l.timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
             else shrink();
         },
         1);
@@ -87,11 +81,11 @@ void PlayerGrowth::grow() {
 
 void PlayerGrowth::shrink() {
     flags().grown = false;
-    const engine::display::Vec2 v = m_p.velocity();
-    m_p.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
-    m_p.setVelocity(v.x, v.y);
+    const engine::display::Vec2 v = m_l.body.velocity();
+    m_l.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
+    m_l.body.setVelocity(v.x, v.y);
     pulsePicture(PICTURE_SCALE);
-    scaleGrownParts(0.5);
+    m_models.scaleGrownGroups(0.5);
 }
 
 }  // namespace Riders

@@ -223,7 +223,7 @@ std::shared_ptr<Rider> Rider::riderOf(engine::physics::BodyId body) const {
 std::optional<double> Rider::cameraLimitY() const {
     std::shared_ptr<CourseManager> course = m_course.lock();
     if (!course) return std::nullopt;
-    return course->getCameraLimitY();
+    return course->camera().cameraLimitY();
 }
 
 void Rider::emit(const RiderEvent& event) const {

@@ -124,7 +124,7 @@ void CourseManager::decideCourseType(const ChooserOptions& options) {
     if (m_chooserReplacement)
         m_chooserReplacement(*this, m_stretch, options);
     else
-        realizePieces(decideChunk(options));
+        m_realiser.realizePieces(m_chooser.decideChunk(options));
 }
 
 void CourseManager::titleLoop() {

@@ -6,8 +6,9 @@
 // appear and end, and keeps the excitement meter, the clay-pot counters, the timed hazards and
 // the background overlays.
 //
-// This class is the course's face: it keeps the game's operation names and hands each to the
-// part that owns it (each part states its own contract in its header):
+// This class is the course's face: it owns the parts and offers them by role (schedule(),
+// chooser(), builders(), hazards(), ...); callers talk to the part that owns an operation. Its
+// own operations are the lifecycle, the player, the top layer and the fever overlays:
 //   CourseStretch   the schedule: item stretch, stretch modes, slots, cooldowns (a record)
 //   CourseChooser   decides a chunk (CourseGimmicks writes its arcs, segments and patterns)
 //   CourseRealiser  builds a chunk list (item sign, ramps, cannons, spikes, bridges)
@@ -26,8 +27,8 @@
 // GameData::scoreDistance. Per-frame amounts apply once per frame as they stand; only those that
 // name SystemUtility::FPS_C are scaled by the frame rate.
 //
-// Lifecycle: construct, createBG, createRoad(content width, 0) for the start platform, start();
-// in a race then setCameraTarget and setPlayer before the first frame. The per-frame step runs
+// Lifecycle: construct, backdrop().createBG, builders().createRoad(content width, 0) for the start
+// platform, start(); in a race then camera().setCameraTarget and setPlayer before the first frame. The per-frame step runs
 // every frame except between pause() and resume(), until dispose() or destruction. The object
 // owns its timer, per-frame and tween registries (shared by all its parts); their destructors
 // cancel what is left, so no callback of the object runs after it is gone. Everything it draws
@@ -86,15 +87,11 @@ struct CourseOptions {
 class CourseManager {
 public:
     // ---- module functions (state shared by every course object of the run) --------------------
+    // (the fever flag is CourseMeters::fever(), the sea backdrop's exit CourseBackdrop::outSea())
 
     // Run-experience counter of the current race: reset 1 sets it to 0 first; then adds amount.
     static void updateTolviExp(double amount, int reset = 0);
     [[nodiscard]] static double getTolviExp();
-    // The fever flag (set by createFeverBG, cleared by deleteFeverBG and by a new race course).
-    [[nodiscard]] static bool getFever() { return CourseMeters::fever(); }
-    // 10 ms later tweens the sea backdrop to y 1500 over 1500 ms, linear; no course object
-    // pauses or cancels it.
-    static void outSea() { CourseBackdrop::outSea(); }
     // The item-course slot: always empty (nothing fills it).
     [[nodiscard]] static std::optional<ItemCourse> getItemCourse();
 
@@ -107,116 +104,56 @@ public:
     CourseManager(const CourseManager&) = delete;
     CourseManager& operator=(const CourseManager&) = delete;
 
-    // ---- object, camera and per-frame loop --------------------------------------------------
+    // ---- the course's own operations ------------------------------------------------------------
     // Starts the course: in a race 1500 ms of flat pieces and the excitement decay; in both
-    // modes the per-frame step. Call once, after the first createRoad.
+    // modes the per-frame step. Call once, after the first builders().createRoad.
     void start();
-    void setCameraTarget(std::weak_ptr<const CameraTarget> target) { m_camera.setCameraTarget(std::move(target)); }
+    // The player the per-frame step sweeps around, lights the cave for and asks for models.
     void setPlayer(std::weak_ptr<CoursePlayer> player) { m_player = std::move(player); }
-    void setCameraFix(bool flag) { m_camera.setCameraFix(flag); }  // true freezes the zoom
-    void changeScale(bool flag) { m_camera.changeScale(flag); }    // false lets a new zoom start
-    void setFlatFlg(bool flag) { m_stretch.flatFlg = flag; }
-    void setDBAppearFlg(bool flag) { m_stretch.dbAppearFlg = flag; }
-    void setIsDBAppear(bool flag) { m_stretch.dbAppearFlg = flag; }  // the same as setDBAppearFlg
     [[nodiscard]] engine::DisplayObject getTopLayer() const { return m_topLayer; }
-    [[nodiscard]] double getCameraLimitY() const { return m_camera.cameraLimitY(); }  // world y
     void pause();    // timers, per-frame functions and tweens of the object
     void resume();
     void dispose();  // cancels them; display objects stay with their groups' owners
-
-    // ---- ground builders and gems (CourseBuilders) -------------------------------------------
-    GroundPiece createRoad(double dx, double dy) { return m_builders.createRoad(dx, dy); }
-    void createHole(double width, double dy) { m_builders.createHole(width, dy); }
-    void moveCursor(double dx, double dy) { m_builders.moveCursor(dx, dy); }
-    std::optional<engine::DisplayObject> createGem(double x, double y, const GemOptions& options = {}) {
-        return m_builders.createGem(x, y, options);
-    }
-    std::optional<GroundPiece> createCeiling(double dx, double dy, const ShadowOptions& options = {}) {
-        return m_builders.createCeiling(dx, dy, options);
-    }
-    std::optional<GroundPiece> createSeaSurface(double dx, double dy, const ShadowOptions& options = {}) {
-        return m_builders.createSeaSurface(dx, dy, options);
-    }
-
-    // ---- timed hazards and cave blackout (CourseHazards) --------------------------------------
-    void startBirdAttack() { m_hazards.startBirdAttack(); }
-    void stopBirdAttack() { m_hazards.stopBirdAttack(); }
-    void startFishAttack() { m_hazards.startFishAttack(); }
-    void stopFishAttack() { m_hazards.stopFishAttack(); }
-    void startSeaAir() { m_hazards.startSeaAir(); }
-    void stopSeaAir() { m_hazards.stopSeaAir(); }
-    void startRockAttack() { m_hazards.startRockAttack(); }
-    void stopRockAttack() { m_hazards.stopRockAttack(); }
-    void blackoutOn() { m_hazards.blackoutOn(); }
-
-    // ---- excitement, clay pot (CourseMeters); backgrounds, fever overlays (CourseBackdrop) ----
-    void exciteUp(int delta) { m_meters.exciteUp(delta); }
-    [[nodiscard]] int getExcite() const { return m_meters.excite(); }
-    void setDBGoldStartFlg(bool flag) { m_meters.setDBGoldStartFlg(flag); }
-    void setSuperDropNumColor1(int colour) { m_meters.setSuperDropNumColor(1, colour); }  // 1 blue, 2 orange, 3 gold
-    void setSuperDropNumColor2(int colour) { m_meters.setSuperDropNumColor(2, colour); }
-    void setSuperDropNumColor3(int colour) { m_meters.setSuperDropNumColor(3, colour); }
-    [[nodiscard]] int getDBgoldContinue() const { return m_meters.dbGoldContinue(); }
-    void setDBgoldContinue(int number) { m_meters.setDBgoldContinue(number); }
-    void setDonabeAttackPoint() { m_meters.setDonabeAttackPoint(); }
-    [[nodiscard]] int getDonabeAttackPoint() const { return m_meters.donabeAttackPoint(); }
-    [[nodiscard]] int getDonabeAttackPointGold() const { return m_meters.donabeAttackPointGold(); }
-    [[nodiscard]] int getDonabeAttackPointBonus() const { return m_meters.donabeAttackPointBonus(); }
-    void setDBTimer() { m_meters.setDBTimer(); }
-    void createBG(engine::DisplayObject bgGroup) { m_backdrop.createBG(bgGroup); }
-    void createFeverBG(engine::DisplayObject bgGroup);
-    void deleteFeverBG(engine::DisplayObject bgGroup);
-    void continueFeverBG(engine::DisplayObject) { m_backdrop.continueFeverBG(); }
-    void continueEndFeverBG(engine::DisplayObject) { m_backdrop.continueEndFeverBG(); }
-
-    // ---- course pieces, chooser, patterns (CourseChooser, CourseRealiser, CourseGimmicks) -----
     // Chooses and builds the next chunk at the cursor (the per-frame step calls it whenever the
     // cursor comes near the screen's right edge); a course made with a replacement chooser calls
     // that instead.
     void decideCourseType(const ChooserOptions& options = {});
-    // The chooser's decision without its realisation (see CourseChooser::decideChunk).
-    std::vector<CoursePiece> decideChunk(const ChooserOptions& options = {}) { return m_chooser.decideChunk(options); }
-    // Realises a chunk list in order at the cursor.
-    void realizePieces(std::vector<CoursePiece> pieces) { m_realiser.realizePieces(std::move(pieces)); }
-    [[nodiscard]] std::string choosePotImage() const { return m_realiser.choosePotImage(); }
-    // (fixed plank picture, breakable plank picture)
-    [[nodiscard]] std::pair<std::string, std::string> chooseBridgeImages() const {
-        return m_realiser.chooseBridgeImages();
-    }
-    engine::display::Vec2 addGemParabola(std::vector<CoursePiece>& list, const ParabolaRequest& request) {
-        return m_gimmicks.addGemParabola(list, request);
-    }
-    void addGemEllipse(std::vector<CoursePiece>& list, const EllipseRequest& request) {
-        m_gimmicks.addGemEllipse(list, request);
-    }
-    void addGimmick(std::vector<CoursePiece>& list, const GimmickRequest& request) {
-        m_gimmicks.addGimmick(list, request);
-    }
-    std::string addBigPattern(std::vector<CoursePiece>& list, int number) { return m_gimmicks.addBigPattern(list, number); }
-    std::string addSmallPattern(std::vector<CoursePiece>& list, int number) {
-        return m_gimmicks.addSmallPattern(list, number);
-    }
-    [[nodiscard]] std::vector<int> bigPatternList() const { return m_gimmicks.bigPatternList(); }
+    // The fever overlays with the module's fever flag (set, cleared).
+    void createFeverBG(engine::DisplayObject bgGroup);
+    void deleteFeverBG(engine::DisplayObject bgGroup);
 
-    // ---- contact fields for riders -------------------------------------------------------------
-    // The live ground piece with this id (any list), or nullptr. Valid until the next build.
-    [[nodiscard]] const GroundPiece* findPiece(int id) const { return m_builders.findPiece(id); }
-    // The live swept object whose picture is `object`, or nullptr. Valid until the next
-    // build or sweep.
-    [[nodiscard]] const CourseObject* findObject(engine::NodeId object) const { return m_objects.find(object); }
-
-    // ---- determinism and read-only views for tests and diagnostics ---------------------------
-    // A 64-bit hash of every piece and object this course has built, in build order: list or
-    // kind, id, end points and position (to 1/1000 px), attr, attr2, dropColor, item. Two runs
-    // with the same seed, wall clock and inputs give the same value (the golden-hash point).
-    [[nodiscard]] std::uint64_t pieceHash() const { return m_objects.hash(); }
+    // ---- the parts, by role (each states its own contract in its header) ----------------------
+    // The schedule: item stretch, stretch modes, slots, cooldowns, the flat and clay-pot flags.
+    [[nodiscard]] CourseStretch& schedule() { return m_stretch; }
     [[nodiscard]] const CourseStretch& schedule() const { return m_stretch; }
+    // The chooser's decision without its realisation (CourseChooser::decideChunk).
+    [[nodiscard]] CourseChooser& chooser() { return m_chooser; }
+    // Realises a chunk list in order at the cursor; the pot and bridge pictures.
+    [[nodiscard]] CourseRealiser& realiser() { return m_realiser; }
+    [[nodiscard]] const CourseRealiser& realiser() const { return m_realiser; }
+    // Gem arcs, gimmick segments and patterns written into chunk lists.
+    [[nodiscard]] CourseGimmicks& gimmicks() { return m_gimmicks; }
+    [[nodiscard]] const CourseGimmicks& gimmicks() const { return m_gimmicks; }
+    // Road, ceiling, sea surface, holes, gems; the build cursor; the live pieces by id.
+    [[nodiscard]] CourseBuilders& builders() { return m_builders; }
     [[nodiscard]] const CourseBuilders& builders() const { return m_builders; }
+    // The swept list (the live objects by picture), the sweep, the piece hash: a 64-bit hash of
+    // every piece and object built, in build order (the golden-hash point).
+    [[nodiscard]] CourseObjects& objects() { return m_objects; }
     [[nodiscard]] const CourseObjects& objects() const { return m_objects; }
+    // Excitement, clay-pot colours, points and the big-pot timer.
+    [[nodiscard]] CourseMeters& meters() { return m_meters; }
     [[nodiscard]] const CourseMeters& meters() const { return m_meters; }
+    // Camera target, follow, floor, zoom.
+    [[nodiscard]] CourseCamera& camera() { return m_camera; }
     [[nodiscard]] const CourseCamera& camera() const { return m_camera; }
+    // Timed hazards (crows, fish, bubbles, rocks) and the cave blackout.
+    [[nodiscard]] CourseHazards& hazards() { return m_hazards; }
     [[nodiscard]] const CourseHazards& hazards() const { return m_hazards; }
-    [[nodiscard]] int gemColorIndex() const { return m_gemColors.index(); }
+    // Backgrounds, fever overlays, the sea backdrop.
+    [[nodiscard]] CourseBackdrop& backdrop() { return m_backdrop; }
+    // The gems' colour cycle.
+    [[nodiscard]] const CourseLook::GemColorCycle& gemColors() const { return m_gemColors; }
 
 private:
     void courseLoop();

@@ -18,16 +18,16 @@ bool hasAuthorization(const std::vector<engine::net::Header>& headers) {
 
 TEST(BackupSettings, TheFileOverridesTheDefaultsOnlyWithValidValuesAndLogsNoSecret) {
     test_support::NetRuntime net;
-    const auto defaults = BackupSettings::load();
+    const auto defaults = BackupSettings::load(net.dir());
     EXPECT_EQ(defaults.authorization.size(), 32u);
     std::ofstream(net.dir() / BackupSettings::BACKUP_SETTINGS_FILE)
         << R"({"endpoint":"https://backup.example.org/item","authorization":")" << KEY << R"("})";
-    auto s = BackupSettings::load();
+    auto s = BackupSettings::load(net.dir());
     EXPECT_EQ(s.endpoint, "https://backup.example.org/item");
     EXPECT_EQ(s.authorization, KEY);
     std::ofstream(net.dir() / BackupSettings::BACKUP_SETTINGS_FILE, std::ios::trunc)
         << R"({"endpoint":"http://backup.example.org/item","authorization":"SECRETNOTHEX0123456789abcdef0123"})";
-    s = BackupSettings::load();
+    s = BackupSettings::load(net.dir());
     EXPECT_EQ(s.endpoint, defaults.endpoint);
     EXPECT_EQ(s.authorization, defaults.authorization);
     for (const auto& line : net.log()) EXPECT_EQ(line.find("SECRETNOTHEX"), std::string::npos) << line;

@@ -16,16 +16,16 @@ TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
     riders = std::make_unique<CharacterManager>(rt);
     EXPECT_FALSE(CharacterManager::getGrowStatus());
     EXPECT_FALSE(CourseLinks::getGrowStatus());
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
-    player->growForTesting();
+    player->growth().grow();
     EXPECT_TRUE(CourseLinks::getGrowStatus());
     riders.reset();
     EXPECT_FALSE(CourseLinks::getGrowStatus());  // no manager, no grow state
 }
 
 TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     ContactAttributes motor = kinds(Attr::Item);
     motor.item = "motor";
     const engine::physics::BodyId sign = box(300, -20, 20, 40, motor);
@@ -48,14 +48,14 @@ TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
 }
 
 TEST_F(CharacterManagerTest, AListenerThatEndsTheRaceInsideTheCrashIsSafe) {
-    course->createRoad(300, 0);
-    course->createHole(3000, 0);
+    course->builders().createRoad(300, 0);
+    course->builders().createHole(3000, 0);
     course->start();
     player = riders->addPlayer(world, course, [this](const Riders::RiderEvent& e) {
         if (e.action == Riders::RiderAction::Gameover) riders->dispose();
     });
     player->setMaxSpeed(350);
-    course->setCameraTarget(player);
+    course->camera().setCameraTarget(player);
     std::weak_ptr<Riders::PlayerRider> weak = player;
     player.reset();
     step(rt.fps() * 4);
@@ -64,25 +64,25 @@ TEST_F(CharacterManagerTest, AListenerThatEndsTheRaceInsideTheCrashIsSafe) {
 }
 
 TEST_F(CharacterManagerTest, RidersOutlivingTheirCourseStopAskingIt) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     auto rival = riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
     rival->setMaxSpeed(400);
     course->dispose();
     course.reset();
     step(rt.fps() * 3);  // no camera floor to fall below, no course calls
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     player->deleteModelAll();
     player->gameover();
     EXPECT_TRUE(player->isGameover());
 }
 
 TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     ASSERT_TRUE(stepUntil([&] { return player->x() > 1000; }, 600));  // well inside the road
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     step(30);
     player->gameover();  // the pot drops and the normal body comes back
     const double y = player->y();
@@ -91,12 +91,12 @@ TEST_F(CharacterManagerTest, ACrashedRiderInAPotStillFallsThrough) {
 }
 
 TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     riders->addEnemy(Riders::RiderKind::Enemy, world, course, 100, -100, 3000, player, {});
     riders->addDokuro(world, course, 150, -100, 3400, player, 3, {});
     riders->addFriend(world, course, 200, -100, 3000, player, {});
-    player->startModelForTesting("motor");
+    player->models().startModel("motor");
     player->deleteModelAll();
     EXPECT_EQ(riders->riders().size(), 4u);
     riders->dispose();

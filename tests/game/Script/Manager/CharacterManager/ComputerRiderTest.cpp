@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(ComputerRiderTest, TheRivalChangesItsCapOnlyWhereItCrossesThePlayerOnTheGround) {
-    course->createRoad(20000, 0);
+    course->builders().createRoad(20000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     // Made ahead of the player, with its creator's cap: on its first frame on the ground it
@@ -50,7 +50,7 @@ TEST_F(ComputerRiderTest, TheRivalChangesItsCapOnlyWhereItCrossesThePlayerOnTheG
 }
 
 TEST_F(ComputerRiderTest, AComputerRiderGetsNoMinimumSpeed) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     course->start();
     auto r = add(RiderKind::Cpu, 300, -12, 0, {});
     r->setMaxSpeed(400);
@@ -71,7 +71,7 @@ void PrintTo(const FeelerCase& c, std::ostream* os) { *os << toString(c.kind) <<
 
 TEST_P(FeelerTest, FeelersStandOnAnArcFromAboveTheDirectionOfTravel) {
     const FeelerCase c = GetParam();
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     std::shared_ptr<Riders::ComputerRider> r;
     if (c.kind == RiderKind::Dokuro) r = riders->addDokuro(world, course, 300, -200, 3400, player, 7, {});
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FeelerTest,
                                            FeelerCase{RiderKind::Dokuro, 16}, FeelerCase{RiderKind::Friend, 18}));
 
 TEST_F(ComputerRiderTest, FeelersPlacedEachFrameBuildUpNoSpeed) {
-    course->createRoad(5000, 0);
+    course->builders().createRoad(5000, 0);
     course->start();
     auto r = add(RiderKind::Enemy, 100, -12, 1500, {});
     r->setMaxSpeed(400);
@@ -110,11 +110,11 @@ TEST_F(ComputerRiderTest, FeelersPlacedEachFrameBuildUpNoSpeed) {
 }
 
 TEST_F(ComputerRiderTest, AStepUpAheadRaisesOneJumpPerPiece) {
-    course->createRoad(400, 0);
-    course->createRoad(0, -20);
-    course->createRoad(300, 0);
-    course->createRoad(0, -20);
-    course->createRoad(600, 0);
+    course->builders().createRoad(400, 0);
+    course->builders().createRoad(0, -20);
+    course->builders().createRoad(300, 0);
+    course->builders().createRoad(0, -20);
+    course->builders().createRoad(600, 0);
     course->start();
     // A rider without a target (a title rider would be taken away near the built course's end).
     auto r = add(RiderKind::Enemy, 100, -12, 1500, {});
@@ -133,7 +133,7 @@ TEST_F(ComputerRiderTest, AStepUpAheadRaisesOneJumpPerPiece) {
 }
 
 TEST_F(ComputerRiderTest, ATitleRiderRunningIntoTheCoursesEndVanishesCrashesAndGoes2000MsLater) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     auto r = add(RiderKind::Cpu, 200, -12, 1500, {});
     r->setMaxSpeed(400);
@@ -150,9 +150,9 @@ TEST_F(ComputerRiderTest, ATitleRiderRunningIntoTheCoursesEndVanishesCrashesAndG
 }
 
 TEST_F(ComputerRiderTest, ARivalThrownBackByAWallCrashesOnce) {
-    course->createRoad(400, 0);
-    course->createRoad(0, -200);
-    course->createRoad(600, 0);
+    course->builders().createRoad(400, 0);
+    course->builders().createRoad(0, -200);
+    course->builders().createRoad(600, 0);
     addPlayer(false);
     auto r = add(RiderKind::Enemy, 200, -12, 3000, player);
     r->setMaxSpeed(400);
@@ -174,7 +174,7 @@ TEST_F(ComputerRiderTest, GhostPicturesWrapIntoTheFirstLap) {
 }
 
 TEST_F(ComputerRiderTest, TheCompanionClosesInByGrades) {
-    course->createRoad(20000, 0);
+    course->builders().createRoad(20000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto f = add(RiderKind::Friend, player->x() + 10, -12, 3000, player);
@@ -191,7 +191,7 @@ TEST_F(ComputerRiderTest, TheCompanionClosesInByGrades) {
 }
 
 TEST_F(ComputerRiderTest, DisposingTheManagerTakesEveryRiderAndTheirPendingRemovals) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     auto r = add(RiderKind::Enemy, 200, -12, 3000, player);
     r->gameover();
@@ -207,7 +207,7 @@ TEST_F(ComputerRiderTest, DisposingTheManagerTakesEveryRiderAndTheirPendingRemov
 }
 
 TEST_F(ComputerRiderTest, AManagerGoneLeavesItsRidersHandlesHarmless) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     std::weak_ptr<Riders::PlayerRider> weakPlayer = player;
     player.reset();

@@ -20,7 +20,7 @@ double circleMass(double radius, double density) { return density * std::numbers
 class ModelsFixture : public RiderFixture {
 protected:
     void ride() {
-        course->createRoad(5000, 0);
+        course->builders().createRoad(5000, 0);
         addPlayer(false);
         ASSERT_TRUE(settle());
     }
@@ -39,9 +39,9 @@ TEST_F(ItemModelsTest, MotorRaisesTheCapInStepsWithoutTouchingGravityAndRestores
     player->setMaxSpeed(420);
     const double gravity = rt.physics().gravity().y;
     const double scale = riders->forceScale();
-    player->startModelForTesting("motor");
+    player->models().startModel("motor");
     EXPECT_EQ(player->playerModel(), "motor");
-    EXPECT_EQ(player->state().spinFloor, 5000);
+    EXPECT_EQ(player->speed().spinFloor(), 5000);
     stepMs(150);
     EXPECT_EQ(player->maxSpeed(), 470);
     stepMs(400);
@@ -53,7 +53,7 @@ TEST_F(ItemModelsTest, MotorRaisesTheCapInStepsWithoutTouchingGravityAndRestores
     EXPECT_EQ(counted_("termsMotor"), 1);
     player->deleteModelAll();
     EXPECT_EQ(player->maxSpeed(), 420);
-    EXPECT_EQ(player->state().spinFloor, 1500);
+    EXPECT_EQ(player->speed().spinFloor(), 1500);
     EXPECT_FALSE(player->isModel());
     EXPECT_EQ(player->playerModel(), "normal");
 }
@@ -61,7 +61,7 @@ TEST_F(ItemModelsTest, MotorRaisesTheCapInStepsWithoutTouchingGravityAndRestores
 TEST_F(ItemModelsTest, AMotorDroppedEarlyLeavesNoCapStepBehind) {
     ride();
     player->setMaxSpeed(420);
-    player->startModelForTesting("motor");
+    player->models().startModel("motor");
     stepMs(150);
     player->deleteModelAll();
     stepMs(1000);
@@ -71,7 +71,7 @@ TEST_F(ItemModelsTest, AMotorDroppedEarlyLeavesNoCapStepBehind) {
 TEST_F(ItemModelsTest, SeaHoldsTheCapLowAndItsEndRestores350) {
     ride();
     player->setMaxSpeed(450);
-    player->startModelForTesting("sea");
+    player->models().startModel("sea");
     EXPECT_EQ(player->maxSpeed(), 180);
     EXPECT_NEAR(rt.physics().gravity().y, 9, 1e-9);
     EXPECT_TRUE(course->hazards().isFishAttackOn());
@@ -90,13 +90,13 @@ TEST_F(ItemModelsTest, SeaHoldsTheCapLowAndItsEndRestores350) {
         player->jump();
         step(4);
     }
-    EXPECT_EQ(player->state().jumpCount, 1);
+    EXPECT_EQ(player->jumps().state().jumpCount, 1);
     player->deleteModelAll();
     EXPECT_EQ(player->maxSpeed(), 350);
     EXPECT_NEAR(rt.physics().gravity().y, 50, 1e-9);
     EXPECT_NEAR(riders->forceScale(), std::sqrt(1.02), 1e-9);
     EXPECT_FALSE(course->hazards().isFishAttackOn());
-    EXPECT_EQ(player->state().spinFloor, 1500);
+    EXPECT_EQ(player->speed().spinFloor(), 1500);
 }
 
 struct PotCase {
@@ -120,10 +120,11 @@ void PrintTo(const PotCase& c, std::ostream* os) {
 TEST_P(PotTest, BodyEventsAndZoom) {
     const PotCase c = GetParam();
     ride();
-    player->stateForTesting().bigGemColours = c.colours;
-    course->setDBgoldContinue(c.goldContinue);
+    for (int slot = 1; slot <= 3; ++slot)
+        player->models().setBigGemColour(slot, c.colours[static_cast<std::size_t>(slot - 1)]);
+    course->meters().setDBgoldContinue(c.goldContinue);
     GameData::superDropNum = 3;
-    player->startModelForTesting(c.item);
+    player->models().startModel(c.item);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(c.radius, 1), 1e-3);
     ASSERT_TRUE(last(RiderAction::StartDonabe));
     EXPECT_EQ(last(RiderAction::StartDonabe)->type, c.startType);
@@ -140,7 +141,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     EXPECT_NEAR(*world->scale, 1, 1e-9);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
     EXPECT_FALSE(Riders::flags().inPot);
-    EXPECT_EQ(course->getDBgoldContinue(), c.goldContinue > 1 ? 0 : c.goldContinue);
+    EXPECT_EQ(course->meters().dbGoldContinue(), c.goldContinue > 1 ? 0 : c.goldContinue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ItemModelsTest, PotCountersByTheColoursOfTheSet) {
     ride();
-    player->stateForTesting().bigGemColours = {3, 3, 3};
-    player->startModelForTesting("db");
+    for (int slot = 1; slot <= 3; ++slot) player->models().setBigGemColour(slot, 3);
+    player->models().startModel("db");
     EXPECT_EQ(counted_("termsDBNum"), 1);
     EXPECT_EQ(counted_("termsDBGold"), 1);
     EXPECT_EQ(counted_("termsDBOrange") + counted_("termsDBGreen"), 0);
@@ -176,7 +177,7 @@ TEST_P(CaveTest, DarknessFadesInToItsAlphaAndOutAtTheEnd) {
     ride();
     if (c.lightSkill) GameData::tolviSkillName = "LIGHT";
     if (c.biggerLights) SaveData::setSkillNo(Skill::BIGGER_LIGHTS);
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     const std::optional<CaveLightParts> parts = player->caveLight();
     ASSERT_TRUE(parts);
     const engine::DisplayObject darkness(rt.display().get(parts->effCave.id())->parent);
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Alphas, CaveTest,
 
 TEST_F(ItemModelsTest, CrashInTheCaveKeepsTheDarknessUnderTheBlackout) {
     ride();
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     const engine::DisplayObject darkness(rt.display().get(player->caveLight()->effCave.id())->parent);
     player->gameover();
     EXPECT_TRUE(course->hazards().blackout().isValid());
@@ -204,32 +205,32 @@ TEST_F(ItemModelsTest, CrashInTheCaveKeepsTheDarknessUnderTheBlackout) {
 }
 
 TEST_F(ItemModelsTest, PropellerFlapsAndLandingOnACrowDropsIt) {
-    course->createRoad(5000, 0);
+    course->builders().createRoad(5000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    player->startModelForTesting("propeller");
+    player->models().startModel("propeller");
     EXPECT_TRUE(course->hazards().isBirdAttackOn());
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(player->jump().first);
-        EXPECT_EQ(player->state().jumpCount, 1);  // a flap never uses up the jumps
+        EXPECT_EQ(player->jumps().state().jumpCount, 1);  // a flap never uses up the jumps
         step(4);
     }
-    EXPECT_TRUE(player->state().wingEffect.isLive());
+    EXPECT_TRUE(player->models().state().wingEffect.isLive());
     // A crow under it on its way down.
     ASSERT_TRUE(stepUntil([&] { return player->velocity().y > 50; }, 240));
     box(player->x() + 15, player->y() + 25, 60, 10, kinds(Attr::Ground, Attr2::Bird));
     ASSERT_TRUE(stepUntil([&] { return !player->isModel(); }, 120));
     EXPECT_FALSE(course->hazards().isBirdAttackOn());
-    EXPECT_FALSE(player->state().wingEffect.isLive());
+    EXPECT_FALSE(player->models().state().wingEffect.isLive());
 }
 
 TEST_F(ItemModelsTest, DroppedModelsFlyOffAndGo) {
     ride();
-    player->startModelForTesting("rockfall");
+    player->models().startModel("rockfall");
     EXPECT_TRUE(course->hazards().isRockAttackOn());
     player->deleteModelAll();
-    ASSERT_EQ(player->state().droppedModels.size(), 1u);
-    const engine::DisplayObject flying = player->state().droppedModels[0];
+    ASSERT_EQ(player->models().state().droppedModels.size(), 1u);
+    const engine::DisplayObject flying = player->models().state().droppedModels[0];
     EXPECT_FALSE(rt.physics().bodyOf(flying.id()).isNull());
     EXPECT_FALSE(course->hazards().isRockAttackOn());
     stepMs(3100);
@@ -239,7 +240,7 @@ TEST_F(ItemModelsTest, DroppedModelsFlyOffAndGo) {
 TEST_F(ItemModelsTest, ACrashDropsEveryModelWithItsEndEffects) {
     ride();
     player->setMaxSpeed(420);
-    player->startModelForTesting("motor");
+    player->models().startModel("motor");
     player->gameover();
     EXPECT_FALSE(player->isModel());
     EXPECT_EQ(player->maxSpeed(), 420);
@@ -288,12 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ItemModelsTest, GrowthFlashesBeforeItsEndAndShrinksBack) {
     ride();
     const double t = Riders::PlayerGrowth::growTimeMs();  // 4000
-    player->startModelForTesting("motor");
-    const double groupScale = player->state().models.at("motor").group.xScale();
-    player->growForTesting();
+    player->models().startModel("motor");
+    const double groupScale = player->models().state().models.at("motor").group.xScale();
+    player->growth().grow();
     EXPECT_TRUE(CharacterManager::getGrowStatus());
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(40, 0.032), 1e-4);
-    EXPECT_NEAR(player->state().models.at("motor").group.xScale(), groupScale * 2, 1e-9);
+    EXPECT_NEAR(player->models().state().models.at("motor").group.xScale(), groupScale * 2, 1e-9);
     stepMs(t - 600 + 40);
     EXPECT_NEAR(fillOf(player->picture()).g, 0.16, 0.01);
     stepMs(100);
@@ -312,9 +313,9 @@ TEST_F(ItemModelsTest, GrowthFlashesBeforeItsEndAndShrinksBack) {
 
 TEST_F(ItemModelsTest, GrowthEndingInAPotShrinks12SecondsLaterEvenInThePot) {
     ride();
-    player->growForTesting();
+    player->growth().grow();
     stepMs(1000);
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(50, 1), 1e-3);
     stepMs(3100);  // past the grow time: no flash, no shrink in the pot
     EXPECT_TRUE(CharacterManager::getGrowStatus());
@@ -330,15 +331,15 @@ TEST_F(ItemModelsTest, GrowthEndingInAPotShrinks12SecondsLaterEvenInThePot) {
 
 TEST_F(ItemModelsTest, APotDroppedWhileBigGivesTheBigBodyBack) {
     ride();
-    player->growForTesting();
-    player->startModelForTesting("db");
+    player->growth().grow();
+    player->models().startModel("db");
     player->deleteModelAll();
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(40, 0.032), 1e-4);
 }
 
 TEST_F(ItemModelsTest, ANewPlayerStartsOutsideAnyPotLeftByTheLastRace) {
     ride();
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     riders->dispose();  // the scene goes while the pot is held
     EXPECT_TRUE(Riders::flags().inPot);
     player = riders->addPlayer(world, course, {});
@@ -347,9 +348,9 @@ TEST_F(ItemModelsTest, ANewPlayerStartsOutsideAnyPotLeftByTheLastRace) {
 
 TEST_F(ItemModelsTest, AGrowItemWhileBigChangesNothing) {
     ride();
-    player->growForTesting();
+    player->growth().grow();
     const engine::physics::BodyId body = player->bodyId();
-    player->growForTesting();
+    player->growth().grow();
     EXPECT_EQ(player->bodyId(), body);
 }
 

@@ -18,7 +18,7 @@ class PlayerContactsTest : public ::testing::Test, public RiderFixture {
 protected:
     // A flat course long enough for every gem row, and the player rolling on it.
     void rideFlat() {
-        course->createRoad(3000, 0);
+        course->builders().createRoad(3000, 0);
         addPlayer(false);
         setSchedule([](CourseStretch& s) { s.isCave = true; });  // no big gem turns into a grow item
     }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(PlayerContactsTest, AGemIsTakenOnceHiddenAndNeverBlocks) {
     rideFlat();
-    const std::optional<engine::DisplayObject> gem = course->createGem(200, -10);
+    const std::optional<engine::DisplayObject> gem = course->builders().createGem(200, -10);
     ASSERT_TRUE(gem);
     rideTo(260);
     EXPECT_FALSE(gem->isVisible());
@@ -59,13 +59,13 @@ void PrintTo(const ChainCase& c, std::ostream* os) { *os << "chain " << c.chainB
 
 TEST_P(GemChainTest, EveryHundredthGemOfTheChainPaysABonus) {
     const ChainCase c = GetParam();
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     setSchedule([](CourseStretch& s) { s.isCave = true; });
     GameData::itemConnectGetNum = c.chainBefore;
     GemOptions options;
     options.isBig = c.big;
-    ASSERT_TRUE(course->createGem(200, -10, options));
+    ASSERT_TRUE(course->builders().createGem(200, -10, options));
     ASSERT_TRUE(stepUntil([&] { return !events.empty(); }, 120));
     EXPECT_EQ(events[0].connectBonus, c.connectBonus);
     EXPECT_EQ(events[0].getDropNum, c.getDropNum);
@@ -93,7 +93,7 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     const LineCase c = GetParam();
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     // The chain bonus must not fall on the last gem.
     GameData::itemConnectGetNum = 1000 + 1;
@@ -101,13 +101,13 @@ TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     std::vector<engine::DisplayObject> line;
     for (int i = 0; i < c.others; ++i) {
         const double y = i < c.missed ? -300 : -10;
-        line.push_back(*course->createGem(100 + 25.0 * i, y, normal));
+        line.push_back(*course->builders().createGem(100 + 25.0 * i, y, normal));
     }
     GemOptions last;
     last.isLast = true;
     last.objs = line;
     const double lastX = 100 + 25.0 * c.others + 30;
-    ASSERT_TRUE(course->createGem(lastX, -10, last));
+    ASSERT_TRUE(course->builders().createGem(lastX, -10, last));
     ASSERT_TRUE(stepUntil([&] { return player->x() > lastX + 40; }, 1200));
     const auto d = drops();
     ASSERT_EQ(static_cast<int>(d.size()), c.others - c.missed + 1) << c.name;
@@ -132,11 +132,11 @@ TEST_F(PlayerContactsTest, AGemSweptBehindStillCountsForItsLine) {
     rideFlat();
     GameData::itemConnectGetNum = 1001;
     std::vector<engine::DisplayObject> line;
-    for (int i = 0; i < 30; ++i) line.push_back(*course->createGem(100 + 25.0 * i, -10));
+    for (int i = 0; i < 30; ++i) line.push_back(*course->builders().createGem(100 + 25.0 * i, -10));
     GemOptions last;
     last.isLast = true;
     last.objs = line;
-    ASSERT_TRUE(course->createGem(900, -10, last));
+    ASSERT_TRUE(course->builders().createGem(900, -10, last));
     ASSERT_TRUE(stepUntil([&] { return player->x() > 950; }, 1200));
     int swept = 0;
     for (const auto& g : line) swept += !g.isValid();
@@ -151,9 +151,9 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     big.isBig = true;
     big.kind = "db";  // the course makes big gems of the clay-pot stretch even with a full set
     std::vector<int> colours;
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(course->createGem(150 + 60.0 * i, -10, big));
-    course->exciteUp(-80);
-    const int excite = course->getExcite();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(course->builders().createGem(150 + 60.0 * i, -10, big));
+    course->meters().exciteUp(-80);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     rideTo(400);
     const auto d = drops();
@@ -167,11 +167,11 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_EQ(GameData::superDropNum, 3);
     EXPECT_EQ(GameData::superDropCnt, 4);
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 12);
-    EXPECT_GT(course->getExcite(), excite + 50);
+    EXPECT_GT(course->meters().excite(), excite + 50);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
     EXPECT_TRUE(course->meters().dbGoldStartFlg());
-    EXPECT_EQ(course->meters().superDropNumColor(1), player->state().bigGemColours[0]);
-    EXPECT_EQ(course->meters().superDropNumColor(3), player->state().bigGemColours[2]);
+    EXPECT_EQ(course->meters().superDropNumColor(1), player->models().state().bigGemColours[0]);
+    EXPECT_EQ(course->meters().superDropNumColor(3), player->models().state().bigGemColours[2]);
     // One colour counter per big gem touched.
     EXPECT_EQ(counted_("termsDKGreen") + counted_("termsDKOrange") + counted_("termsDKGold"), 4);
 }
@@ -222,30 +222,30 @@ public:
 };
 
 TEST_P(RampLaunchTest, LaunchVelocityFollowsThePush) {
-    course->createRoad(1000, 0);
+    course->builders().createRoad(1000, 0);
     addPlayer(false);
     box(300, -12, 50, 24, kinds(Attr::JumpRamp));
     ASSERT_TRUE(settle());
     // Dropped onto the ramp's top, as a rider landing on it.
     player->body().setPosition(290, -36);
-    ASSERT_TRUE(stepUntil([&] { return player->state().rampLock; }, 120));
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().rampLock; }, 120));
     const double fs = riders->forceScale();
     const engine::display::Vec2 v = player->velocity();
     EXPECT_NEAR(v.x, pushToVelocity(50) * fs, 286 * 0.03);
     EXPECT_NEAR(v.y, -pushToVelocity(100) * fs + GRAVITY_PX / rt.fps(), 573 * 0.03);
-    EXPECT_FALSE(player->state().onGround);
-    EXPECT_EQ(player->state().jumpCount, 0);
+    EXPECT_FALSE(player->jumps().state().onGround);
+    EXPECT_EQ(player->jumps().state().jumpCount, 0);
     // A second touch within 100 ms gives the push again but no new launch effects.
     const double exp = CourseManager::getTolviExp();
     step();
-    EXPECT_TRUE(player->state().rampLock);
+    EXPECT_TRUE(player->jumps().state().rampLock);
     EXPECT_EQ(CourseManager::getTolviExp(), exp);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RampLaunchTest, ::testing::Values(30, 60));
 
 TEST_F(PlayerContactsTest, ACrashedRiderIsStillThrownUpByARamp) {
-    course->createRoad(1000, 0);
+    course->builders().createRoad(1000, 0);
     addPlayer(false);
     box(300, -12, 50, 24, kinds(Attr::JumpRamp));
     ASSERT_TRUE(settle());
@@ -254,8 +254,8 @@ TEST_F(PlayerContactsTest, ACrashedRiderIsStillThrownUpByARamp) {
     // A crashed body is a sensor: it touches the ramp by overlapping it.
     player->body().setPosition(290, -20);
     player->setVelocity(0, 100);
-    ASSERT_TRUE(stepUntil([&] { return player->state().rampLock; }, 30));
-    EXPECT_FALSE(player->state().speedClamp);
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().rampLock; }, 30));
+    EXPECT_FALSE(player->speed().clamped());
     const double fs = riders->forceScale();
     EXPECT_NEAR(player->velocity().y, -pushToVelocity(400) * fs + GRAVITY_PX / rt.fps(), 2292 * 0.03);
 }
@@ -276,11 +276,11 @@ public:
 };
 
 TEST_P(CannonLaunchTest, LandsAbout1070UnitsOnAtTheLaunchHeight) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
     player->setMaxSpeed(GetParam().cap);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
-    ASSERT_TRUE(stepUntil([&] { return !player->state().speedClamp; }, 240));
+    ASSERT_TRUE(stepUntil([&] { return !player->speed().clamped(); }, 240));
     // The launch point; the step that launched it has already carried it one step on.
     const double x0 = 330, y0 = -50;
     EXPECT_NEAR(player->x(), x0 + pushToVelocity(150) * riders->forceScale() / rt.fps(), 1);
@@ -310,21 +310,21 @@ INSTANTIATE_TEST_SUITE_P(Table, CannonLaunchTest,
                                            CannonCase{30, 500}));
 
 TEST_F(PlayerContactsTest, CannonFlightZoomsOutAndTheLandingZoomsBackAndClamps) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     box(300, -10, 20, 20, kinds(Attr::Cannon));
-    ASSERT_TRUE(stepUntil([&] { return !player->state().speedClamp; }, 240));
+    ASSERT_TRUE(stepUntil([&] { return !player->speed().clamped(); }, 240));
     EXPECT_NEAR(*world->scale, 0.8, 1e-9);
     EXPECT_FALSE(player->jump().first);  // no jumps until the landing
-    ASSERT_TRUE(stepUntil([&] { return player->state().onGround; }, 240));
-    EXPECT_TRUE(player->state().speedClamp);
+    ASSERT_TRUE(stepUntil([&] { return player->jumps().state().onGround; }, 240));
+    EXPECT_TRUE(player->speed().clamped());
     EXPECT_NEAR(*world->scale, 1.0, 1e-9);
 }
 
 TEST_F(PlayerContactsTest, LandingOnABreakablePlankLetsItFall) {
-    const GroundPiece left = course->createRoad(300, 0);
-    course->createHole(140, 0);
-    const GroundPiece right = course->createRoad(600, 0);
+    const GroundPiece left = course->builders().createRoad(300, 0);
+    course->builders().createHole(140, 0);
+    const GroundPiece right = course->builders().createRoad(600, 0);
     engine::DisplayObject plank = engine::display::newRect(world->courseLayer, 370, 0, 126, 5);
     engine::physics::BodyDef def;
     def.type = engine::physics::BodyType::Dynamic;
@@ -362,33 +362,33 @@ protected:
 };
 
 TEST_F(RiderTouchTest, PlayerLandingOnARivalFromAboveStompsIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 5, -10);
     // Falling on it as from a jump's apex: a hard contact.
     player->body().setPosition(r->x(), -40);
     player->setVelocity(0, 600);
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     ASSERT_TRUE(stepUntil([&] { return CourseManager::getTolviExp() >= exp + 5; }, 30));
     step();
-    EXPECT_EQ(course->getExcite(), excite + 5);
+    EXPECT_EQ(course->meters().excite(), excite + 5);
     EXPECT_LT(player->velocity().y, 0);       // bounced up
     EXPECT_LT(r->velocity().x, 0);            // knocked back
     EXPECT_FALSE(r->isGameover());            // no sparkle: not crashed
-    EXPECT_EQ(player->state().jumpCount, 0);
+    EXPECT_EQ(player->jumps().state().jumpCount, 0);
 }
 
 TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 5, -10);
-    Riders::PlayerState& s = player->stateForTesting();
-    s.jumpCount = 2;
-    s.onGround = false;
+    ASSERT_TRUE(player->jump().first);  // the two free jumps, 67 ms apart
+    step(4);
+    ASSERT_TRUE(player->jump().first);
     player->setVelocity(320, 0);
     ASSERT_TRUE(player->jump().first);  // an extra jump: sparkle
     ASSERT_TRUE(player->isSparkling());
@@ -401,7 +401,7 @@ TEST_F(RiderTouchTest, AStompWhileSparklingCrashesTheRival) {
 }
 
 TEST_F(RiderTouchTest, ASideContactIsNoStomp) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 60, player->y());  // level with the player, in its way
@@ -412,16 +412,16 @@ TEST_F(RiderTouchTest, ASideContactIsNoStomp) {
 }
 
 TEST_F(RiderTouchTest, ARivalLandingOnThePlayerStompsIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
     const double exp = CourseManager::getTolviExp();
     auto r = rival(player->x(), player->y() - 30);
     r->setMaxSpeed(350);  // keeping pace with the player while it falls on it
     r->setVelocity(player->velocity().x, 600);
-    ASSERT_TRUE(stepUntil([&] { return course->getExcite() <= excite - 10; }, 30));
+    ASSERT_TRUE(stepUntil([&] { return course->meters().excite() <= excite - 10; }, 30));
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 1);
     step();
     EXPECT_LT(r->velocity().y, 0);  // the rival bounces up
@@ -429,7 +429,7 @@ TEST_F(RiderTouchTest, ARivalLandingOnThePlayerStompsIt) {
 }
 
 TEST_F(RiderTouchTest, TheGhostCrashesWhenThePlayerTouchesIt) {
-    course->createRoad(2000, 0);
+    course->builders().createRoad(2000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto ghost = riders->addDokuro(world, course, player->x() + 60, player->y(), 3400, player, 289,
@@ -448,10 +448,10 @@ TEST_F(RiderTouchTest, TheGhostCrashesWhenThePlayerTouchesIt) {
 }
 
 TEST_F(RiderTouchTest, ARiderTouchingThePlayerInAPotCrashes) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    player->startModelForTesting("db");
+    player->models().startModel("db");
     step(30);
     auto r = rival(player->x() - 150, -20);
     r->setMaxSpeed(400);  // catching up from behind

@@ -54,17 +54,18 @@ TEST_P(ApexWindowTest, ExtraJumpOnlyInsideTheWindow) {
     const ApexCase c = GetParam();
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.jumpCount = c.jumpCount;
-    s.onGround = false;
-    s.jumpLock = true;  // extra jumps do not look at the lock
+    Riders::JumpState start;
+    start.jumpCount = c.jumpCount;
+    start.onGround = false;
+    start.jumpLock = true;  // extra jumps do not look at the lock
+    const auto jumps = jumpsFrom(start);
     player->setVelocity(320, c.vy);
-    const double exciteBefore = course->getExcite();
-    auto [ok, n] = player->jump();
+    const double exciteBefore = course->meters().excite();
+    auto [ok, n] = jumps->jump();
     EXPECT_EQ(ok, c.accepted);
     EXPECT_EQ(n, c.accepted ? c.jumpCount + 1 : c.jumpCount);
-    EXPECT_EQ(player->isSparkling(), c.accepted);
-    EXPECT_EQ(course->getExcite(), exciteBefore + (c.accepted && exciteBefore < 100 ? 1 : 0));
+    EXPECT_EQ(jumps->isSparkling(), c.accepted);
+    EXPECT_EQ(course->meters().excite(), exciteBefore + (c.accepted && exciteBefore < 100 ? 1 : 0));
 }
 
 // k = min(jumpCount − 2, 45); the window is |vy| ≤ 50 − k.
@@ -78,15 +79,16 @@ INSTANTIATE_TEST_SUITE_P(Window, ApexWindowTest,
 TEST_F(PlayerJumpsTest, ExtraJumpSparkleLastsOneSecondMorePerJumpBeyondTheFree) {
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.jumpCount = 4;  // k = 2: a sparkle of 3000 ms
-    s.onGround = false;
+    Riders::JumpState start;
+    start.jumpCount = 4;  // k = 2: a sparkle of 3000 ms
+    start.onGround = false;
+    const auto jumps = jumpsFrom(start);
     player->setVelocity(320, 0);
-    ASSERT_TRUE(player->jump().first);
+    ASSERT_TRUE(jumps->jump().first);
     stepMs(2900);
-    EXPECT_TRUE(player->isSparkling());
+    EXPECT_TRUE(jumps->isSparkling());
     stepMs(200);
-    EXPECT_FALSE(player->isSparkling());
+    EXPECT_FALSE(jumps->isSparkling());
 }
 
 struct PushCase {
@@ -113,11 +115,12 @@ TEST_P(JumpPushTest, FirstJumpPushFollowsTheChainAndSkills) {
         GameData::tolviSkillName = c.riderSkill;
         GameData::tolviSkillValue = c.riderSkillValue;
     }
-    Riders::PlayerState& s = player->stateForTesting();
-    s.landingCount = c.landingCountBefore;
-    s.chainWindow = c.chainWindow;
-    ASSERT_TRUE(player->jump().first);
-    EXPECT_EQ(player->landingCount(), c.landingCountAfter);
+    Riders::JumpState start = player->jumps().state();
+    start.landingCount = c.landingCountBefore;
+    start.chainWindow = c.chainWindow;
+    const auto jumps = jumpsFrom(start);
+    ASSERT_TRUE(jumps->jump().first);
+    EXPECT_EQ(jumps->state().landingCount, c.landingCountAfter);
     step();
     const double fs = riders->forceScale();
     const double expected = -pushToVelocity(c.expectedPush) * fs + GRAVITY_PX / rt.fps();
@@ -143,15 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerJumpsTest, ThirdLinkOfTheChainSpinsSparklesAndExcites) {
     addPlayer();
     ASSERT_TRUE(settle());
-    course->exciteUp(-50);
-    const int excite = course->getExcite();
-    Riders::PlayerState& s = player->stateForTesting();
-    s.landingCount = 2;
-    s.chainWindow = true;
-    ASSERT_TRUE(player->jump().first);
-    EXPECT_EQ(player->landingCount(), 3);
-    EXPECT_TRUE(player->isSparkling());
-    EXPECT_EQ(course->getExcite(), excite + 3);
+    course->meters().exciteUp(-50);
+    const int excite = course->meters().excite();
+    Riders::JumpState start = player->jumps().state();
+    start.landingCount = 2;
+    start.chainWindow = true;
+    const auto jumps = jumpsFrom(start);
+    ASSERT_TRUE(jumps->jump().first);
+    EXPECT_EQ(jumps->state().landingCount, 3);
+    EXPECT_TRUE(jumps->isSparkling());
+    EXPECT_EQ(course->meters().excite(), excite + 3);
 }
 
 TEST_F(PlayerJumpsTest, LandingThenTapWithin150MsLinksTheChainLaterTapBreaksIt) {
@@ -160,14 +164,14 @@ TEST_F(PlayerJumpsTest, LandingThenTapWithin150MsLinksTheChainLaterTapBreaksIt) 
     auto landAfterJump = [this] {
         EXPECT_TRUE(player->jump().first);
         step(3);
-        return stepUntil([this] { return player->state().onGround; }, 240);
+        return stepUntil([this] { return player->jumps().state().onGround; }, 240);
     };
     ASSERT_TRUE(landAfterJump());
     stepMs(100);
     ASSERT_TRUE(player->jump().first);
     EXPECT_EQ(player->landingCount(), 1);
     step(3);
-    ASSERT_TRUE(stepUntil([this] { return player->state().onGround; }, 240));
+    ASSERT_TRUE(stepUntil([this] { return player->jumps().state().onGround; }, 240));
     stepMs(170);
     ASSERT_TRUE(player->jump().first);
     EXPECT_EQ(player->landingCount(), 0);
@@ -181,9 +185,8 @@ TEST_F(PlayerJumpsTest, RunExperienceGrowsOnlyFromTheThirdJumpOn) {
     step(4);
     ASSERT_TRUE(player->jump().first);
     EXPECT_EQ(CourseManager::getTolviExp(), before);
-    Riders::PlayerState& s = player->stateForTesting();
     player->setVelocity(320, 0);
-    ASSERT_EQ(s.jumpCount, 2);
+    ASSERT_EQ(player->jumps().state().jumpCount, 2);
     ASSERT_TRUE(player->jump().first);
     EXPECT_EQ(CourseManager::getTolviExp(), before + 1);
 }

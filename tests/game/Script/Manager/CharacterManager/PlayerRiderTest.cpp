@@ -38,7 +38,7 @@ TEST_P(SetMaxSpeedTest, CapGravityAndForceScale) {
     }
     if (c.inSea) {
         player->setMaxSpeed(350);
-        player->startModelForTesting("sea");
+        player->models().startModel("sea");
     }
     const double scaleBefore = riders->forceScale();
     player->setMaxSpeed(c.speed);
@@ -75,7 +75,7 @@ TEST_F(PlayerMotionTest, RollsJustBelowItsCapAndSpinsAtLeastAtTheFloor) {
 }
 
 TEST_F(PlayerMotionTest, UntilTheCapIsSetTheClampHoldsItStill) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     course->start();
     player = riders->addPlayer(world, course, {});
     // Each frame the clamp sets the forward speed back to 0; only the spin floor's grip within
@@ -89,9 +89,7 @@ TEST_F(PlayerMotionTest, ThrownBackByGroundOrAStepDownIsPushedForwardNotCrashed)
     addPlayer();
     ASSERT_TRUE(settle());
     for (Attr type : {Attr::Ground, Attr::WallDown}) {
-        Riders::PlayerState& s = player->stateForTesting();
-        s.lastType = type;
-        s.lastType2 = Attr2::Normal;
+        player->speed().noteContact(type, Attr2::Normal);
         player->setVelocity(-60, 0);
         step();
         EXPECT_FALSE(player->isGameover()) << toString(type);
@@ -102,8 +100,7 @@ TEST_F(PlayerMotionTest, ThrownBackByGroundOrAStepDownIsPushedForwardNotCrashed)
 TEST_F(PlayerMotionTest, SlowButForwardAfterAWallIsLeftAlone) {
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.lastType = Attr::Wall;
+    player->speed().noteContact(Attr::Wall, Attr2::None);
     player->setVelocity(40, 0);
     step();
     EXPECT_FALSE(player->isGameover());
@@ -113,13 +110,12 @@ TEST_F(PlayerMotionTest, SlowButForwardAfterAWallIsLeftAlone) {
 TEST_F(PlayerMotionTest, ThrownBackInACannonFlightOnlyTurnsTheClampOn) {
     addPlayer();
     ASSERT_TRUE(settle());
-    Riders::PlayerState& s = player->stateForTesting();
-    s.lastType = Attr::Wall;
-    s.speedClamp = false;
+    player->speed().noteContact(Attr::Wall, Attr2::None);
+    player->speed().releaseClamp();
     player->setVelocity(-100, 0);
     step();
     EXPECT_FALSE(player->isGameover());
-    EXPECT_TRUE(player->state().speedClamp);
+    EXPECT_TRUE(player->speed().clamped());
     EXPECT_GT(player->velocity().x, 300);
     // The next throw-back with the clamp on is a crash.
     player->setVelocity(-100, 0);
@@ -146,20 +142,20 @@ void PrintTo(Trigger t, std::ostream* os) {
 class CrashTriggerTest : public ::testing::TestWithParam<Trigger>, public RiderFixture {};
 
 TEST_P(CrashTriggerTest, CrashesExactlyOnce) {
-    course->createRoad(300, 0);
+    course->builders().createRoad(300, 0);
     switch (GetParam()) {
-    case Trigger::WideHole: course->createHole(3000, 0); break;
-    case Trigger::NarrowHoleWall: course->createHole(200, -200); break;
+    case Trigger::WideHole: course->builders().createHole(3000, 0); break;
+    case Trigger::NarrowHoleWall: course->builders().createHole(200, -200); break;
     case Trigger::Wall:
-        course->createRoad(0, -80);
-        course->createRoad(300, 0);
+        course->builders().createRoad(0, -80);
+        course->builders().createRoad(300, 0);
         break;
-    case Trigger::Cliff: course->createHole(60, -60); break;
+    case Trigger::Cliff: course->builders().createHole(60, -60); break;
     case Trigger::KillFish: box(200, -8, 30, 10, kinds(Attr::Ground, Attr2::KillFish)); break;
     case Trigger::Drop: box(200, -30, 20, 60, kinds(Attr::None, Attr2::Drop)); break;
     case Trigger::Rockfall: box(200, -30, 20, 60, kinds(Attr::Ground, Attr2::Rockfall)); break;
     }
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
     step(rt.fps() * 4);
     EXPECT_TRUE(player->isGameover());
@@ -177,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Triggers, CrashTriggerTest,
                                            Trigger::KillFish, Trigger::Drop, Trigger::Rockfall));
 
 TEST_F(PlayerMotionTest, AStepDownIsRiddenOver) {
-    course->createRoad(300, 0);
-    course->createRoad(0, 40);
-    course->createRoad(600, 0);
+    course->builders().createRoad(300, 0);
+    course->builders().createRoad(0, 40);
+    course->builders().createRoad(600, 0);
     addPlayer(false);
     step(rt.fps() * 2);
     EXPECT_FALSE(player->isGameover());
@@ -202,11 +198,11 @@ TEST_F(PlayerMotionTest, CrashSpinsBackAndPushesUpOnce) {
 class CourseWithRidersTest : public ::testing::Test, public RiderFixture {};
 
 TEST_F(CourseWithRidersTest, CannonsAreBuiltLargerWhileThePlayerIsBig) {
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     addPlayer(false);
-    course->realizePieces({CoursePieces::cannon(100, 0)});
-    player->growForTesting();
-    course->realizePieces({CoursePieces::cannon(100, 0)});
+    course->realiser().realizePieces({CoursePieces::cannon(100, 0)});
+    player->growth().grow();
+    course->realiser().realizePieces({CoursePieces::cannon(100, 0)});
     std::vector<double> scales;
     for (const CourseObject& o : course->objects().list())
         if (o.attr == Attr::Cannon) scales.push_back(o.object.xScale());
@@ -216,7 +212,7 @@ TEST_F(CourseWithRidersTest, CannonsAreBuiltLargerWhileThePlayerIsBig) {
 }
 
 TEST_F(CourseWithRidersTest, TheCameraFollowsThePlayerUntilItsCrash) {
-    course->createRoad(5000, 0);
+    course->builders().createRoad(5000, 0);
     addPlayer(false);
     step(rt.fps() * 2);
     const engine::display::Vec2 at = world->charaLayer.localToContent(player->x(), player->y());
@@ -228,10 +224,10 @@ TEST_F(CourseWithRidersTest, TheCameraFollowsThePlayerUntilItsCrash) {
 }
 
 TEST_F(CourseWithRidersTest, TheCourseEndsTheItemModelAtItsEndMetreAndLightsTheCave) {
-    course->createRoad(5000, 0);
+    course->builders().createRoad(5000, 0);
     addPlayer(false);
     ASSERT_TRUE(settle());
-    player->startModelForTesting("cave");
+    player->models().startModel("cave");
     step();
     const CaveLightParts parts = *player->caveLight();
     EXPECT_EQ(parts.effCaveUp.x(), 320);
@@ -244,9 +240,9 @@ TEST_F(CourseWithRidersTest, TheCourseEndsTheItemModelAtItsEndMetreAndLightsTheC
 }
 
 TEST_F(CourseWithRidersTest, AGemLeftBehindTheRealPlayerBreaksTheChain) {
-    course->createRoad(3000, 0);
+    course->builders().createRoad(3000, 0);
     addPlayer(false);
-    course->createGem(300, -200);  // out of reach above the road
+    course->builders().createGem(300, -200);  // out of reach above the road
     GameData::itemConnectGetNum = 7;
     ASSERT_TRUE(stepUntil([&] { return player->x() > 330; }, 240));
     step();

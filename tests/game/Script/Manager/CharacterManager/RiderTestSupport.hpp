@@ -22,6 +22,9 @@
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Model/ContactKinds.hpp"
+#include "Script/Util/FrameTimerManager.hpp"
+#include "Script/Util/TimerManager.hpp"
+#include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
@@ -84,11 +87,11 @@ public:
     // The start platform (640 px flat from (0, 0)), the course started, the player made with
     // cap 350 and set as the course's camera target and player.
     std::shared_ptr<Riders::PlayerRider> addPlayer(bool withPlatform = true) {
-        if (withPlatform) course->createRoad(640, 0);
+        if (withPlatform) course->builders().createRoad(640, 0);
         course->start();
         player = riders->addPlayer(world, course, [this](const Riders::RiderEvent& e) { events.push_back(e); });
         player->setMaxSpeed(350);
-        course->setCameraTarget(player);
+        course->camera().setCameraTarget(player);
         course->setPlayer(player);
         return player;
     }
@@ -127,7 +130,23 @@ public:
     // Rolls the player until it stands on the ground (at 30 fps a resting body still reads a
     // few px/s of vertical speed from the solver).
     bool settle() {
-        return stepUntil([this] { return player->state().onGround && std::abs(player->velocity().y) < 10; }, 120);
+        return stepUntil([this] { return player->jumps().state().onGround && std::abs(player->velocity().y) < 10; }, 120);
+    }
+
+    // A jumps part of its own on the player's body, begun from `start` (the footing the test sets
+    // up): it wears what the player wears, its timers and tweens are the fixture's.
+    std::unique_ptr<Riders::PlayerJumps> jumpsFrom(Riders::JumpState start) {
+        Riders::PlayerLinks links{*player,
+                                  rt,
+                                  partTimers,
+                                  partFrameTimers,
+                                  partTransitions,
+                                  *world,
+                                  course,
+                                  [this] { return riders->forceScale(); },
+                                  [this](const Riders::RiderEvent& e) { events.push_back(e); },
+                                  {}};
+        return std::make_unique<Riders::PlayerJumps>(std::move(links), player->models(), std::move(start));
     }
 
     [[nodiscard]] int count(Riders::RiderAction action) const {
@@ -158,6 +177,10 @@ public:
     std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>(rt);
     std::shared_ptr<Riders::PlayerRider> player;
     std::vector<Riders::RiderEvent> events;
+    // The registries of the parts a test makes on its own (jumpsFrom).
+    TimerManager partTimers{rt};
+    FrameTimerManager partFrameTimers;
+    TransitionManager partTransitions{rt};
 };
 
 }  // namespace rider_test

@@ -57,7 +57,7 @@ protected:
     const CourseStretch& s() { return course().schedule(); }
     std::vector<CoursePiece> decide(const std::vector<std::int64_t>& draws) {
         for (std::int64_t v : draws) rig.random().push(v);
-        std::vector<CoursePiece> list = course().decideChunk();
+        std::vector<CoursePiece> list = course().chooser().decideChunk();
         EXPECT_TRUE(rig.random().usedUp());
         return list;
     }
@@ -698,7 +698,7 @@ TEST(ChooserRunTest, ALongRaceRunBringsItemsAndPatternsAndStaysBounded) {
     CourseManager& course = rig.makeCourse();
     course.start();
     auto runner = std::make_shared<Runner>(rig.world->charaLayer);
-    course.setCameraTarget(runner);
+    course.camera().setCameraTarget(runner);
     course.setPlayer(runner);
     std::size_t maxBodies = 0;
     std::vector<std::pair<double, std::string>> items;  // (distance chosen at, item)
@@ -737,7 +737,7 @@ std::uint64_t titleHashWithTheRealChooser(std::uint64_t seed, int frames) {
     CourseManager& course = rig.makeCourse();
     course.start();
     rig.steps(frames);
-    return course.pieceHash();
+    return course.objects().hash();
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(Hazards, CrowPeriodSpeedAndWaveFollowTheDistanceBand) {
         GameData::scoreDistance = k.distance;
         auto course = makeStartedRace();
         player->moveTo(0, 300);
-        course->startBirdAttack();
+        course->hazards().startBirdAttack();
 
         ASSERT_TRUE(stepUntil([&] { return !objectsWith(*course, Attr2::Bird).empty(); }, 200));
         const CourseObject crow = objectsWith(*course, Attr2::Bird).front();
@@ -149,7 +149,7 @@ TEST_F(Hazards, CrowPeriodSpeedAndWaveFollowTheDistanceBand) {
         const double x1 = second.x();
         stepFrames(2);
         EXPECT_NEAR((x1 - second.x()) / 2, speed, 1e-9);
-        course->stopBirdAttack();
+        course->hazards().stopBirdAttack();
         stepFrames(k.periodFrames * 2);
         EXPECT_EQ(objectsWith(*course, Attr2::Bird).size(), crows.size());
         course->dispose();
@@ -166,7 +166,7 @@ TEST_F(Hazards, TierFourFishMakeKindsThreeAndFourOnlyAmongTheirFirstEighteen) {
     auto course = makeStartedRace();
     player->moveTo(0, 300);
     rt.random().seed(seed);
-    course->startFishAttack();
+    course->hazards().startFishAttack();
 
     std::vector<DisplayObject> made;  // in spawn order
     std::vector<long long> spawnFrames;
@@ -219,11 +219,11 @@ TEST_F(Hazards, StoppedSpawnersLeaveTheirHazardsMovingUntilSweptWithTheirMotions
     GameData::scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
-    course->startFishAttack();
-    course->startBirdAttack();
+    course->hazards().startFishAttack();
+    course->hazards().startBirdAttack();
     stepMs(3000);
-    course->stopFishAttack();
-    course->stopBirdAttack();
+    course->hazards().stopFishAttack();
+    course->hazards().stopBirdAttack();
     const auto fish = fishOf(*course);
     const auto crows = objectsWith(*course, Attr2::Bird);
     ASSERT_FALSE(fish.empty());
@@ -252,7 +252,7 @@ TEST_F(Hazards, BubblesRiseAtOneSpeedAndGoOnceAboveTheScreen) {
     auto course = makeStartedRace();
     player->moveTo(0, 300);
     const std::size_t objectsBefore = course->objects().list().size();
-    course->startSeaAir();
+    course->hazards().startSeaAir();
     stepMs(1000);
     stepFrames(1);
     auto bubbles = picturesIn(world->courseLayer, "sea_air.png");
@@ -279,7 +279,7 @@ TEST_F(Hazards, BubblesRiseAtOneSpeedAndGoOnceAboveTheScreen) {
     EXPECT_DOUBLE_EQ(y1 - bubbles[1].y(), rise) << "one rising speed per spawner";
 
     // Bubbles start 480..600 px below the player and rise until they leave the top of the screen.
-    course->stopSeaAir();
+    course->hazards().stopSeaAir();
     EXPECT_TRUE(stepUntil([&] { return !first.isValid(); }, 2000));
     EXPECT_TRUE(stepUntil([&] { return picturesIn(world->courseLayer, "sea_air.png").empty(); }, 2000));
 }
@@ -287,12 +287,12 @@ TEST_F(Hazards, BubblesRiseAtOneSpeedAndGoOnceAboveTheScreen) {
 TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
     GameData::superDropNum = 3;  // falling big gems come whatever the player holds
     auto course = makeStartedRace();
-    course->createRoad(3000, 0);  // ground under every drop
+    course->builders().createRoad(3000, 0);  // ground under every drop
     player->moveTo(0, 300);
     stepFrames(2);
     const double worldY = world->group.y();
-    const int colour0 = course->gemColorIndex();
-    course->startRockAttack();
+    const int colour0 = course->gemColors().index();
+    course->hazards().startRockAttack();
     ASSERT_TRUE(stepUntil([&] { return !objectsWith(*course, Attr2::Rockfall).empty(); }, 100));
 
     const auto rocks = objectsWith(*course, Attr2::Rockfall);
@@ -333,7 +333,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
         EXPECT_TRUE(dx >= 1 && dx <= 500) << dx;
         EXPECT_TRUE(dy >= 1 && dy <= 50) << dy;
     }
-    EXPECT_EQ(course->gemColorIndex(), (colour0 + 3) % 3);
+    EXPECT_EQ(course->gemColors().index(), (colour0 + 3) % 3);
 
     // The shake: −5 after 100 ms, +5 after 200 ms, −5 after 300 ms.
     stepMs(110);
@@ -344,7 +344,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
     EXPECT_DOUBLE_EQ(world->group.y(), worldY);
 
     // Rocks and gems fall onto the ground (world y 0) and stay there.
-    course->stopRockAttack();
+    course->hazards().stopRockAttack();
     stepMs(4000);
     EXPECT_LE(rocks[0].object.y(), -rocks[0].object.height() / 2 + 2);
     EXPECT_GE(rocks[0].object.y(), -rocks[0].object.height());
@@ -363,13 +363,13 @@ TEST_F(Hazards, FeelersOfComputerRidersMeetCrowsAndRocksButNotFish) {
     rt.physics().setGravity(0, 0);  // keep everything where it spawned
     auto course = makeStartedRace();
     player->moveTo(0, 300);
-    course->startBirdAttack();
-    course->startRockAttack();
-    course->startFishAttack();
+    course->hazards().startBirdAttack();
+    course->hazards().startRockAttack();
+    course->hazards().startFishAttack();
     stepMs(1500);
-    course->stopBirdAttack();
-    course->stopRockAttack();
-    course->stopFishAttack();
+    course->hazards().stopBirdAttack();
+    course->hazards().stopRockAttack();
+    course->hazards().stopFishAttack();
     const auto crows = objectsWith(*course, Attr2::Bird);
     const auto rocks = objectsWith(*course, Attr2::Rockfall);
     const auto fish = fishOf(*course);
@@ -394,7 +394,7 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
         SaveData::setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
         DisplayObject top = engine::display::newGroup();
         auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast, {}, {}});
-        course->blackoutOn();
+        course->hazards().blackoutOn();
         ASSERT_EQ(top.numChildren(), 1u);
         const DisplayObject rect = top.child(0);
         EXPECT_EQ(course->hazards().blackout(), rect);
@@ -421,7 +421,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
         otherWorld->courseLayer = engine::display::newGroup(otherWorld->group);
         const DisplayObject top = engine::display::newGroup();
         CourseManager course("run", otherWorld, CourseOptions{top, {}, {}, {}});
-        course.blackoutOn();
+        course.hazards().blackoutOn();
         const engine::display::Bounds b = top.child(0).contentBounds();
         EXPECT_LE(b.yMin, 0);
         EXPECT_GE(b.yMax, height);
@@ -437,9 +437,9 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
 TEST_F(Hazards, ASecondBlackoutReplacesTheFirstSoTheItemEndRemovesAllDarkness) {
     GameData::tolviSkillName.reset();
     auto course = makeStartedRace();
-    course->blackoutOn();
+    course->hazards().blackoutOn();
     stepMs(1100);
-    course->blackoutOn();
+    course->hazards().blackoutOn();
     ASSERT_EQ(topLayer.numChildren(), 1u);
     EXPECT_DOUBLE_EQ(topLayer.child(0).alpha(), 0.97) << "the new one starts where the old one stood";
 
@@ -455,9 +455,9 @@ TEST_F(Hazards, PauseFreezesEveryHazardAndDelaysTheNextSpawn) {
     GameData::scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
-    course->startBirdAttack();
-    course->startFishAttack();
-    course->startSeaAir();
+    course->hazards().startBirdAttack();
+    course->hazards().startFishAttack();
+    course->hazards().startSeaAir();
     stepMs(1500);  // one crow and one bubble (1000 ms), at least one fish (1100..1400 ms)
     const auto crows = objectsWith(*course, Attr2::Bird);
     const auto fish = fishOf(*course);
@@ -501,9 +501,9 @@ TEST_F(Hazards, DisposeEndsSpawnersAndMotions) {
     GameData::scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
-    course->startBirdAttack();
-    course->startSeaAir();
-    course->startRockAttack();
+    course->hazards().startBirdAttack();
+    course->hazards().startSeaAir();
+    course->hazards().startRockAttack();
     stepMs(1100);
     const auto crows = objectsWith(*course, Attr2::Bird);
     const auto bubbles = picturesIn(world->courseLayer, "sea_air.png");

@@ -40,7 +40,7 @@ protected:
 // the sweep removes them 200 px beyond the left edge like the other passed objects.
 TEST_F(CourseLoop, SweepRemovesTheSeaSignAndTheSeaEndPictures) {
     auto course = makeStartedRace();
-    course->setCameraTarget({});  // the test places the world group itself
+    course->camera().setCameraTarget({});  // the test places the world group itself
     const DisplayObject layer = world->courseLayer;
     const auto pictures = [&](const char* name) {
         std::vector<DisplayObject> found;
@@ -56,8 +56,8 @@ TEST_F(CourseLoop, SweepRemovesTheSeaSignAndTheSeaEndPictures) {
     });
     stepFrames(1);
     ASSERT_TRUE(course->schedule().isSea);
-    course->realizePieces({CoursePieces::item(200, "item")});
-    for (int i = 0; i < 4 && course->schedule().isSea; ++i) course->createRoad(100, 0);
+    course->realiser().realizePieces({CoursePieces::item(200, "item")});
+    for (int i = 0; i < 4 && course->schedule().isSea; ++i) course->builders().createRoad(100, 0);
     ASSERT_FALSE(course->schedule().isSea) << "the stretch must have reached its end metre";
     const std::vector<DisplayObject> sign = pictures("item_sea_sign.png");
     const std::vector<DisplayObject> end = pictures("item_sea_end.png");
@@ -91,10 +91,10 @@ TEST_F(CourseLoop, AGemLeftBehindBreaksTheChainButABigOrTakenOneDoesNot) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.gemX);
         auto course = makeStartedRace();
-        course->setCameraTarget({});
+        course->camera().setCameraTarget({});
         player->models = {"motor"};  // a big gem stays a big gem (no grow item)
         player->moveTo(300, 0);
-        const auto gem = course->createGem(k.gemX, -50, GemOptions{k.big, false, {}, "slope"});
+        const auto gem = course->builders().createGem(k.gemX, -50, GemOptions{k.big, false, {}, "slope"});
         ASSERT_TRUE(gem.has_value());
         if (k.hidden) gem->setVisible(false);
         GameData::itemConnectGetNum = 7;
@@ -128,7 +128,7 @@ TEST_F(CourseLoop, CameraFollowsAtScreenX180WithADeadBandAndStopsBelowTheFloor) 
         stepFrames(1);
         EXPECT_DOUBLE_EQ(g.x(), f.groupX);
         EXPECT_DOUBLE_EQ(g.y(), f.groupY);
-        EXPECT_DOUBLE_EQ(course->getCameraLimitY(), f.floorAfter);
+        EXPECT_DOUBLE_EQ(course->camera().cameraLimitY(), f.floorAfter);
     }
     player->gameover = true;
     player->moveTo(900, 100);
@@ -149,7 +149,7 @@ TEST_F(CourseLoop, CameraFollowScalesTheTargetPosition) {
 
 TEST_F(CourseLoop, ZoomTakesTenEqualStepsAndEndsExactlyOnTheTarget) {
     auto course = makeStartedRace();
-    course->setCameraTarget({});
+    course->camera().setCameraTarget({});
     world->group.setScale(3, 3);
     world->scale = 1;
     std::vector<double> seen;
@@ -167,7 +167,7 @@ TEST_F(CourseLoop, ZoomTakesTenEqualStepsAndEndsExactlyOnTheTarget) {
 
 TEST_F(CourseLoop, ZoomIgnoresSmallDifferencesFreezesWithCameraFixAndRestartsAfterChangeScale) {
     auto course = makeStartedRace();
-    course->setCameraTarget({});
+    course->camera().setCameraTarget({});
     world->scale = 1.05;
     stepFrames(30);
     EXPECT_EQ(world->group.xScale(), 1.0);
@@ -178,10 +178,10 @@ TEST_F(CourseLoop, ZoomIgnoresSmallDifferencesFreezesWithCameraFixAndRestartsAft
     EXPECT_NEAR(world->group.xScale(), 2.0, 1e-9);
     // The player changes the target and restarts the zoom from where it stands.
     world->scale = 1.5;
-    course->changeScale(false);
+    course->camera().changeScale(false);
     stepFrames(1);
     EXPECT_NEAR(world->group.xScale(), 1.95, 1e-9);
-    course->setCameraFix(true);
+    course->camera().setCameraFix(true);
     stepFrames(10);
     EXPECT_NEAR(world->group.xScale(), 1.95, 1e-9);
 }
@@ -230,7 +230,7 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
 
 TEST_F(CourseLoop, AnItemEndJustAfterItsStartWaitsForTheGateAndClearsTheStretch) {
     auto course = makeStartedRace();
-    course->blackoutOn();
+    course->hazards().blackoutOn();
     const DisplayObject blackout = course->hazards().blackout();
     ASSERT_TRUE(blackout.isValid());
     passMilestones();
@@ -271,7 +271,7 @@ TEST_F(CourseLoop, AForcedPotIsDueFiveSecondsAfterAnItemEnds) {
         s.itemDue = false;
         s.itemEndMetre = 600;
     });
-    course->setDBAppearFlg(true);
+    course->schedule().dbAppearFlg = true;
     stepFrames(1);
     GameData::scoreDistance = 600;
     stepFrames(1);
@@ -318,7 +318,7 @@ TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLig
 
 TEST_F(CourseLoop, CaveLightPartsFollowThePlayerOnScreenWhileTheCaveModelIsHeld) {
     auto course = makeStartedRace();
-    course->setCameraTarget({});  // the world stays where the test puts it
+    course->camera().setCameraTarget({});  // the world stays where the test puts it
     const CaveLightParts parts{engine::display::newRect(topLayer, 0, 0, 10, 10),
                                engine::display::newRect(topLayer, 0, 0, 10, 10),
                                engine::display::newRect(topLayer, 0, 0, 10, 10),
@@ -350,7 +350,7 @@ TEST_F(CourseLoop, BuildsOneChunkPerFrameUntilTheCursorIs180PastTheScreenEdge) {
     auto course = makeRace([&calls](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
         EXPECT_FALSE(o.limit.has_value());
         ++calls;
-        c.createRoad(100, 0);
+        c.builders().createRoad(100, 0);
     });
     course->start();
     stepFrames(1);
@@ -386,17 +386,17 @@ TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
     options.chooser = [&calls](CourseManager& c, CourseStretch&, const ChooserOptions& o) {
         EXPECT_EQ(o.limit, 20);
         ++calls;
-        c.createRoad(100, 0);
+        c.builders().createRoad(100, 0);
     };
     CourseManager course("title", world, std::move(options));
-    course.createRoad(640, 0);
+    course.builders().createRoad(640, 0);
     course.start();
     EXPECT_FALSE(course.schedule().flatFlg);
     stepFrames(60);
     EXPECT_DOUBLE_EQ(world->group.x(), -60 * 2.5);  // 5 / FPS_C per frame at 60 fps
     EXPECT_GE(calls, 4);
     EXPECT_GE(world->group.contentBounds().xMax, 1000);
-    EXPECT_EQ(course.getCameraLimitY(), 500);
+    EXPECT_EQ(course.camera().cameraLimitY(), 500);
     EXPECT_TRUE(course.objects().list().empty());
 }
 
@@ -405,11 +405,11 @@ TEST_F(CourseLoop, ANewRaceCourseClearsTheFeverFlagButATitleCourseDoesNot) {
         CourseManager race("run", world);
         race.createFeverBG(engine::display::newGroup());
     }
-    ASSERT_TRUE(CourseManager::getFever());
+    ASSERT_TRUE(CourseMeters::fever());
     { CourseManager title("title", world); }
-    EXPECT_TRUE(CourseManager::getFever());
+    EXPECT_TRUE(CourseMeters::fever());
     { CourseManager race("run", world); }
-    EXPECT_FALSE(CourseManager::getFever());
+    EXPECT_FALSE(CourseMeters::fever());
 }
 
 TEST_F(CourseLoop, TolviExpResetsAndAdds) {
@@ -438,16 +438,16 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
     options.chooser = [](CourseManager& c, CourseStretch&, const ChooserOptions&) {
         engine::Random& r = engine::Runtime::active().random();
         switch (r.integer(1, 3)) {
-        case 1: c.createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>(r.integer(-1, 1) * 10)); break;
-        case 2: c.createHole(static_cast<double>(r.integer(5, 7) * 10), 0); break;
-        default: c.createRoad(0, 20); break;
+        case 1: c.builders().createRoad(static_cast<double>(r.integer(5, 9) * 10), static_cast<double>(r.integer(-1, 1) * 10)); break;
+        case 2: c.builders().createHole(static_cast<double>(r.integer(5, 7) * 10), 0); break;
+        default: c.builders().createRoad(0, 20); break;
         }
     };
     CourseManager course("title", world, std::move(options));
-    course.createRoad(rt.screen().contentWidth, 0);
+    course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
     for (int i = 0; i < frames; ++i) rt.step();
-    return course.pieceHash();
+    return course.objects().hash();
 }
 
 }  // namespace

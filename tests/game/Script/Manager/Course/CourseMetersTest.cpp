@@ -65,42 +65,42 @@ TEST_F(Meters, ExciteUpHoldsTheRangeAndSwitchesOnlyARandomCategoryToItsBand) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.start) + " + " + std::to_string(k.delta));
         auto course = makeCourse();
-        course->exciteUp(k.start - course->getExcite());
+        course->meters().exciteUp(k.start - course->meters().excite());
         commentary->status = {k.category, k.isRandom};
         commentary->changes.clear();
-        course->exciteUp(k.delta);
-        EXPECT_EQ(course->getExcite(), k.expected);
+        course->meters().exciteUp(k.delta);
+        EXPECT_EQ(course->meters().excite(), k.expected);
         EXPECT_EQ(commentary->changes, k.changes);
     }
 }
 
 TEST_F(Meters, TitleCourseKeepsNoExcitement) {
     auto course = makeCourse("title");
-    course->exciteUp(100);
-    course->exciteUp(-100);
-    EXPECT_EQ(course->getExcite(), 90);
+    course->meters().exciteUp(100);
+    course->meters().exciteUp(-100);
+    EXPECT_EQ(course->meters().excite(), 90);
     EXPECT_TRUE(commentary->changes.empty());
 }
 
 TEST_F(Meters, ExcitementDecaysEachUnpausedSecondDownToZero) {
     auto course = makeCourse("run", [](CourseManager&, CourseStretch&, const ChooserOptions&) {});
-    course->createRoad(640, 0);
+    course->builders().createRoad(640, 0);
     course->start();
-    EXPECT_EQ(course->getExcite(), 90);
+    EXPECT_EQ(course->meters().excite(), 90);
     stepMs(1010);
-    EXPECT_EQ(course->getExcite(), 89);
+    EXPECT_EQ(course->meters().excite(), 89);
     EXPECT_EQ(commentary->changes, std::vector<std::string>{"goodsituation"});
 
     course->pause();
     stepMs(5000);
-    EXPECT_EQ(course->getExcite(), 89);
+    EXPECT_EQ(course->meters().excite(), 89);
     course->resume();
     stepMs(2000);
-    EXPECT_EQ(course->getExcite(), 87);
+    EXPECT_EQ(course->meters().excite(), 87);
 
-    course->exciteUp(2 - course->getExcite());
+    course->meters().exciteUp(2 - course->meters().excite());
     stepMs(5000);
-    EXPECT_EQ(course->getExcite(), 0);
+    EXPECT_EQ(course->meters().excite(), 0);
     EXPECT_EQ(commentary->changes.back(), "badsituation");
 }
 
@@ -119,46 +119,46 @@ TEST_F(Meters, AttackPointsCountTheGoldBigGemsOfEachPot) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.c1) + std::to_string(k.c2) + std::to_string(k.c3));
         auto course = makeCourse();
-        course->setSuperDropNumColor1(k.c1);
-        course->setSuperDropNumColor2(k.c2);
-        course->setSuperDropNumColor3(k.c3);
-        course->setDonabeAttackPoint();
-        EXPECT_EQ(course->getDonabeAttackPoint(), k.total);
-        EXPECT_EQ(course->getDonabeAttackPointGold(), k.gold);
-        EXPECT_EQ(course->getDonabeAttackPointBonus(), k.bonus);
+        course->meters().setSuperDropNumColor(1, k.c1);
+        course->meters().setSuperDropNumColor(2, k.c2);
+        course->meters().setSuperDropNumColor(3, k.c3);
+        course->meters().setDonabeAttackPoint();
+        EXPECT_EQ(course->meters().donabeAttackPoint(), k.total);
+        EXPECT_EQ(course->meters().donabeAttackPointGold(), k.gold);
+        EXPECT_EQ(course->meters().donabeAttackPointBonus(), k.bonus);
     }
 }
 
 TEST_F(Meters, AGoldChainAddsBothGoldPotsAndPointsOnlyGrowOverTheRace) {
     auto course = makeCourse();
     // The third big gem of a gold set.
-    course->setSuperDropNumColor1(3);
-    course->setSuperDropNumColor2(3);
-    course->setSuperDropNumColor3(3);
-    course->setDBAppearFlg(true);
-    course->setDBGoldStartFlg(true);
+    course->meters().setSuperDropNumColor(1, 3);
+    course->meters().setSuperDropNumColor(2, 3);
+    course->meters().setSuperDropNumColor(3, 3);
+    course->schedule().dbAppearFlg = true;
+    course->meters().setDBGoldStartFlg(true);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
     EXPECT_TRUE(course->meters().dbGoldStartFlg());
 
     // First pot: the player counts its points; the chooser builds its end and counts the chain.
-    course->setDonabeAttackPoint();
-    course->setDBgoldContinue(course->getDBgoldContinue() + 1);
-    EXPECT_EQ(course->getDBgoldContinue(), 1);
+    course->meters().setDonabeAttackPoint();
+    course->meters().setDBgoldContinue(course->meters().dbGoldContinue() + 1);
+    EXPECT_EQ(course->meters().dbGoldContinue(), 1);
     // Second pot of the chain, then its end resets the count.
-    course->setDonabeAttackPoint();
-    course->setDBgoldContinue(course->getDBgoldContinue() + 1);
-    EXPECT_EQ(course->getDBgoldContinue(), 2);
-    course->setDBgoldContinue(0);
-    EXPECT_EQ(course->getDonabeAttackPointGold(), 24);
-    EXPECT_EQ(course->getDonabeAttackPoint(), 24);
+    course->meters().setDonabeAttackPoint();
+    course->meters().setDBgoldContinue(course->meters().dbGoldContinue() + 1);
+    EXPECT_EQ(course->meters().dbGoldContinue(), 2);
+    course->meters().setDBgoldContinue(0);
+    EXPECT_EQ(course->meters().donabeAttackPointGold(), 24);
+    EXPECT_EQ(course->meters().donabeAttackPoint(), 24);
 
     // A later ordinary set adds to the bonus part; the colours stay until overwritten.
-    course->setSuperDropNumColor2(1);
-    course->setDonabeAttackPoint();
-    EXPECT_EQ(course->getDonabeAttackPointGold(), 24);
-    EXPECT_EQ(course->getDonabeAttackPointBonus(), 11);
-    EXPECT_EQ(course->getDonabeAttackPoint(), 35);
-    EXPECT_EQ(course->getDBgoldContinue(), 0);
+    course->meters().setSuperDropNumColor(2, 1);
+    course->meters().setDonabeAttackPoint();
+    EXPECT_EQ(course->meters().donabeAttackPointGold(), 24);
+    EXPECT_EQ(course->meters().donabeAttackPointBonus(), 11);
+    EXPECT_EQ(course->meters().donabeAttackPoint(), 35);
+    EXPECT_EQ(course->meters().dbGoldContinue(), 0);
 }
 
 TEST_F(Meters, BigPotTimerRestartsAndLastsLongerWithTheMagicPotItem) {
@@ -170,10 +170,10 @@ TEST_F(Meters, BigPotTimerRestartsAndLastsLongerWithTheMagicPotItem) {
         SCOPED_TRACE(k.skill);
         SaveData::setSkillNo(k.skill);
         auto course = makeCourse();
-        course->setDBTimer();
+        course->meters().setDBTimer();
         EXPECT_TRUE(course->meters().isBigDB());
         stepMs(20000);
-        course->setDBTimer();  // a second big pot: one timer, counted from now
+        course->meters().setDBTimer();  // a second big pot: one timer, counted from now
         stepMs(k.ms - 100);
         EXPECT_TRUE(course->meters().isBigDB());
         course->pause();
@@ -206,7 +206,7 @@ TEST_F(Meters, BackgroundsComeFromTheListOfTheMode) {
             rt.wallClock().set(WALL_CLOCK_START + second * 7, 9 * 3600);
             DisplayObject group = engine::display::newGroup();
             auto course = makeCourse(k.mode);
-            course->createBG(group);
+            course->backdrop().createBG(group);
             const std::string picked = imageOf(group.child(0).child(1));
             EXPECT_TRUE(k.list->count(picked)) << picked;
             seen.insert(picked);
@@ -214,7 +214,7 @@ TEST_F(Meters, BackgroundsComeFromTheListOfTheMode) {
                 // The same wall-clock second picks the same picture.
                 DisplayObject again = engine::display::newGroup();
                 auto other = makeCourse(k.mode);
-                other->createBG(again);
+                other->backdrop().createBG(again);
                 EXPECT_EQ(imageOf(again.child(0).child(1)), picked);
                 again.removeSelf();
             }
@@ -226,7 +226,7 @@ TEST_F(Meters, BackgroundsComeFromTheListOfTheMode) {
 
 TEST_F(Meters, CreateBGLaysSkySunAndTheParkedSeaBackdrop) {
     auto course = makeCourse();
-    course->createBG(bgGroup);
+    course->backdrop().createBG(bgGroup);
     const double cx = rt.screen().contentWidth / 2;
     const double cy = rt.screen().contentHeight / 2;
     ASSERT_EQ(bgGroup.numChildren(), 2u);
@@ -266,10 +266,10 @@ TEST_F(Meters, CreateBGLaysSkySunAndTheParkedSeaBackdrop) {
 
 TEST_F(Meters, OutSeaLowersTheBackdropOnItsOwnClockWhateverTheCourseDoes) {
     auto course = makeCourse();
-    course->createBG(bgGroup);
+    course->backdrop().createBG(bgGroup);
     const DisplayObject sea = bgGroup.child(1);
     sea.setY(0);  // raised by the sea item
-    CourseManager::outSea();
+    CourseBackdrop::outSea();
     course->pause();  // neither the course's pause nor its dispose holds the backdrop
     stepMs(10 + 750);
     EXPECT_NEAR(sea.y(), 750, 20);  // linear: half way after half the time
@@ -281,7 +281,7 @@ TEST_F(Meters, OutSeaLowersTheBackdropOnItsOwnClockWhateverTheCourseDoes) {
 TEST_F(Meters, FeverOverlayComesOnGoesOffAndComesBackWhereTheStarsStand) {
     auto course = makeCourse();
     course->createFeverBG(bgGroup);
-    EXPECT_TRUE(CourseManager::getFever());
+    EXPECT_TRUE(CourseMeters::fever());
     ASSERT_EQ(bgGroup.numChildren(), 1u);
     const DisplayObject fever = bgGroup.child(0);
     ASSERT_EQ(fever.numChildren(), 1u);
@@ -308,7 +308,7 @@ TEST_F(Meters, FeverOverlayComesOnGoesOffAndComesBackWhereTheStarsStand) {
     EXPECT_DOUBLE_EQ(star2.x(), 640 + 2 * 31);
 
     course->deleteFeverBG(bgGroup);
-    EXPECT_FALSE(CourseManager::getFever());
+    EXPECT_FALSE(CourseMeters::fever());
     EXPECT_FALSE(fever.isValid());
     EXPECT_EQ(bgGroup.numChildren(), 0u);
     stepFrames(15);
@@ -351,10 +351,10 @@ TEST_F(Meters, RepeatedFeverOnAddsAShadeButKeepsOneDriftPerStar) {
 
 TEST_F(Meters, ContinueBadgeGrowsThenShrinksAway) {
     auto course = makeCourse();
-    course->continueEndFeverBG(bgGroup);  // no badge yet: nothing
+    course->backdrop().continueEndFeverBG();  // no badge yet: nothing
     EXPECT_EQ(topLayer.numChildren(), 0u);
 
-    course->continueFeverBG(bgGroup);
+    course->backdrop().continueFeverBG();
     ASSERT_EQ(topLayer.numChildren(), 1u);
     const DisplayObject badge = topLayer.child(0);
     EXPECT_EQ(imageOf(badge), "images/koukaon02.png");
@@ -374,10 +374,10 @@ TEST_F(Meters, ContinueBadgeGrowsThenShrinksAway) {
     EXPECT_DOUBLE_EQ(badge.x(), 320);
 
     // The second pot of a gold chain: the badge grows again, and its start shrinks it away.
-    course->continueFeverBG(bgGroup);
+    course->backdrop().continueFeverBG();
     stepFrames(20);
     EXPECT_GT(badge.alpha(), 0.5);
-    course->continueEndFeverBG(bgGroup);
+    course->backdrop().continueEndFeverBG();
     stepFrames(100);
     EXPECT_DOUBLE_EQ(badge.alpha(), 0);
     EXPECT_DOUBLE_EQ(badge.xScale(), 0.1);
@@ -386,7 +386,7 @@ TEST_F(Meters, ContinueBadgeGrowsThenShrinksAway) {
 
 TEST_F(Meters, PausedCourseHoldsTheFeverTweens) {
     auto course = makeCourse();
-    course->continueFeverBG(bgGroup);
+    course->backdrop().continueFeverBG();
     const DisplayObject badge = topLayer.child(0);
     stepFrames(10);
     const double alpha = badge.alpha();

@@ -183,7 +183,7 @@ public:
         CourseOptions options;
         if (scripted) options.random = hook();
         course = std::make_unique<CourseManager>(m_mode, world, std::move(options));
-        course->createRoad(m_rt.screen().contentWidth, 0);
+        course->builders().createRoad(m_rt.screen().contentWidth, 0);
         return *course;
     }
     ScriptedRandom& random() { return *m_script; }

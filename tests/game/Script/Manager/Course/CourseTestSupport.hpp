@@ -102,7 +102,7 @@ protected:
         options.broadcast = broadcast;
         options.chooser = std::move(chooser);
         auto course = std::make_unique<CourseManager>("run", world, std::move(options));
-        course->createRoad(rt.screen().contentWidth, 0);
+        course->builders().createRoad(rt.screen().contentWidth, 0);
         return course;
     }
 
@@ -114,7 +114,7 @@ protected:
         });
         course->start();
         m_started = course.get();
-        course->setCameraTarget(player);
+        course->camera().setCameraTarget(player);
         course->setPlayer(player);
         return course;
     }
