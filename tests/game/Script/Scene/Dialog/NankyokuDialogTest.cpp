@@ -6,6 +6,7 @@
 
 #include "DialogTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Model/Content.hpp"
 #include "Script/Model/Nankyoku.hpp"
 #include "Script/Scene/Dialog/NankyokuDialog.hpp"
 
@@ -15,7 +16,11 @@ using dialog_test::showsText;
 namespace {
 class NankyokuDialogTest : public DialogFixture {
 protected:
-    NankyokuDialogTest() { Nankyoku::init(); }
+    // The comments come from the authored content, as in the game.
+    NankyokuDialogTest() {
+        EXPECT_FALSE(Content::load(std::filesystem::path(ZANDORU_SOURCE_DIR) / "assets" / std::string(Content::DIRECTORY)));
+        Nankyoku::init();
+    }
 };
 }  // namespace
 
