@@ -1,5 +1,6 @@
 // The race's test-bed scenario: the real race scene, entered as the run action enters it.
 #include "Testbed/RaceScenarios.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
@@ -13,10 +14,12 @@ namespace {
 
 constexpr const char* RACE_SCENARIO = "race";
 
-// The program has loaded the content and installed the entry point's handlers and scenes
-// (Main::load); the scenario does the rest of what the start sequence and the loading scene do.
+// The program has loaded the content, made the run's session and installed the entry point's
+// handlers and scenes (Main::load); the scenario does the rest of what the start sequence and the
+// loading scene do.
 void startRace(engine::Runtime& rt) {
-    if (!SaveData::load()) SaveData::init();
+    SaveData& saveData = ScenarioSetup::sessionOf(rt).saveData();
+    if (!saveData.load()) saveData.init();
     AudioManager::init();
     rt.scenes().setRecycleOnSceneChange(true);
     // The after-race title's create does the loading scene's model set-up; the race needs it

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Model/Nankyoku.hpp"
@@ -38,10 +39,10 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
                  {15'120'000, 56, "15120", "ついに南極大陸に到着！", "25.7"},
                  {1e12, 56, "15120", "ついに南極大陸に到着！", "25.7"}};
     for (const auto& c : cases) {
-        SaveData::setTotalDistance(c.total);
+        SaveData::active().setTotalDistance(c.total);
         auto d = NankyokuDialog::open(layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.total;
-        EXPECT_EQ(SaveData::getNankyoku(), c.row);
+        EXPECT_EQ(SaveData::active().getNankyoku(), c.row);
         EXPECT_TRUE(showsText(d->panel(), std::string("累計で") + c.km + "kmを走った!")) << c.total;
         EXPECT_TRUE(showsText(d->panel(), c.comment)) << c.total;
         EXPECT_TRUE(showsText(d->panel(), std::string("スコアボーナス") + c.percent + "%発生!")) << c.total;
@@ -49,7 +50,7 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
         d->blocker().removeSelf();
     }
     // A milestone between: the row's distance (row 2, 16 km), not the total.
-    SaveData::setTotalDistance(16'001);
+    SaveData::active().setTotalDistance(16'001);
     auto d = NankyokuDialog::open(layer, recorder()).lock();
     EXPECT_EQ(d->reachedRow(), 2);
     EXPECT_TRUE(showsText(d->panel(), "累計で16kmを走った!"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../Model/ModelTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "DialogTestSupport.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -100,7 +101,7 @@ TEST(ResultShareTextTest, AndroidLeavesOutThePointsWordAndLineGetsOneCrLfPerBrea
 }
 
 TEST_F(ResultDialogTest, DropsInBehindATransparentBlockerAndShowsTheBannerWhenItLands) {
-    SaveData::setBannerAdSelectAndroid(1, 2);
+    SaveData::active().setBannerAdSelectAndroid(1, 2);
     auto d = open(42'000);
     EXPECT_DOUBLE_EQ(d->blocker().alpha(), 0);
     EXPECT_DOUBLE_EQ(d->panel().y(), ResultDialog::START_Y);
@@ -146,9 +147,9 @@ TEST_F(ResultDialogTest, TheBalloonShowsFromTheShareScoreWithTheNewBestText) {
 }
 
 TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
-    SaveData::setIntersitialRatio(3);
-    SaveData::setAdGeneIntersitialRatio(0);
-    SaveData::setAdxIntersitialRatio(1);
+    SaveData::active().setIntersitialRatio(3);
+    SaveData::active().setAdGeneIntersitialRatio(0);
+    SaveData::active().setAdxIntersitialRatio(1);
     const long long first = ResultDialog::resultScreenCount();
     std::vector<int> expected;
     for (int i = 0; i < 4; ++i) {
@@ -163,13 +164,13 @@ TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
         EXPECT_EQ(ads.interstitials[i].first, "result_interstitial");
         EXPECT_EQ(ads.interstitials[i].second, expected[i]);
     }
-    SaveData::setIntersitialRatio(0);
+    SaveData::active().setIntersitialRatio(0);
     open(1000);
     EXPECT_EQ(ads.interstitials.back().second, 0);
 }
 
 TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
-    SaveData::setTolviCurrentNo(1003);
+    SaveData::active().setTolviCurrentNo(1003);
     const struct {
         double level;
         std::optional<std::string> name;
@@ -178,13 +179,13 @@ TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
     for (const auto& c : cases) {
         ranking.sent.clear();
         ranking.name = c.name;
-        SaveData::setLevel(c.level);
+        SaveData::active().setLevel(c.level);
         open(777);
         EXPECT_EQ(ranking.sent.size(), c.sends ? 1u : 0u) << c.level << " " << c.name.value_or("(none)");
     }
     ASSERT_EQ(ranking.sent.size(), 1u);
     EXPECT_EQ(ranking.sent[0], std::make_tuple(777.0, std::string("HiScore"), std::string("1003")));
-    SaveData::setIsLudaraOn(0);
+    SaveData::active().setIsLudaraOn(0);
     ranking.sent.clear();
     open(777);
     EXPECT_TRUE(ranking.sent.empty());
@@ -192,7 +193,7 @@ TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
 
 // The ranking switch is on for the number 1 or the text "1" only; other spellings of one are off.
 TEST_F(ResultDialogTest, TheRankingSwitchIsOnlyTheNumberOneOrTheTextOne) {
-    SaveData::setLevel(3);
+    SaveData::active().setLevel(3);
     ranking.name = "ぼく";
     const struct {
         std::variant<double, const char*> value;
@@ -202,10 +203,10 @@ TEST_F(ResultDialogTest, TheRankingSwitchIsOnlyTheNumberOneOrTheTextOne) {
     for (const auto& c : cases) {
         std::string what;
         if (const double* n = std::get_if<double>(&c.value)) {
-            SaveData::setIsLudaraOn(*n);
+            SaveData::active().setIsLudaraOn(*n);
             what = "number " + std::to_string(*n);
         } else {
-            SaveData::setIsLudaraOn(std::string_view(std::get<const char*>(c.value)));
+            SaveData::active().setIsLudaraOn(std::string_view(std::get<const char*>(c.value)));
             what = std::string("text \"") + std::get<const char*>(c.value) + "\"";
         }
         ranking.sent.clear();

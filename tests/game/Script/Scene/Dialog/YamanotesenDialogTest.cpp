@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Station.hpp"
 #include "Script/Scene/Dialog/YamanotesenDialog.hpp"
@@ -46,11 +47,11 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
                  {0, 540, 1, "代々木", "540", "1.5", "01_yoyogi.png"},
                  {0, 600, 1, "代々木", "540", "1.5", "01_yoyogi.png"}};
     for (const auto& c : cases) {
-        SaveData::setStation(c.saved);
-        SaveData::setNoMissDistance(c.best);
+        SaveData::active().setStation(c.saved);
+        SaveData::active().setNoMissDistance(c.best);
         auto d = YamanotesenDialog::open(layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.best;
-        EXPECT_EQ(SaveData::getStation(), c.row) << c.best;
+        EXPECT_EQ(SaveData::active().getStation(), c.row) << c.best;
         EXPECT_TRUE(showsText(d->panel(), std::string("NEO") + c.station + "まで到着")) << c.best;
         // The row's distance, not the player's.
         EXPECT_TRUE(showsText(d->panel(), std::string("ミスせずに") + c.distance + "m走った!")) << c.best;
@@ -62,12 +63,12 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
         d->blocker().removeSelf();
     }
     // Saved to the files, not only in memory.
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getStation(), 1);
+    ASSERT_TRUE(SaveData::active().load());
+    EXPECT_EQ(SaveData::active().getStation(), 1);
 }
 
 TEST_F(YamanotesenDialogTest, TheBonusShowsItsOneDecimal) {
-    SaveData::setNoMissDistance(540);
+    SaveData::active().setNoMissDistance(540);
     auto d = YamanotesenDialog::open(layer, recorder()).lock();
     const std::string percent = *Station::percentText(1);
     EXPECT_LE(percent.size(), 4u) << percent;  // "1.7", never a long fraction
