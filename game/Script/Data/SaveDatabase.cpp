@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/io/Database.hpp"
+#include "engine/io/Files.hpp"
 
 namespace SaveDatabase {
 namespace {
