@@ -16,7 +16,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
 #include "Script/Util/HandlerStack.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class Session {
 public:

@@ -11,12 +11,12 @@
 #include "Script/Manager/RemoteConfig.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/ZipExtractor.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
-#include "engine/services/Services.hpp"
+#include "engine/app/Backends.hpp"
 #include "config.hpp"
 
 namespace DataUpdater {
@@ -293,7 +293,7 @@ std::vector<std::string> protectedFileNames() {
     add(CHALLENGE_FILE, true);
     add(ARCHIVE_FILE, false);
     names.push_back(engine::net::partFileFor(ARCHIVE_FILE).string());
-    for (std::string& name : engine::services::Services::recordFileNames()) names.push_back(std::move(name));
+    for (std::string& name : engine::app::serviceRecordFileNames()) names.push_back(std::move(name));
     names.emplace_back(engine::io::STAGING_FOLDER_NAME);
     return names;
 }

@@ -11,7 +11,7 @@
 #include "Testbed/DialogScenarios.hpp"
 #include "main.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 // The group named "dialogLayer" under the current scene's view, and how many dialog panels it holds.
