@@ -19,7 +19,9 @@ bool FPSManager::writeFpsFile(const char* text) const {
     // Atomic replacement: whatever stands at the name (a FIFO, a link) is replaced, never
     // opened, and a failed write leaves the old setting.
     if (!engine::io::writeFileAtomic(path, text)) {
-        engine::log::print(std::string("fps.txt: cannot write ") + text + " to " + path.string());
+        std::string line = "fps.txt: cannot write ";
+        line.append(text).append(" to ").append(path.string());
+        engine::log::print(line);
         return false;
     }
     return true;
