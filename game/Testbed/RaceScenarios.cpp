@@ -18,7 +18,8 @@ constexpr const char* RACE_SCENARIO = "race";
 // handlers and scenes (Main::load); the scenario does the rest of what the start sequence and the
 // loading scene do.
 void startRace(engine::Runtime& rt) {
-    SaveData& saveData = ScenarioSetup::sessionOf(rt).saveData();
+    Session& session = ScenarioSetup::sessionOf(rt);
+    SaveData& saveData = session.saveData();
     if (!saveData.load()) saveData.init();
     AudioManager::init();
     rt.scenes().setRecycleOnSceneChange(true);
@@ -28,7 +29,7 @@ void startRace(engine::Runtime& rt) {
     rt.scenes().processPending();
     Toast::createLayer();
     // Without a life the run action refuses (a toast) and the after-race title stays.
-    (void)ReTitle::runAction(rt, "nomal");
+    (void)ReTitle::runAction(rt, session, "nomal");
 }
 
 }  // namespace
