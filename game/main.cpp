@@ -41,6 +41,7 @@ struct App {
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
     SaveData::FailureRegistration saveFailureNotice;  // a failed save is told
+    Start start = Start::Game;
     // The online services of the run (after the session, so they go first).
     std::unique_ptr<OnlineModules> online;
 };
@@ -158,7 +159,9 @@ void onResume(engine::Runtime& rt, App& app) {
 
 void mainHandler(engine::Runtime& rt, App& app, const engine::SystemEvent& event) {
     switch (event.type) {
-        case engine::SystemEventType::ApplicationStart: onStart(rt, app, event.launchOptions); break;
+        case engine::SystemEventType::ApplicationStart:
+            if (app.start == Start::Game) onStart(rt, app, event.launchOptions);
+            break;
         case engine::SystemEventType::ApplicationSuspend: onSuspend(rt, app); break;
         case engine::SystemEventType::ApplicationResume: onResume(rt, app); break;
         case engine::SystemEventType::ApplicationExit: break;
@@ -189,13 +192,14 @@ bool keyHandler(Session& session, const engine::KeyEvent& event) {
 
 }  // namespace
 
-std::shared_ptr<Session> load(engine::Runtime& rt) {
+std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     engine::Runtime::Scope scope(rt);
     if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
         std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
         return nullptr;
     }
     auto app = std::make_shared<App>(rt);
+    app->start = start;
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
     // file per access, so it has nothing to do here.

@@ -73,7 +73,6 @@ void DesktopRankingBoard::submit(const std::string& board, double score, const s
     }
     if (!found)
         list.push_back({{"friendId", SELF_ID}, {"friendName", name}, {"score", score}, {"option", option}, {"isSelf", true}});
-    const auto temp = std::filesystem::path(m_file).concat(".tmp");
-    if (!engine::io::writeFileSynced(temp, doc.dump(1)) || !engine::io::renameReplace(temp, m_file))
+    if (!engine::io::writeFileAtomic(m_file, doc.dump(1)))
         engine::log::print(std::string("desktop ranking board: cannot write ") + LOCAL_BOARD_FILE);
 }

@@ -6,7 +6,7 @@
 // score, highest first, with ranks 1, 2, ...
 //
 // The file is outside input: a file that is too large, not a JSON object, or rows of the wrong
-// kinds read as an empty board (bad rows are skipped). It is written through a temporary file.
+// kinds read as an empty board (bad rows are skipped). It is written atomically (writeFileAtomic).
 #include <filesystem>
 #include <optional>
 #include <string>
