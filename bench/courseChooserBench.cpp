@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
@@ -86,8 +87,8 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     engine::Runtime::Scope scope(rt);
     engine::backend::installMetrics(rt);
     rt.physics().start();
-    SaveData::init();
-    SaveData::setChallengeNo(40);  // the nine-pattern list
+    SaveData::active().init();
+    SaveData::active().setChallengeNo(40);  // the nine-pattern list
     GameData::init();
     auto world = WorldGroup::make(WorldGroup::Mode::Race);
     // The real chooser, split into its two halves so that each is timed.

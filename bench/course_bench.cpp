@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
@@ -86,7 +87,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         engine::Runtime::Scope scope(rt);
         engine::backend::installMetrics(rt);
         rt.physics().start();
-        SaveData::init();
+        SaveData::active().init();
         GameData::init();
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;

@@ -41,8 +41,8 @@ constexpr double PX_PER_METRE = 20;
 
 // Makes a fresh in-memory save document and race record, so a scenario never depends on (or
 // writes) the user's save.
-void freshGameState() {
-    SaveData::init();
+void freshGameState(engine::Runtime& rt) {
+    ScenarioSetup::sessionOf(rt).saveData().init();
     GameData::init();
 }
 
@@ -59,7 +59,7 @@ std::shared_ptr<WorldGroup> makeWorld(DisplayObject view, DisplayObject& backgro
 class CourseTitleScene final : public CourseScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        freshGameState();
+        freshGameState(ScenarioSetup::runtimeOf(*this));
         ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
@@ -168,7 +168,7 @@ public:
     [[nodiscard]] DisplayObject cameraTarget() const override { return m_target ? m_target->object() : DisplayObject{}; }
 
     void create(const nlohmann::json&) override {
-        freshGameState();
+        freshGameState(ScenarioSetup::runtimeOf(*this));
         ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         DisplayObject background;

@@ -39,7 +39,7 @@ constexpr double TITLE_REPLACE_MS = 3000;
 class RaceRideScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        SaveData::init();
+        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
         AudioManager::init();
         startRide();
         m_touch = ScenarioSetup::runtimeOf(*this).input().addGlobalListener([this](const engine::TouchEvent& e) {
@@ -130,7 +130,7 @@ private:
 class TitleRidersScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        SaveData::init();
+        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
         AudioManager::init();
         GameData::init();
         engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);

@@ -1,4 +1,5 @@
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <map>
@@ -129,7 +130,7 @@ void init() {
 }
 
 void playBGM(const std::string& name, int track) {
-    if (!SaveData::isBGMOn()) return;
+    if (!SaveData::active().isBGMOn()) return;
     State& s = *g_state;
     s.currentTrack = track;
     if (SystemUtility::isAndroid()) audio().setMasterVolume(ANDROID_MASTER_VOLUME);
@@ -171,7 +172,7 @@ void stopBGM(int track) {
 int getCurentBGMTrack() { return g_state->currentTrack; }
 
 std::string voiceVariant(const std::string& name) {
-    const int rider = SaveData::getTolviCurrentNo();
+    const int rider = SaveData::active().getTolviCurrentNo();
     switch (rider) {
         case 5:
             if (contains(VOICED_TEN, name)) return name + "_drenhal";
@@ -199,7 +200,7 @@ std::string voiceVariant(const std::string& name) {
 
 void playSE(const std::string& name, int loops) {
     const std::string swapped = voiceVariant(name);
-    if (!SaveData::isSEOn()) return;
+    if (!SaveData::active().isSEOn()) return;
     const auto it = g_state->effects.find(swapped);
     if (it == g_state->effects.end()) {
         engine::log::print("AudioManager: no sound effect named \"" + swapped + "\"");

@@ -1,4 +1,5 @@
 #include "Script/Manager/StageTermCounters.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -140,7 +141,7 @@ void StageTermCounters::refresh(int slot, int kind, double score) {
     const std::string labelText(*label);
 
     if (kind == KIND_OSKAREL) {
-        if (SaveData::getTolviCurrentNo() != OSKAREL) return;
+        if (SaveData::active().getTolviCurrentNo() != OSKAREL) return;
         if (setText) setText(labelText + "クリア");
         if (setBar) setBar(1);
         return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/ItemModels.hpp"
@@ -39,7 +40,7 @@ double PlayerGrowth::growTimeMs() {
         // The skill's value is in seconds.
         t += GameData::tolviSkillValue * 1000;
     }
-    if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
+    if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -421,9 +422,9 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     gem.object = newPicture(layer, "item_score.png", x, y, scale);
     gem.attr = Attr::ItemScore;
     if (options.isBig) {
-        if (static_cast<int>(SaveData::getTolviCurrentNo()) == 2) {
+        if (static_cast<int>(SaveData::active().getTolviCurrentNo()) == 2) {
             int gold = 33;
-            switch (static_cast<int>(SaveData::getTolviHaveNo(2))) {
+            switch (static_cast<int>(SaveData::active().getTolviHaveNo(2))) {
             case 1: gold = 43; break;
             case 2: gold = 44; break;
             case 3: gold = 46; break;

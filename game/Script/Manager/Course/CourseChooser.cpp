@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseBackdrop.hpp"
 #include "Script/Manager/Course/CourseChooser.hpp"
@@ -54,7 +55,7 @@ CourseChooser::CourseChooser(const Parts& parts)
       m_random(parts.random),
       m_timers(parts.timers) {
     // The sea item belongs only to challenge races of certain prefecture groups.
-    double n = SaveData::getChallengeNo();
+    double n = SaveData::active().getChallengeNo();
     if (n > 288) n -= 288;
     const double g = std::ceil(n / 6);
     const bool seaGroup = (g >= 15 && g <= 22) || (g >= 63 && g <= 70) || g == 39 || g == 87;
@@ -197,9 +198,9 @@ void CourseChooser::item(List& list) {
 
     if (item == "db") {
         m_meters.setBigDB(m_meters.excite() >= 50);
-        if (!m_meters.isBigDB() && static_cast<int>(SaveData::getTolviCurrentNo()) == 4) {
+        if (!m_meters.isBigDB() && static_cast<int>(SaveData::active().getTolviCurrentNo()) == 4) {
             int chance = 10;
-            switch (static_cast<int>(SaveData::getTolviHaveNo(4))) {
+            switch (static_cast<int>(SaveData::active().getTolviHaveNo(4))) {
             case 2: chance = 11; break;
             case 3: chance = 13; break;
             case 4: chance = 15; break;

@@ -5,6 +5,7 @@
 // builds: every function only appends records, which the realiser builds when the chooser's
 // call ends.
 #include "Script/Manager/Course/CourseGimmicks.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <span>
@@ -332,6 +333,6 @@ std::string CourseGimmicks::addSmallPattern(std::vector<CoursePiece>& list, int 
 }
 
 std::vector<int> CourseGimmicks::bigPatternList() const {
-    const std::span<const int> list = CoursePatterns::patternList(GameData::stageType, SaveData::getChallengeNo());
+    const std::span<const int> list = CoursePatterns::patternList(GameData::stageType, SaveData::active().getChallengeNo());
     return {list.begin(), list.end()};
 }

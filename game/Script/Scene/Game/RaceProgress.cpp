@@ -1,5 +1,6 @@
 // The race's progress: distance, metre awards, milestones and the challenge row.
 #include "Script/Scene/Game/RaceProgress.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +69,8 @@ void RaceProgress::checkChallengeRow() {
     if (l.pastEnd) return;
     const int k = m_s.nextBeat;
     if (k > l.last || !(score > RaceScoring::fullTarget(rivals, l, k))) return;
-    SaveData::setChallengeNo(k);
-    (void)SaveData::save();
+    SaveData::active().setChallengeNo(k);
+    (void)SaveData::active().save();
     m_s.nextBeat = k + 1;
     m_hud.markBeaten(static_cast<std::size_t>(k - l.start));
     const std::string beaten = RaceScoring::rival(rivals, k).name + "に勝った！";

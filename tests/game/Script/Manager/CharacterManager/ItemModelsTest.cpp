@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Script/Model/Skill.hpp"
+#include "Script/Session.hpp"
 #include "RiderTestSupport.hpp"
 
 using namespace rider_test;
@@ -176,7 +177,7 @@ TEST_P(CaveTest, DarknessFadesInToItsAlphaAndOutAtTheEnd) {
     const CaveCase c = GetParam();
     ride();
     if (c.lightSkill) GameData::tolviSkillName = "LIGHT";
-    if (c.biggerLights) SaveData::setSkillNo(Skill::BIGGER_LIGHTS);
+    if (c.biggerLights) SaveData::active().setSkillNo(Skill::BIGGER_LIGHTS);
     player->models().startModel("cave");
     const std::optional<CaveLightParts> parts = player->caveLight();
     ASSERT_TRUE(parts);
@@ -264,13 +265,13 @@ void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GrowTimeTest, ByRiderSkillAndStageItem) {
     const GrowCase c = GetParam();
-    SaveData::setTolviCurrentNo(c.rider);
-    if (c.level && c.rider >= 1 && c.rider <= 15) SaveData::setTolviHaveNo(static_cast<int>(c.rider), c.level);
+    SaveData::active().setTolviCurrentNo(c.rider);
+    if (c.level && c.rider >= 1 && c.rider <= 15) SaveData::active().setTolviHaveNo(static_cast<int>(c.rider), c.level);
     if (c.riderSkill) {
         GameData::tolviSkillName = c.riderSkill;
         GameData::tolviSkillValue = c.skillValue;
     }
-    if (c.skillNo) SaveData::setSkillNo(c.skillNo);
+    if (c.skillNo) SaveData::active().setSkillNo(c.skillNo);
     EXPECT_DOUBLE_EQ(Riders::PlayerGrowth::growTimeMs(), c.ms) << c.name;
 }
 

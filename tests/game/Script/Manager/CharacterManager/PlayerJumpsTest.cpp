@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Script/Model/Skill.hpp"
+#include "Script/Session.hpp"
 #include "RiderTestSupport.hpp"
 
 using namespace rider_test;
@@ -110,7 +111,7 @@ TEST_P(JumpPushTest, FirstJumpPushFollowsTheChainAndSkills) {
     const PushCase c = GetParam();
     addPlayer();
     ASSERT_TRUE(settle());
-    if (c.skillNo) SaveData::setSkillNo(c.skillNo);
+    if (c.skillNo) SaveData::active().setSkillNo(c.skillNo);
     if (c.riderSkill) {
         GameData::tolviSkillName = c.riderSkill;
         GameData::tolviSkillValue = c.riderSkillValue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameConst.hpp"
 #include "Script/Model/Skill.hpp"
 
@@ -475,8 +476,8 @@ TEST_F(CourseBuildersTest, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLi
 TEST_F(CourseBuildersTest, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     // Rider 2 at level 5: 51 % gold.
     {
-        SaveData::setTolviCurrentNo(2);
-        SaveData::setTolviHaveNo(2, 5);
+        SaveData::active().setTolviCurrentNo(2);
+        SaveData::active().setTolviHaveNo(2, 5);
         auto course = makeBuilders();
         player->models.insert("motor");  // no grow items
         course->setPlayer(player);
@@ -491,7 +492,7 @@ TEST_F(CourseBuildersTest, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     }
     // The kind fix: two colours drawn when the course was made, whatever the rider.
     {
-        SaveData::setSkillNo(Skill::DB_KIND_FIX);
+        SaveData::active().setSkillNo(Skill::DB_KIND_FIX);
         auto course = makeBuilders();
         course->setPlayer(player);
         const auto fixed = course->kindFixColors();

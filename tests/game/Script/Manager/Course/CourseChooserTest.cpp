@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
 #include "engine/time/Random.hpp"
@@ -218,7 +219,7 @@ TEST_F(ChooserCourseTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds)
     frames(2);  // 12 s
     ASSERT_TRUE(s().bigPatternOk);
     // Later challenges draw from the nine-entry list.
-    SaveData::setChallengeNo(10);
+    SaveData::active().setChallengeNo(10);
     const std::size_t asked = rig.random().asked().size();
     const std::vector<CoursePiece> list = decide({NO_STEP, 15, 9});
     EXPECT_EQ(rig.random().asked()[asked + 2], (std::pair<std::int64_t, std::int64_t>{1, 9}));
@@ -313,12 +314,12 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         SCOPED_TRACE(c.name);
         CourseRig rig;
         if (c.sea) {
-            SaveData::setChallengeNo(90);  // prefecture group 15
+            SaveData::active().setChallengeNo(90);  // prefecture group 15
             GameData::stageType = "nomal";
         }
-        SaveData::setTolviCurrentNo(c.rider);
-        SaveData::setTolviHaveNo(c.rider, c.riderLevel);
-        SaveData::setSkillNo(c.skill);
+        SaveData::active().setTolviCurrentNo(c.rider);
+        SaveData::active().setTolviHaveNo(c.rider, c.riderLevel);
+        SaveData::active().setSkillNo(c.skill);
         CourseParts& course = rig.make();
         CourseStretch& s = rig.state();
         s.itemDue = true;

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Model/Skill.hpp"
 
@@ -106,7 +108,7 @@ TEST_F(Hazards, CrowPeriodSpeedAndWaveFollowTheDistanceBand) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.distance);
-        SaveData::setSkillNo(k.skill);
+        SaveData::active().setSkillNo(k.skill);
         GameData::scoreDistance = k.distance;
         auto course = makeStartedRace();
         player->moveTo(0, 300);
@@ -391,7 +393,7 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.light) + std::to_string(k.biggerLights));
         GameData::tolviSkillName = k.light ? std::optional<std::string>("LIGHT") : std::nullopt;
-        SaveData::setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
+        SaveData::active().setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
         DisplayObject top = engine::display::newGroup();
         auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast, {}, {}});
         course->hazards().blackoutOn();
@@ -416,6 +418,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
         config.screen.contentHeight = height;
         engine::Runtime other(config);
         engine::Runtime::Scope otherScope(other);
+        (void)test_support::keepSession(other);
         auto otherWorld = std::make_shared<WorldGroup>();
         otherWorld->group = engine::display::newGroup();
         otherWorld->courseLayer = engine::display::newGroup(otherWorld->group);

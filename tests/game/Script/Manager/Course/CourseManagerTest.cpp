@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CoursePiece.hpp"
 
 using namespace course_test;
@@ -430,8 +432,9 @@ namespace {
 std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
     engine::Runtime rt(headlessConfig(seed));
     engine::Runtime::Scope scope(rt);
+    (void)test_support::keepSession(rt);
     rt.physics().start();
-    SaveData::init();
+    SaveData::active().init();
     GameData::init();
     auto world = WorldGroup::make(WorldGroup::Mode::Title);
     CourseOptions options;

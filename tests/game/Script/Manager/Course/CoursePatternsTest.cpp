@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CoursePatterns.hpp"
 
 using chooser_test::CourseParts;
@@ -263,7 +264,7 @@ TEST(PatternListsTest, ByStageTypeAndChallengeNumber) {
 
 TEST_F(PatternsTest, TheCourseDrawsFromTheListOfItsRace) {
     EXPECT_EQ(course().bigPatternList(), std::vector<int>{6});  // a new save: challenge 1
-    SaveData::setChallengeNo(40);
+    SaveData::active().setChallengeNo(40);
     EXPECT_EQ(course().bigPatternList(), (std::vector<int>{1, 2, 3, 4, 6, 23, 24, 25, 26}));
     GameData::stageType = "quenvar";
     EXPECT_EQ(course().bigPatternList().size(), 22u);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
@@ -232,8 +233,8 @@ TEST_F(PiecesTest, ThePotPictureFollowsTheHeldBigGems) {
         course().meters.setSuperDropNumColor(1, c.c1);
         course().meters.setSuperDropNumColor(2, c.c2);
         course().meters.setSuperDropNumColor(3, c.c3);
-        SaveData::setGoldNumber(c.goldNumber);
-        SaveData::setGoldPoint(c.goldPoint);
+        SaveData::active().setGoldNumber(c.goldNumber);
+        SaveData::active().setGoldPoint(c.goldPoint);
         EXPECT_EQ(course().choosePotImage(), c.picture) << c.c1 << c.c2 << c.c3 << " gold " << c.goldNumber;
     }
 }
@@ -278,7 +279,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(toString(c.piece.type)) + " " + c.picture);
-        SaveData::setSkillNo(c.skill);
+        SaveData::active().setSkillNo(c.skill);
         Hooks::Hook<bool&>::Registration grown;
         if (c.grown) grown = CourseLinks::growStatusHook().set([](bool& g) { g = true; });
         course().realizePieces({slope(100, 0)});

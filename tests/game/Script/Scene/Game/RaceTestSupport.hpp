@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "../../Model/ModelTestSupport.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -92,7 +93,7 @@ inline void prepareModels() {
     Skill::init();
     PlayerLevel::init();
     GoldItem::init();
-    SaveData::init();
+    SaveData::active().init();
     GameData::init();
     GameData::tolviSkillName.reset();
     GameData::tolviSkillValue = 0;
