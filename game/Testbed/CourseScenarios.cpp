@@ -1,6 +1,7 @@
 // The course generator's test-bed scenes: a title course as the title screen runs it, and a race
 // course built from a repeating hand-made sequence with a scripted camera target flying over it.
 #include "Testbed/CourseScenarios.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <optional>
@@ -43,7 +44,7 @@ constexpr double PX_PER_METRE = 20;
 // writes) the user's save.
 void freshGameState(engine::Runtime& rt) {
     ScenarioSetup::sessionOf(rt).saveData().init();
-    GameData::init();
+    GameData::active().init();
 }
 
 // The background group and the world group (courseLayer, then charaLayer) in `view`, the

@@ -178,9 +178,9 @@ std::string voiceVariant(const std::string& name) {
             if (contains(VOICED_TEN, name)) return name + "_drenhal";
             break;
         case 6:
-            if (name == "jump1") return "jump" + std::to_string(GameData::oskarelJump1) + "_oskarel";
-            if (name == "jump2") return "jump" + std::to_string(GameData::oskarelJump2) + "_oskarel";
-            if (name == "jump3") return "jump" + std::to_string(GameData::oskarelJump3) + "_oskarel";
+            if (name == "jump1") return "jump" + std::to_string(GameData::active().oskarelJump1) + "_oskarel";
+            if (name == "jump2") return "jump" + std::to_string(GameData::active().oskarelJump2) + "_oskarel";
+            if (name == "jump3") return "jump" + std::to_string(GameData::active().oskarelJump3) + "_oskarel";
             if (contains(VOICED_TEN, name)) return name + "_oskarel";
             break;
         case 7:

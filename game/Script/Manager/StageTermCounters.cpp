@@ -158,7 +158,7 @@ void StageTermCounters::refresh(int slot, int kind, double score) {
         running += numberText(*target);
     } else {
         if (kind == KIND_DISTANCE) {
-            value = GameData::scoreDistance;
+            value = GameData::active().scoreDistance;
         } else {
             for (std::size_t i = 0; i < COUNTERS.size(); ++i)
                 if (COUNTERS[i].kind == kind) value = m_counts[i];

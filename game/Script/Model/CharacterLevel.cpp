@@ -75,7 +75,7 @@ int getCharacterBigTime(double riderNo) {
 
 double getCharacterDonabeBonus(double riderNo) {
     const auto row = currentRow(riderNo);
-    return row && row->dBonus ? *row->dBonus : GameData::tolviSkillValue;
+    return row && row->dBonus ? *row->dBonus : GameData::active().tolviSkillValue;
 }
 
 int getCharacterScoreBonus(double riderNo) {

@@ -94,7 +94,7 @@ void ItemModels::startModel(const std::string& item) {
             parts["eff_cave"].setScale(2, 2);
         }
     } else if (item == "db" || item == "db2") {
-        parts["db"] = part(model.group, GameData::dbImage);
+        parts["db"] = part(model.group, GameData::active().dbImage);
     }
 
     if (item == "sea") {
@@ -157,7 +157,7 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     } else if (item == "cave") {
         RiderLinks::addTermsCount(TermCounter::Cave);
         CourseManager::updateTolviExp(1);
-        const bool light = GameData::tolviSkillName == "LIGHT";
+        const bool light = GameData::active().tolviSkillName == "LIGHT";
         double alpha = light ? 0.85 : 1.0;
         if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::BIGGER_LIGHTS) alpha = light ? 0.65 : 0.8;
         const DisplayObject darkness = model.darkness;
@@ -268,7 +268,7 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         AudioManager::stopBGM(2);
         AudioManager::stopSE("donabe");
         AudioManager::resumeBGM(1);
-        GameData::superDropNum = 0;
+        GameData::active().superDropNum = 0;
         RiderEvent end;
         end.action = RiderAction::EndDonabe;
         const int gold = course ? course->meters().dbGoldContinue() : 0;

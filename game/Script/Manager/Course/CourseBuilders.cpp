@@ -304,7 +304,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
 
     if (ceiling && seg.rotation == 0) {
         // A spike under every level ceiling piece, behind everything else of the course.
-        const double d = GameData::scoreDistance;
+        const double d = GameData::active().scoreDistance;
         const int odds = d > 3000 ? 3 : d > 2000 ? 4 : 6;
         const bool drops = engine::Runtime::active().random().integer(odds) == 1;
         CourseObject spike;
@@ -386,7 +386,7 @@ void CourseBuilders::createHole(double width, double dy) {
 
 std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const GemOptions& options) {
     if (m_isTitle) return std::nullopt;
-    if (options.isBig && options.kind != "db" && GameData::superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
+    if (options.isBig && options.kind != "db" && GameData::active().superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
 
     engine::Runtime& rt = engine::Runtime::active();
     rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));

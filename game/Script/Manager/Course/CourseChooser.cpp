@@ -59,7 +59,7 @@ CourseChooser::CourseChooser(const Parts& parts)
     if (n > 288) n -= 288;
     const double g = std::ceil(n / 6);
     const bool seaGroup = (g >= 15 && g <= 22) || (g >= 63 && g <= 70) || g == 39 || g == 87;
-    if (seaGroup && GameData::stageType == "nomal")
+    if (seaGroup && GameData::active().stageType == "nomal")
         g_itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
     else
         g_itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
@@ -214,7 +214,7 @@ void CourseChooser::item(List& list) {
 
     ItemCourse course;
     course.item = item;
-    course.distance = GameData::scoreDistance;
+    course.distance = GameData::active().scoreDistance;
     course.length = stretchLength(item);
     s.itemCourse = course;
     list.push_back(CoursePieces::item(200, "item"));
@@ -278,7 +278,7 @@ std::string CourseChooser::stepOrHole(List& list, std::int64_t r, const ChooserO
             if (draw(1, 2) == 1 && !options.limit) h = -h;  // a step up
             dy = h;
         }
-        if (GameData::scoreDistance <= 500 && dy < 0)
+        if (GameData::active().scoreDistance <= 500 && dy < 0)
             m_gimmicks.addGemParabola(list, parabolaRequest(-50, -20, -45, 9, 80, "motor"));
         list.push_back(step(0, dy, "step"));
         return "step";
@@ -386,7 +386,7 @@ void CourseChooser::normal(List& list, std::int64_t r, const ChooserOptions& opt
 
     if (label.empty()) {
         if (draw(1, 250) < 50) {
-            if (s.cannonOk && GameData::scoreDistance > 50 && !m_isTitle && draw(1, 10) == 1 && !s.isSea) {
+            if (s.cannonOk && GameData::active().scoreDistance > 50 && !m_isTitle && draw(1, 10) == 1 && !s.isSea) {
                 label = "cannon";
                 cannonChunk(list);
             }

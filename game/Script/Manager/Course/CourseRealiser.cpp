@@ -163,7 +163,7 @@ void CourseRealiser::itemSign(const CoursePiece& piece) {
     std::string name;
     if (pot) {
         name = choosePotImage();
-        GameData::dbImage = name;  // the player's bike shows it after pickup
+        GameData::active().dbImage = name;  // the player's bike shows it after pickup
     } else {
         name = "item_" + item + ".png";
     }
@@ -281,7 +281,7 @@ void CourseRealiser::bridge(const CoursePiece& piece) {
     const CourseStretch& s = m_stretch;
     const GroundPiece left = m_builders.createRoad(100, 0);
     int k = 1;
-    const double distance = GameData::scoreDistance;
+    const double distance = GameData::active().scoreDistance;
     if (s.isCave) {
         k = static_cast<int>(draw(1, 6));
     } else if (distance < 1500) {
@@ -385,7 +385,7 @@ std::string CourseRealiser::choosePotImage() const {
 
 std::pair<std::string, std::string> CourseRealiser::chooseBridgeImages() const {
     int set = 5;
-    const double distance = GameData::scoreDistance;
+    const double distance = GameData::active().scoreDistance;
     if (m_stretch.isCave)
         set = 6;
     else if (distance < 1000)

@@ -129,9 +129,9 @@ void RaceScene::shuffleGuestVoices() {
         const auto j = m_rt.random().integer(1, i);
         std::swap(voices[static_cast<std::size_t>(i - 1)], voices[static_cast<std::size_t>(j - 1)]);
     }
-    GameData::oskarelJump1 = voices[0];
-    GameData::oskarelJump2 = voices[1];
-    GameData::oskarelJump3 = voices[2];
+    GameData::active().oskarelJump1 = voices[0];
+    GameData::active().oskarelJump2 = voices[1];
+    GameData::active().oskarelJump3 = voices[2];
 }
 
 void RaceScene::makeLadderHud() {

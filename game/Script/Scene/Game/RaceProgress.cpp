@@ -26,7 +26,7 @@ RaceProgress::RaceProgress(const RaceSetup& setup, RaceHud& hud, std::function<v
 }
 
 void RaceProgress::step(double d) {
-    GameData::scoreDistance = d;
+    GameData::active().scoreDistance = d;
     if (d > m_s.lastAwarded) awardMetres();
     // A rider pushed back never earns the same metres twice: the mark only grows.
     m_s.lastAwarded = std::max(m_s.lastAwarded, d);
@@ -47,7 +47,7 @@ void RaceProgress::awardMetres() {
     in.fever = CourseMeters::fever();
     in.riderNo = m_setup.riderNo;
     in.stageItem = m_setup.stageItem;
-    in.skill = {GameData::tolviSkillName, GameData::tolviSkillValue};
+    in.skill = {GameData::active().tolviSkillName, GameData::active().tolviSkillValue};
     m_s.score += RaceScoring::metreAward(in);
     m_hud.setScore(m_s.score);
 }

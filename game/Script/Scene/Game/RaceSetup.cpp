@@ -18,13 +18,13 @@ RaceSetup RaceSetup::read() {
     s.riderNo = RiderNumber::of(SaveData::active().getTolviCurrentNo());
     const double item = SaveData::active().getSkillNo();
     s.stageItem = Skill::getData(item) ? static_cast<int>(item) : 0;
-    s.stageType = GameData::stageType;
+    s.stageType = GameData::active().stageType;
     s.challengeRace = s.stageType == "nomal";
     s.playerLevel = SaveData::active().getLevel();
     const RaceScoring::RiderSkill skill =
         RaceScoring::riderSkill(s.riderNo, s.riderNo <= 15 ? SaveData::active().getTolviHaveNo(s.riderNo) : 0);
-    GameData::tolviSkillName = skill.name;
-    if (skill.name) GameData::tolviSkillValue = skill.value;
+    GameData::active().tolviSkillName = skill.name;
+    if (skill.name) GameData::active().tolviSkillValue = skill.value;
     return s;
 }
 

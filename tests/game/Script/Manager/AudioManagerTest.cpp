@@ -131,8 +131,8 @@ TEST_F(CoreAudioManagerTest, EffectsTakeTheVoiceOfTheRiderInUse) {
         {1, "jump1", "jump1"},
         {1001, "cannon", "cannon"},
     };
-    GameData::oskarelJump1 = 7;
-    GameData::oskarelJump3 = 12;
+    GameData::active().oskarelJump1 = 7;
+    GameData::active().oskarelJump3 = 12;
     for (const Row& row : rows) {
         SaveData::active().setTolviCurrentNo(row.rider);
         EXPECT_EQ(AudioManager::voiceVariant(row.name), row.played) << row.rider << " " << row.name;

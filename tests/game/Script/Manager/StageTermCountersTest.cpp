@@ -29,7 +29,7 @@ class StageTermCountersTest : public ::testing::Test {
 protected:
     StageTermCountersTest() {
         SaveData::active().init();
-        GameData::init();
+        GameData::active().init();
         Toast::createLayer();
         counters.initTerms();
         counters.setIsTermClear(1, false);
@@ -172,11 +172,11 @@ TEST_F(StageTermCountersTest, DistanceTermReadsTheRaceDistance) {
     auto display = makeDisplay();
     counters.setDisplay(display);
     terms = {{"stageTerm1", 15}, {"stageTermNum1", 800}};
-    GameData::scoreDistance = 200;
+    GameData::active().scoreDistance = 200;
     counters.getTermTxt1(15, 123456);
     EXPECT_EQ(text1, (std::vector<std::string>{"距離 : 200/800"}));
     EXPECT_EQ(bar1, (std::vector<double>{0.25}));
-    GameData::scoreDistance = 800;
+    GameData::active().scoreDistance = 800;
     counters.getTermTxt1(15, 0);
     EXPECT_EQ(text1.back(), "★距離 クリア");
 }

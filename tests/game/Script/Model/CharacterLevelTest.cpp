@@ -18,9 +18,9 @@ class CharacterLevelTest : public ::testing::Test {
 protected:
     CharacterLevelTest() {
         SaveData::active().init();
-        GameData::tolviSkillValue = 0;
+        GameData::active().tolviSkillValue = 0;
     }
-    ~CharacterLevelTest() override { GameData::tolviSkillValue = 0; }
+    ~CharacterLevelTest() override { GameData::active().tolviSkillValue = 0; }
 
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope{rt};
@@ -75,7 +75,7 @@ TEST_F(CharacterLevelTest, ClayPotBonusIsRiderSixsRowElseTheWonSkillsValue) {
     SaveData::active().setTolviHaveNo(6, 10);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(6), 20);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(1001), 0);  // no skill value was ever set
-    GameData::tolviSkillValue = 15;
+    GameData::active().tolviSkillValue = 15;
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(1001), 15);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(5), 15);
     SaveData::active().setTolviHaveNo(6, 11);  // past the last row: the skill value again

@@ -113,8 +113,8 @@ TEST_P(JumpPushTest, FirstJumpPushFollowsTheChainAndSkills) {
     ASSERT_TRUE(settle());
     if (c.skillNo) SaveData::active().setSkillNo(c.skillNo);
     if (c.riderSkill) {
-        GameData::tolviSkillName = c.riderSkill;
-        GameData::tolviSkillValue = c.riderSkillValue;
+        GameData::active().tolviSkillName = c.riderSkill;
+        GameData::active().tolviSkillValue = c.riderSkillValue;
     }
     Riders::JumpState start = player->jumps().state();
     start.landingCount = c.landingCountBefore;

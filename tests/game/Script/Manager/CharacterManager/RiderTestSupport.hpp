@@ -58,9 +58,9 @@ public:
         rt.physics().setGravity(0, 50);
         rt.physics().start();
         SaveData::active().init();
-        GameData::init();
-        GameData::tolviSkillName.reset();
-        GameData::tolviSkillValue = 0;
+        GameData::active().init();
+        GameData::active().tolviSkillName.reset();
+        GameData::active().tolviSkillValue = 0;
         AudioManager::init();
         CourseManager::updateTolviExp(1, 1);
         world = WorldGroup::make(WorldGroup::Mode::Race);

@@ -351,7 +351,7 @@ TEST_F(CourseBuildersTest, CeilingSpikesDropMoreOftenFartherOn) {
     constexpr int DRAWS = 800;
     for (const Band& band : bands) {
         SCOPED_TRACE(band.metres);
-        GameData::scoreDistance = band.metres;
+        GameData::active().scoreDistance = band.metres;
         const std::size_t before = course.objects.list().size();
         for (int i = 0; i < DRAWS; ++i) {
             course.createRoad(10, 0);
@@ -383,12 +383,12 @@ TEST_F(CourseBuildersTest, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
     auto course = makeBuilders();
     player->models.insert("motor");  // no grow items in the way
     course->setPlayer(player);
-    GameData::superDropNum = GameConst::MAX_BIG_GEM;
+    GameData::active().superDropNum = GameConst::MAX_BIG_GEM;
     EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
     EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, ""}).has_value());
     EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "db"}).has_value());
     EXPECT_TRUE(course->createGem(100, -50).has_value());
-    GameData::superDropNum = 2;
+    GameData::active().superDropNum = 2;
     EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
 }
 

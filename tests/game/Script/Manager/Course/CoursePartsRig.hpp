@@ -159,7 +159,7 @@ class CourseRig {
 public:
     explicit CourseRig(std::string mode = "run", std::uint64_t seed = 7) : m_rt(config(seed)), m_scope(m_rt) {
         SaveData::active().init();
-        GameData::init();
+        GameData::active().init();
         m_rt.physics().start();
         world = WorldGroup::make(mode == "title" ? WorldGroup::Mode::Title : WorldGroup::Mode::Race);
         m_mode = std::move(mode);

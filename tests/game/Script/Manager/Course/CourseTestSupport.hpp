@@ -89,9 +89,9 @@ protected:
     explicit CourseTest(std::uint64_t seed = 20260101) : rt(headlessConfig(seed)), scope(rt) {
         rt.physics().start();
         SaveData::active().init();
-        GameData::init();
-        GameData::tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
-        GameData::tolviSkillValue = 0;
+        GameData::active().init();
+        GameData::active().tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
+        GameData::active().tolviSkillValue = 0;
         CourseLinks::growStatusHook().clear();
         world = WorldGroup::make(WorldGroup::Mode::Race);
         player = std::make_shared<FakePlayer>(world->charaLayer);

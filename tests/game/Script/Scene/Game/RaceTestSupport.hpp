@@ -94,9 +94,9 @@ inline void prepareModels() {
     PlayerLevel::init();
     GoldItem::init();
     SaveData::active().init();
-    GameData::init();
-    GameData::tolviSkillName.reset();
-    GameData::tolviSkillValue = 0;
+    GameData::active().init();
+    GameData::active().tolviSkillName.reset();
+    GameData::active().tolviSkillValue = 0;
     Toast::createLayer();
     AudioManager::init();
     LifeTimer::load();
