@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "Script/Session.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Main {
 
