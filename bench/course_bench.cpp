@@ -91,7 +91,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;
         options.chooser = benchChooser;
-        CourseManager course("run", world, std::move(options));
+        CourseManager course(rt, "run", world, std::move(options));
         course.builders().createRoad(rt.screen().contentWidth, 0);
         course.start();
         auto target = std::make_shared<RunningTarget>(world->charaLayer);

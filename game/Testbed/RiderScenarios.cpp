@@ -67,7 +67,7 @@ private:
         const DisplayObject topLayer = engine::display::newGroup(m_ride);
         topLayer.setName("topLayer");
 
-        m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}, {}, {}});
+        m_course = std::make_shared<CourseManager>(rt, "run", m_world, CourseOptions{topLayer, {}, {}, {}});
         ScenarioSetup::startCourse(rt, *m_course, background);
 
         m_riders = std::make_unique<CharacterManager>(rt);
@@ -137,7 +137,7 @@ public:
         ScenarioSetup::startPhysics(rt, ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
-        m_course = std::make_shared<CourseManager>("title", m_world);
+        m_course = std::make_shared<CourseManager>(rt, "title", m_world);
         ScenarioSetup::startCourse(rt, *m_course, background);
         m_riders = std::make_unique<CharacterManager>(rt);
         for (double ms : TITLE_RIDERS_MS) m_timers.set(ms, [this](const engine::TimerEvent&) { addRider(); }, 1);

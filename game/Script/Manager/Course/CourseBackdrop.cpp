@@ -64,8 +64,10 @@ void moveSeaTo(double y) {
 
 }  // namespace
 
-CourseBackdrop::CourseBackdrop(bool isTitle, DisplayObject topLayer, LoopManager& loops, TransitionManager& transitions)
-    : m_isTitle(isTitle), m_topLayer(topLayer), m_loops(loops), m_transitions(transitions) {}
+CourseBackdrop::CourseBackdrop(engine::Runtime& rt, bool isTitle, DisplayObject topLayer, LoopManager& loops,
+                               TransitionManager& transitions)
+    : m_rt(rt),
+      m_isTitle(isTitle), m_topLayer(topLayer), m_loops(loops), m_transitions(transitions) {}
 
 void CourseBackdrop::raiseSea() { moveSeaTo(0); }
 
@@ -79,7 +81,7 @@ void CourseBackdrop::outSea() {
 // ---- backgrounds -----------------------------------------------------------------------------
 
 void CourseBackdrop::createBG(DisplayObject bgGroup) {
-    engine::Runtime& rt = engine::Runtime::active();
+    engine::Runtime& rt = m_rt;
     const double centreX = rt.screen().contentWidth / 2;
     const double centreY = rt.screen().contentHeight / 2;
 
@@ -135,7 +137,7 @@ DisplayObject CourseBackdrop::ensureOverlay(DisplayObject& slot, const char* nam
 }
 
 void CourseBackdrop::createFeverBG(DisplayObject bgGroup) {
-    const engine::Screen& screen = engine::Runtime::active().screen();
+    const engine::Screen& screen = m_rt.screen();
     if (!m_feverGroup) m_feverGroup = engine::display::newGroup(bgGroup);
     // One more shade at each call, its top-left corner at the content origin.
     const DisplayObject shade = engine::display::newRect(m_feverGroup, 0, 0, screen.contentWidth, screen.contentHeight);

@@ -10,12 +10,14 @@
 // names its own runtime, so once that runtime is gone every move of it does nothing.
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 class CourseBackdrop {
 public:
     // isTitle picks the background set; topLayer (may be empty) receives the fever overlays.
-    CourseBackdrop(bool isTitle, engine::DisplayObject topLayer, LoopManager& loops, TransitionManager& transitions);
+    CourseBackdrop(engine::Runtime& rt, bool isTitle, engine::DisplayObject topLayer, LoopManager& loops,
+                   TransitionManager& transitions);
     CourseBackdrop(const CourseBackdrop&) = delete;
     CourseBackdrop& operator=(const CourseBackdrop&) = delete;
 
@@ -38,6 +40,7 @@ private:
     engine::DisplayObject ensureOverlay(engine::DisplayObject& slot, const char* name, double anchorX, double anchorY,
                                         double x, double y, double scale);
 
+    engine::Runtime& m_rt;
     bool m_isTitle;
     engine::DisplayObject m_topLayer;
     LoopManager& m_loops;

@@ -21,11 +21,13 @@
 #include "Script/Manager/Course/CourseObjects.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
+#include "engine/core/Runtime.hpp"
 
 class CourseBuilders {
 public:
     // What the builders use of their course; every reference outlives the builders.
     struct Parts {
+        engine::Runtime& rt;  // physics and the random generator
         std::shared_ptr<WorldGroup> world;
         bool isTitle = false;
         CourseStretch& stretch;
@@ -68,6 +70,7 @@ private:
     std::optional<GroundPiece> shadow(PieceList kind, double dx, double dy, const ShadowOptions& options);
     void despawn(std::vector<GroundPiece>& list, double limitScreenX) const;
 
+    engine::Runtime& m_rt;
     std::shared_ptr<WorldGroup> m_world;
     bool m_isTitle;
     CourseStretch& m_stretch;

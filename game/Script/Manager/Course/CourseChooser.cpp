@@ -46,7 +46,8 @@ int itemIndex(std::string_view itemName) {
 }  // namespace
 
 CourseChooser::CourseChooser(const Parts& parts)
-    : m_isTitle(parts.isTitle),
+    : m_rt(parts.rt),
+      m_isTitle(parts.isTitle),
       m_stretch(parts.stretch),
       m_meters(parts.meters),
       m_builders(parts.builders),
@@ -180,7 +181,7 @@ void CourseChooser::item(List& list) {
         s.isDBGold = gold;
         s.isDB = !gold;
     } else {
-        engine::Runtime& rt = engine::Runtime::active();
+        engine::Runtime& rt = m_rt;
         rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
         std::vector<std::string> candidates;
         for (std::size_t i = 0; i + 1 < names.size(); ++i)

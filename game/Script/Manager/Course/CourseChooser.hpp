@@ -24,10 +24,12 @@
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Util/TimerManager.hpp"
+#include "engine/core/Runtime.hpp"
 
 class CourseChooser {
 public:
     struct Parts {
+        engine::Runtime& rt;  // the shared generator (reseeded from the wall clock) and the clock
         bool isTitle = false;
         CourseStretch& stretch;
         CourseMeters& meters;
@@ -61,6 +63,7 @@ private:
     void gimmick(List& list);
     void normal(List& list, std::int64_t r, const ChooserOptions& options);
 
+    engine::Runtime& m_rt;
     bool m_isTitle;
     CourseStretch& m_stretch;
     CourseMeters& m_meters;

@@ -38,21 +38,26 @@ std::optional<ItemCourse> CourseManager::getItemCourse() { return g_itemCourseSl
 
 // ---- construction ------------------------------------------------------------------------------
 
-CourseManager::CourseManager(std::string mode, std::shared_ptr<WorldGroup> world, CourseOptions options)
-    : m_isTitle(mode == "title"),
+CourseManager::CourseManager(engine::Runtime& rt, std::string mode, std::shared_ptr<WorldGroup> world,
+                             CourseOptions options)
+    : m_rt(rt),
+      m_timers(rt),
+      m_loops(rt),
+      m_transitions(rt),
+      m_isTitle(mode == "title"),
       m_world(checked(std::move(world))),
       m_topLayer(options.topLayer),
-      m_random(std::move(options.random)),
+      m_random(rt.random(), std::move(options.random)),
       m_chooserReplacement(std::move(options.chooser)),
-      m_objects(m_loops),
+      m_objects(rt, m_loops),
       m_meters(m_isTitle, std::move(options.broadcast), m_timers),
-      m_backdrop(m_isTitle, m_topLayer, m_loops, m_transitions),
+      m_backdrop(rt, m_isTitle, m_topLayer, m_loops, m_transitions),
       m_camera(m_world),
-      m_builders({m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
+      m_builders({rt, m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
       m_gimmicks({m_stretch, m_meters, m_random, m_timers}),
-      m_chooser({m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
-      m_realiser({m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
-      m_hazards({m_world, m_topLayer, m_timers, m_loops, m_transitions, m_objects, m_gemColors,
+      m_chooser({rt, m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
+      m_realiser({rt, m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
+      m_hazards({rt, m_world, m_topLayer, m_timers, m_loops, m_transitions, m_objects, m_gemColors,
                  m_builders.cursorRef(), m_player}) {
     g_itemCourseSlot.reset();
     // A race course starts without fever: a race that ended inside a gold chain must not
@@ -140,7 +145,7 @@ void CourseManager::courseLoop() {
     milestones();
     const engine::display::Vec2 cursor = m_builders.cursor();
     const double cursorScreenX = m_world->courseLayer.localToContent(cursor.x, cursor.y).x;
-    if (cursorScreenX < engine::Runtime::active().screen().contentWidth + 180) decideCourseType(ChooserOptions{});
+    if (cursorScreenX < m_rt.screen().contentWidth + 180) decideCourseType(ChooserOptions{});
     m_camera.zoom();
     m_camera.follow();
     m_camera.placeCaveLight(m_player.lock().get());
@@ -198,7 +203,7 @@ void CourseManager::milestones() {
             m_hazards.blackoutOff();
             const double delayMs = s.dbAppearFlg
                                        ? 5000.0
-                                       : 1000.0 * static_cast<double>(engine::Runtime::active().random().integer(5, 10));
+                                       : 1000.0 * static_cast<double>(m_rt.random().integer(5, 10));
             m_timers.set(delayMs, [this](const engine::TimerEvent&) { m_stretch.itemDue = true; }, 1);
         }
         g_itemCourseSlot.reset();

@@ -33,8 +33,8 @@
 // owns its timer, per-frame and tween registries (shared by all its parts); their destructors
 // cancel what is left, so no callback of the object runs after it is gone. Everything it draws
 // goes into groups the caller owns (courseLayer, the background group, the top layer) and is
-// removed with them; the object removes what it sweeps. Requires an active engine::Runtime with a
-// started physics world for every building call. Not copyable.
+// removed with them; the object removes what it sweeps. Its runtime needs a started physics
+// world for every building call. Not copyable.
 //
 // Threading: everything runs on the engine's one thread. No building call may run inside a
 // physics event (bodies are created and destroyed); the per-frame step and timers are outside.
@@ -63,6 +63,7 @@
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 class CourseManager;
@@ -78,7 +79,7 @@ struct CourseOptions {
     engine::DisplayObject topLayer;         // above the race's HUD
     std::weak_ptr<BroadcastPort> broadcast; // the race commentary
     // Where the chooser, the realiser, the patterns and the gimmick segments draw from; empty:
-    // the runtime's shared generator.
+    // the course's runtime's shared generator.
     CourseRandom::Hook random;
     // Replaces the chooser in the per-frame step; empty: the real chooser.
     ChunkBuilder chooser;
@@ -97,9 +98,11 @@ public:
 
     // ---- construction (the module function `new`) ---------------------------------------------
 
-    // mode "title" or anything else (race); world: its courseLayer receives everything. Builds
-    // nothing on screen. A race course clears the module's fever flag.
-    CourseManager(std::string mode, std::shared_ptr<WorldGroup> world, CourseOptions options = {});
+    // On `rt` (its physics world, random generator, screen and registries); mode "title" or
+    // anything else (race); world: its courseLayer receives everything. Builds nothing on screen.
+    // A race course clears the module's fever flag.
+    CourseManager(engine::Runtime& rt, std::string mode, std::shared_ptr<WorldGroup> world,
+                  CourseOptions options = {});
     ~CourseManager();
     CourseManager(const CourseManager&) = delete;
     CourseManager& operator=(const CourseManager&) = delete;
@@ -162,6 +165,7 @@ private:
     void milestones();
     void closeGate();
 
+    engine::Runtime& m_rt;
     TimerManager m_timers;
     LoopManager m_loops;
     TransitionManager m_transitions;

@@ -23,6 +23,7 @@
 class CourseRealiser {
 public:
     struct Parts {
+        engine::Runtime& rt;  // physics and the image table
         std::shared_ptr<WorldGroup> world;
         CourseStretch& stretch;
         const CourseMeters& meters;
@@ -50,6 +51,7 @@ private:
     void bridge(const CoursePiece& piece);
     void scoreBridge(bool isLeft);
 
+    engine::Runtime& m_rt;
     std::shared_ptr<WorldGroup> m_world;
     CourseStretch& m_stretch;
     const CourseMeters& m_meters;

@@ -102,7 +102,7 @@ void RaceScene::makeCourse() {
     options.topLayer = m_topLayer;
     options.broadcast = m_broadcast;
     options.chooser = m_env.courseChooser;
-    m_course = std::make_shared<CourseManager>("run", m_world, std::move(options));
+    m_course = std::make_shared<CourseManager>(m_rt, "run", m_world, std::move(options));
     m_course->backdrop().createBG(m_bgLayer);
     m_course->builders().createRoad(m_rt.screen().contentWidth, 0);
     m_course->start();

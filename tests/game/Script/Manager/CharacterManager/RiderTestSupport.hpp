@@ -70,7 +70,7 @@ public:
             pending.swap(*edits);
             for (const auto& edit : pending) edit(schedule);
         };
-        course = std::make_shared<CourseManager>("run", world, std::move(options));
+        course = std::make_shared<CourseManager>(rt, "run", world, std::move(options));
         CharacterManager::terms().initTerms();
     }
     ~RiderFixture() {

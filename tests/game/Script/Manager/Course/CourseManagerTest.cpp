@@ -388,7 +388,7 @@ TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
         ++calls;
         c.builders().createRoad(100, 0);
     };
-    CourseManager course("title", world, std::move(options));
+    CourseManager course(rt, "title", world, std::move(options));
     course.builders().createRoad(640, 0);
     course.start();
     EXPECT_FALSE(course.schedule().flatFlg);
@@ -402,13 +402,13 @@ TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
 
 TEST_F(CourseLoop, ANewRaceCourseClearsTheFeverFlagButATitleCourseDoesNot) {
     {
-        CourseManager race("run", world);
+        CourseManager race(rt, "run", world);
         race.createFeverBG(engine::display::newGroup());
     }
     ASSERT_TRUE(CourseMeters::fever());
-    { CourseManager title("title", world); }
+    { CourseManager title(rt, "title", world); }
     EXPECT_TRUE(CourseMeters::fever());
-    { CourseManager race("run", world); }
+    { CourseManager race(rt, "run", world); }
     EXPECT_FALSE(CourseMeters::fever());
 }
 
@@ -443,7 +443,7 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
         default: c.builders().createRoad(0, 20); break;
         }
     };
-    CourseManager course("title", world, std::move(options));
+    CourseManager course(rt, "title", world, std::move(options));
     course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
     for (int i = 0; i < frames; ++i) rt.step();

@@ -40,7 +40,7 @@ protected:
         options.topLayer = topLayer;
         options.broadcast = commentary;
         options.chooser = std::move(chooser);
-        return std::make_unique<CourseManager>(mode, world, std::move(options));
+        return std::make_unique<CourseManager>(rt, mode, world, std::move(options));
     }
 };
 

@@ -101,7 +101,7 @@ protected:
         options.topLayer = topLayer;
         options.broadcast = broadcast;
         options.chooser = std::move(chooser);
-        auto course = std::make_unique<CourseManager>("run", world, std::move(options));
+        auto course = std::make_unique<CourseManager>(rt, "run", world, std::move(options));
         course->builders().createRoad(rt.screen().contentWidth, 0);
         return course;
     }
