@@ -27,6 +27,7 @@
 #include "Script/Manager/CharacterManager/RiderContact.hpp"
 #include "Script/Manager/CharacterManager/RiderTypes.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/FrameTimerManager.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
@@ -93,8 +94,9 @@ public:
     virtual void dispose();
 
 protected:
-    Rider(engine::Runtime& runtime, RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared,
-          std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent);
+    Rider(engine::Runtime& runtime, CourseRunState& run, RiderKind kind, std::string type,
+          std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
+          RiderListener onEvent);
 
     // The rider's runtime and its physics world (only while the runtime exists).
     [[nodiscard]] engine::Runtime& runtime() const { return m_runtime; }
@@ -126,6 +128,7 @@ protected:
 
     engine::Runtime& m_runtime;
     engine::RuntimeSerial m_runtimeSerial;
+    CourseRunState& m_run;  // the run's state: rider flags, run experience, stage-term counters
     RiderKind m_kind;
     std::string m_type;
     std::weak_ptr<RiderShared> m_shared;

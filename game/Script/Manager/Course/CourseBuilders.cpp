@@ -179,6 +179,7 @@ void addGemBody(engine::physics::Physics& physics, CourseObject& gem) {
 
 CourseBuilders::CourseBuilders(const Parts& parts)
     : m_rt(parts.rt),
+      m_run(parts.run),
       m_world(parts.world),
       m_isTitle(parts.isTitle),
       m_stretch(parts.stretch),
@@ -259,7 +260,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
     // this kind, however much later, starts like the first one: not with a vertical piece.
     builtLast = stretch;
 
-    const bool grown = ceiling && CourseLinks::getGrowStatus();
+    const bool grown = ceiling && m_run.getGrowStatus();
     GroundPiece p = pieceAlong(kind, layer, seg);
     p.y = seg.midY() - (ceiling ? (grown ? 120 : 20) : 300);
     const Material m = materialOf(seg, list);
@@ -395,7 +396,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     if (options.isBig) {
         int chance = GROW_ITEM_CHANCE;
         const std::shared_ptr<CoursePlayer> player = m_player.lock();
-        if (CourseLinks::getGrowStatus() || (player && player->isModel())) chance = 0;
+        if (m_run.getGrowStatus() || (player && player->isModel())) chance = 0;
         if (m_growBlock) {
             m_growBlock = false;
             chance = 0;

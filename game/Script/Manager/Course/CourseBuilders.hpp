@@ -19,6 +19,7 @@
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Manager/Course/CourseObjects.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
 #include "engine/core/Runtime.hpp"
@@ -28,6 +29,7 @@ public:
     // What the builders use of their course; every reference outlives the builders.
     struct Parts {
         engine::Runtime& rt;  // physics and the random generator
+        CourseRunState& run;  // the rider manager's grow state
         std::shared_ptr<WorldGroup> world;
         bool isTitle = false;
         CourseStretch& stretch;
@@ -71,6 +73,7 @@ private:
     void despawn(std::vector<GroundPiece>& list, double limitScreenX) const;
 
     engine::Runtime& m_rt;
+    CourseRunState& m_run;
     std::shared_ptr<WorldGroup> m_world;
     bool m_isTitle;
     CourseStretch& m_stretch;

@@ -29,10 +29,6 @@ namespace {
 
 constexpr std::int64_t R_MAX = 2147483647;
 
-// The list the chooser draws items from (set by every new course; last entry "db"): module
-// state shared by every course object of the run.
-std::vector<std::string> g_itemNames;
-
 // itemIndex: "propeller" 1, "motor" 2, "cave" 3, "rockfall" 4, "sea" 5; 0 otherwise.
 int itemIndex(std::string_view itemName) {
     if (itemName == "propeller") return 1;
@@ -47,6 +43,7 @@ int itemIndex(std::string_view itemName) {
 
 CourseChooser::CourseChooser(const Parts& parts)
     : m_rt(parts.rt),
+      m_run(parts.run),
       m_isTitle(parts.isTitle),
       m_stretch(parts.stretch),
       m_meters(parts.meters),
@@ -60,9 +57,9 @@ CourseChooser::CourseChooser(const Parts& parts)
     const double g = std::ceil(n / 6);
     const bool seaGroup = (g >= 15 && g <= 22) || (g >= 63 && g <= 70) || g == 39 || g == 87;
     if (seaGroup && GameData::stageType == "nomal")
-        g_itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
+        m_run.itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
     else
-        g_itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
+        m_run.itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
 }
 
 // A: mountain, B: steep slope — 50-px slopes along the stretch's direction, now and then a hole.
@@ -171,7 +168,7 @@ double CourseChooser::stretchLength(const std::string& item) const {
 void CourseChooser::item(List& list) {
     CourseStretch& s = m_stretch;
     s.itemDue = false;
-    const std::vector<std::string>& names = g_itemNames;
+    const std::vector<std::string>& names = m_run.itemNames;
     ENGINE_ASSERT(names.size() >= 2, "decideCourseType: the course's item list holds the items and the pot");
     std::string item;
     if (s.dbAppearFlg) {
@@ -249,7 +246,7 @@ void CourseChooser::item(List& list) {
             1300,
             [](const engine::TimerEvent&) {
                 // A plain engine tween: the course's pause does not stop the backdrop's move.
-                CourseBackdrop::raiseSea();
+                CourseBackdrop::raiseSea(m_run);
             },
             1);
     } else if (item == "rockfall") {

@@ -1,4 +1,4 @@
-// The course object itself: module state, construction, start, the per-frame steps of race and
+// The course object itself: construction, start, the per-frame steps of race and
 // title mode (sweep, camera floor, milestones, build, zoom, camera follow, cave light), pause,
 // resume and dispose.
 #include "Script/Manager/Course/CourseManager.hpp"
@@ -13,12 +13,7 @@
 
 using engine::DisplayObject;
 
-// ---- module state ------------------------------------------------------------------------------
-
 namespace {
-
-double g_tolviExp = 0;
-std::optional<ItemCourse> g_itemCourseSlot;  // nothing ever fills it
 
 std::shared_ptr<WorldGroup> checked(std::shared_ptr<WorldGroup> world) {
     ENGINE_ASSERT(world != nullptr, "CourseManager: a course needs a world group");
@@ -27,20 +22,12 @@ std::shared_ptr<WorldGroup> checked(std::shared_ptr<WorldGroup> world) {
 
 }  // namespace
 
-void CourseManager::updateTolviExp(double amount, int reset) {
-    if (reset == 1) g_tolviExp = 0;
-    g_tolviExp += amount;
-}
-
-double CourseManager::getTolviExp() { return g_tolviExp; }
-
-std::optional<ItemCourse> CourseManager::getItemCourse() { return g_itemCourseSlot; }
-
 // ---- construction ------------------------------------------------------------------------------
 
-CourseManager::CourseManager(engine::Runtime& rt, std::string mode, std::shared_ptr<WorldGroup> world,
-                             CourseOptions options)
+CourseManager::CourseManager(engine::Runtime& rt, CourseRunState& run, std::string mode,
+                             std::shared_ptr<WorldGroup> world, CourseOptions options)
     : m_rt(rt),
+      m_run(run),
       m_timers(rt),
       m_loops(rt),
       m_transitions(rt),
@@ -51,18 +38,18 @@ CourseManager::CourseManager(engine::Runtime& rt, std::string mode, std::shared_
       m_chooserReplacement(std::move(options.chooser)),
       m_objects(rt, m_loops),
       m_meters(m_isTitle, std::move(options.broadcast), m_timers),
-      m_backdrop(rt, m_isTitle, m_topLayer, m_loops, m_transitions),
+      m_backdrop(rt, run, m_isTitle, m_topLayer, m_loops, m_transitions),
       m_camera(m_world),
-      m_builders({rt, m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
-      m_gimmicks({m_stretch, m_meters, m_random, m_timers}),
-      m_chooser({rt, m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
-      m_realiser({rt, m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
+      m_builders({rt, run, m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
+      m_gimmicks({run, m_stretch, m_meters, m_random, m_timers}),
+      m_chooser({rt, run, m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
+      m_realiser({rt, run, m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
       m_hazards({rt, m_world, m_topLayer, m_timers, m_loops, m_transitions, m_objects, m_gemColors,
                  m_builders.cursorRef(), m_player}) {
-    g_itemCourseSlot.reset();
+    m_run.itemCourseSlot.reset();
     // A race course starts without fever: a race that ended inside a gold chain must not
     // carry the flag (and the per-metre clay-pot bonus) into the next race.
-    if (!m_isTitle) CourseMeters::setFever(false);
+    if (!m_isTitle) m_run.fever = false;
 }
 
 CourseManager::~CourseManager() = default;
@@ -114,12 +101,12 @@ void CourseManager::dispose() {
 // ---- fever overlays ----------------------------------------------------------------------------
 
 void CourseManager::createFeverBG(DisplayObject bgGroup) {
-    CourseMeters::setFever(true);
+    m_run.fever = true;
     m_backdrop.createFeverBG(bgGroup);
 }
 
 void CourseManager::deleteFeverBG(DisplayObject) {
-    CourseMeters::setFever(false);
+    m_run.fever = false;
     m_backdrop.deleteFeverBG();
 }
 
@@ -206,6 +193,6 @@ void CourseManager::milestones() {
                                        : 1000.0 * static_cast<double>(m_rt.random().integer(5, 10));
             m_timers.set(delayMs, [this](const engine::TimerEvent&) { m_stretch.itemDue = true; }, 1);
         }
-        g_itemCourseSlot.reset();
+        m_run.itemCourseSlot.reset();
     }
 }

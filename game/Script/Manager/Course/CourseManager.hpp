@@ -58,6 +58,7 @@
 #include "Script/Manager/Course/CourseObjects.hpp"
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseRealiser.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
 #include "Script/Util/LoopManager.hpp"
@@ -87,21 +88,14 @@ struct CourseOptions {
 
 class CourseManager {
 public:
-    // ---- module functions (state shared by every course object of the run) --------------------
-    // (the fever flag is CourseMeters::fever(), the sea backdrop's exit CourseBackdrop::outSea())
-
-    // Run-experience counter of the current race: reset 1 sets it to 0 first; then adds amount.
-    static void updateTolviExp(double amount, int reset = 0);
-    [[nodiscard]] static double getTolviExp();
-    // The item-course slot: always empty (nothing fills it).
-    [[nodiscard]] static std::optional<ItemCourse> getItemCourse();
-
     // ---- construction (the module function `new`) ---------------------------------------------
 
-    // On `rt` (its physics world, random generator, screen and registries); mode "title" or
+    // On `rt` (its physics world, random generator, screen and registries), sharing `run` with the
+    // run's other courses and riders (the run experience, the fever flag, the sea backdrop, ...,
+    // CourseRunState.hpp); mode "title" or
     // anything else (race); world: its courseLayer receives everything. Builds nothing on screen.
-    // A race course clears the module's fever flag.
-    CourseManager(engine::Runtime& rt, std::string mode, std::shared_ptr<WorldGroup> world,
+    // A race course clears the run's fever flag.
+    CourseManager(engine::Runtime& rt, CourseRunState& run, std::string mode, std::shared_ptr<WorldGroup> world,
                   CourseOptions options = {});
     ~CourseManager();
     CourseManager(const CourseManager&) = delete;
@@ -121,7 +115,7 @@ public:
     // cursor comes near the screen's right edge); a course made with a replacement chooser calls
     // that instead.
     void decideCourseType(const ChooserOptions& options = {});
-    // The fever overlays with the module's fever flag (set, cleared).
+    // The fever overlays with the run's fever flag (set, cleared).
     void createFeverBG(engine::DisplayObject bgGroup);
     void deleteFeverBG(engine::DisplayObject bgGroup);
 
@@ -166,6 +160,7 @@ private:
     void closeGate();
 
     engine::Runtime& m_rt;
+    CourseRunState& m_run;
     TimerManager m_timers;
     LoopManager m_loops;
     TransitionManager m_transitions;

@@ -139,6 +139,7 @@ void buildPlanks(engine::physics::Physics& physics, const GroundPiece& left, con
 
 CourseRealiser::CourseRealiser(const Parts& parts)
     : m_rt(parts.rt),
+      m_run(parts.run),
       m_world(parts.world),
       m_stretch(parts.stretch),
       m_meters(parts.meters),
@@ -235,7 +236,7 @@ void CourseRealiser::jumpRamp() {
 
 void CourseRealiser::cannon(const CoursePiece& piece) {
     const std::string name = CourseLook::isArmed(Skill::UGLIER_CANNONS) ? "gimmick_cannon2.png" : "gimmick_cannon.png";
-    const bool grown = CourseLinks::getGrowStatus();
+    const bool grown = m_run.getGrowStatus();
     const double y = m_builders.cursor().y - (grown ? 56 : 30);
     const double scale = grown ? 0.8 : 0.5;
     const double box = grown ? 112 : 70;

@@ -62,6 +62,9 @@ struct GameEnv {
     std::shared_ptr<RaceDialogs> dialogs;
     // A hand-made course in place of the course's chooser (tests); empty: the real chooser.
     ChunkBuilder courseChooser;
+    // The state the run's courses and riders share; empty: the registration keeps one for the
+    // run (until the session owns it).
+    std::shared_ptr<CourseRunState> run;
 };
 
 // Registers the scene on the runtime's scene manager (a second call replaces nothing).
@@ -146,6 +149,7 @@ private:
 
     engine::Runtime& m_rt;
     GameEnv m_env;
+    CourseRunState& m_run;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     RaceGuard m_guard{m_alive};
 

@@ -12,16 +12,16 @@ namespace {
 class CharacterManagerTest : public ::testing::Test, public RiderFixture {};
 
 TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
-    Riders::flags().grown = true;
-    riders = std::make_unique<CharacterManager>(rt);
-    EXPECT_FALSE(CharacterManager::getGrowStatus());
-    EXPECT_FALSE(CourseLinks::getGrowStatus());
+    run.riders.grown = true;
+    riders = std::make_unique<CharacterManager>(rt, run);
+    EXPECT_FALSE(run.riders.grown);
+    EXPECT_FALSE(run.getGrowStatus());
     course->builders().createRoad(640, 0);
     addPlayer(false);
     player->growth().grow();
-    EXPECT_TRUE(CourseLinks::getGrowStatus());
+    EXPECT_TRUE(run.getGrowStatus());
     riders.reset();
-    EXPECT_FALSE(CourseLinks::getGrowStatus());  // no manager, no grow state
+    EXPECT_FALSE(run.getGrowStatus());  // no manager, no grow state
 }
 
 TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {

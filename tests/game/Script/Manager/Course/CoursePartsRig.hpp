@@ -99,17 +99,18 @@ inline engine::RuntimeConfig config(std::uint64_t seed) {
 // per-frame step. The names of the course's operations are kept, so a test reads as one that
 // drives the course.
 struct CourseParts {
-    CourseParts(engine::Runtime& rt, bool isTitle, std::shared_ptr<WorldGroup> world, CourseRandom::Hook hook)
+    CourseParts(engine::Runtime& rt, CourseRunState& run, bool isTitle, std::shared_ptr<WorldGroup> world,
+                CourseRandom::Hook hook)
         : timers(rt),
           loops(rt),
           transitions(rt),
           random(rt.random(), std::move(hook)),
           objects(rt, loops),
           meters(isTitle, {}, timers),
-          builders({rt, world, isTitle, stretch, objects, gemColors, player}),
-          gimmicks({stretch, meters, random, timers}),
-          chooser({rt, isTitle, stretch, meters, builders, gimmicks, random, timers}),
-          realiser({rt, world, stretch, meters, builders, objects, random}) {}
+          builders({rt, run, world, isTitle, stretch, objects, gemColors, player}),
+          gimmicks({run, stretch, meters, random, timers}),
+          chooser({rt, run, isTitle, stretch, meters, builders, gimmicks, random, timers}),
+          realiser({rt, run, world, stretch, meters, builders, objects, random}) {}
 
     std::vector<CoursePiece> decideChunk(const ChooserOptions& options = {}) { return chooser.decideChunk(options); }
     void decideCourseType(const ChooserOptions& options = {}) { realizePieces(decideChunk(options)); }
@@ -177,7 +178,7 @@ public:
     // Makes the course's parts (after the test has set up the save and the race record), their
     // draws from the script, and the start platform, as the race and title scenes do.
     CourseParts& make() {
-        parts = std::make_unique<CourseParts>(m_rt, m_mode == "title", world, hook());
+        parts = std::make_unique<CourseParts>(m_rt, run, m_mode == "title", world, hook());
         parts->createRoad(m_rt.screen().contentWidth, 0);
         return *parts;
     }
@@ -186,7 +187,7 @@ public:
     CourseManager& makeCourse(bool scripted = false) {
         CourseOptions options;
         if (scripted) options.random = hook();
-        course = std::make_unique<CourseManager>(m_rt, m_mode, world, std::move(options));
+        course = std::make_unique<CourseManager>(m_rt, run, m_mode, world, std::move(options));
         course->builders().createRoad(m_rt.screen().contentWidth, 0);
         return *course;
     }
@@ -205,6 +206,7 @@ public:
     }
     engine::Runtime& rt() { return m_rt; }
 
+    CourseRunState run;  // the test's run
     std::shared_ptr<WorldGroup> world;
     std::unique_ptr<CourseParts> parts;
     std::unique_ptr<CourseManager> course;

@@ -90,7 +90,6 @@ protected:
         GameData::init();
         GameData::tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
         GameData::tolviSkillValue = 0;
-        CourseLinks::growStatusHook().clear();
         world = WorldGroup::make(WorldGroup::Mode::Race);
         player = std::make_shared<FakePlayer>(world->charaLayer);
     }
@@ -101,7 +100,7 @@ protected:
         options.topLayer = topLayer;
         options.broadcast = broadcast;
         options.chooser = std::move(chooser);
-        auto course = std::make_unique<CourseManager>(rt, "run", world, std::move(options));
+        auto course = std::make_unique<CourseManager>(rt, run, "run", world, std::move(options));
         course->builders().createRoad(rt.screen().contentWidth, 0);
         return course;
     }
@@ -136,6 +135,7 @@ protected:
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;
+    CourseRunState run;  // the test's run
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
     std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();
