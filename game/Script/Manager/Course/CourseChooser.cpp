@@ -244,9 +244,9 @@ void CourseChooser::item(List& list) {
             1);
         m_timers.set(
             1300,
-            [](const engine::TimerEvent&) {
+            [&run = m_run](const engine::TimerEvent&) {
                 // A plain engine tween: the course's pause does not stop the backdrop's move.
-                CourseBackdrop::raiseSea(m_run);
+                CourseBackdrop::raiseSea(run);
             },
             1);
     } else if (item == "rockfall") {

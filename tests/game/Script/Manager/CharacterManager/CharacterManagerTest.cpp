@@ -110,13 +110,14 @@ TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
 // destroyed after its runtime is gone it touches nothing.
 TEST_F(CharacterManagerTest, AManagerWorksOnItsOwnRuntimeAndNeverOnOneThatIsGone) {
     auto other = std::make_unique<engine::Runtime>(headlessConfig(60));
+    CourseRunState otherRun;
     std::shared_ptr<Riders::ComputerRider> rider;
     std::unique_ptr<CharacterManager> otherRiders;
     {
         engine::Runtime::Scope otherScope(*other);
         other->physics().start();
         std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
-        otherRiders = std::make_unique<CharacterManager>(*other);
+        otherRiders = std::make_unique<CharacterManager>(*other, otherRun);
         rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
     }
     const engine::physics::BodyId body = rider->bodyId();
@@ -128,7 +129,7 @@ TEST_F(CharacterManagerTest, AManagerWorksOnItsOwnRuntimeAndNeverOnOneThatIsGone
     {
         engine::Runtime::Scope otherScope(*other);
         std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
-        otherRiders = std::make_unique<CharacterManager>(*other);
+        otherRiders = std::make_unique<CharacterManager>(*other, otherRun);
         rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
     }
     other.reset();

@@ -163,7 +163,7 @@ public:
         return out;
     }
     // The run's stage-term counter of that name.
-    [[nodiscard]] static int counted_(std::string_view name) {
+    [[nodiscard]] int counted_(std::string_view name) const {
         return run.terms.getTermsCount(name).value_or(-1);
     }
 

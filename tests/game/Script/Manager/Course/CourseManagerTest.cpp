@@ -443,6 +443,7 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
         default: c.builders().createRoad(0, 20); break;
         }
     };
+    CourseRunState run;
     CourseManager course(rt, run, "title", world, std::move(options));
     course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
