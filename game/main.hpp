@@ -13,7 +13,7 @@
 // The display stack, bottom to top, after the start sequence: the scenes; the toast layer; the
 // notice layer (where the resume-time login-bonus notice opens); the two black bars over the top
 // and bottom letterbox margins.
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Main {
 

@@ -95,7 +95,8 @@ struct RawArgs {
 
 class CommandLine {
 public:
-    explicit CommandLine(const std::string& programName)
+    // `pixelWidthRule`: what the program makes of the pixel width, for the help text (may be empty).
+    explicit CommandLine(const std::string& programName, const std::string& pixelWidthRule = {})
         : m_app("Runs " + programName + " in a window, or headless (no window, a fixed number of frames) for tests.",
                 programName) {
         m_app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -115,8 +116,8 @@ public:
         text("--device-model", m_raw.deviceModel, "NAME",
              "the device model the platform reports (default: the machine's own, from uname)");
         text("--pixel-width", m_raw.pixelWidth, "W",
-             "the phone screen's pixel width: 768, 1200 and 1536 give 640 x 960 content, any other "
-             "640 x 1136 (default 750)");
+             "the phone screen's pixel width" + (pixelWidthRule.empty() ? std::string() : ": " + pixelWidthRule) +
+                 " (default 750)");
         text("--script", m_raw.script, "FILE", "timed input, one event a line (see the README)");
         list("--screenshot", m_raw.screenshots, "FRAME:FILE.png",
              "write a PNG of the screen after frame FRAME (repeatable)");
@@ -248,7 +249,9 @@ RuntimeConfig Options::runtimeConfig() const {
     return c;
 }
 
-std::string helpText(const std::string& programName) { return CommandLine(programName).helpText(); }
+std::string helpText(const std::string& programName, const std::string& pixelWidthRule) {
+    return CommandLine(programName, pixelWidthRule).helpText();
+}
 
 std::string usageHint(const std::string& programName) { return "(" + programName + " --help lists every option)\n"; }
 

@@ -12,7 +12,7 @@
 // dumps (the display tree as JSON) of F are written.
 //
 // Window (405 × 720 by default, resizable; the renderer letterboxes the content): every frame
-// turns the window's events into runtime events (engine/backend/sdl/Window.hpp: the mouse is one
+// turns the window's events into runtime events (AppWindow.hpp; the SDL window: the mouse is one
 // finger, Escape and Backspace are "back", minimising or losing focus is suspend, restoring is
 // resume, closing is exit), steps with the real elapsed time (at most MAX_FRAME_ELAPSED_MS, so a
 // stall does not fast-forward the game), renders and presents, then waits for the next frame of
@@ -39,7 +39,7 @@
 
 #include "engine/app/Options.hpp"
 #include "engine/app/ProgramSettings.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace engine::app {
 

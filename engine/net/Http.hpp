@@ -125,7 +125,4 @@ public:
     [[nodiscard]] virtual std::size_t inFlight() const = 0;
 };
 
-// The libcurl client (engine/backend/curl/CurlHttpClient.cpp).
-[[nodiscard]] std::unique_ptr<HttpClient> createHttpClient(const HttpSettings& settings);
-
 }  // namespace engine::net

@@ -11,7 +11,7 @@
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "../support/NetRuntime.hpp"
 #include "../support/TestServerProcess.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAnalytics.hpp"
-#include "engine/services/DesktopNotifications.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/backend/desktop/DesktopAnalytics.hpp"
+#include "engine/backend/desktop/DesktopNotifications.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/time/Clock.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "TempDir.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace test_support {
 

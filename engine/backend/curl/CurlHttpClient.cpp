@@ -1,3 +1,5 @@
+#include "engine/backend/curl/CurlHttpClient.hpp"
+
 // The HTTP client on libcurl's multi interface (see engine/net/Http.hpp for the contract).
 //
 // Everything runs on the calling (game) thread: curl_multi_perform is called from poll() and

@@ -7,7 +7,7 @@
 // in `resourceDir()/sizes.json` (read once, when the metrics are installed); else 64 × 64 with one
 // log line per name. Text sizes come from the same layout the renderer draws with (Fonts.hpp):
 // the widest line or the wrap width, by lines × line skip.
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Images.hpp"
 
 namespace engine::backend {

@@ -23,7 +23,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/display/FrameRenderer.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -51,7 +52,7 @@ struct Letterbox {
 // bottom). A non-positive size gives scale 0 and an empty viewport.
 [[nodiscard]] Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH);
 
-class Renderer {
+class Renderer final : public display::FrameRenderer {
 public:
     // A software renderer on a surface of contentWidth × contentHeight pixels (one pixel per
     // content unit). Null (and a log line) when SDL cannot make one.
@@ -64,17 +65,17 @@ public:
     // line) when SDL cannot make one.
     [[nodiscard]] static std::unique_ptr<Renderer> createForWindow(Runtime& rt, SDL_Window* window);
 
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the current tree. Offscreen the frame is then in surface(); in a window it is
     // presented.
-    void render();
+    void render() override;
 
     // Writes the last frame as a PNG (offscreen: the surface; in a window: the tree is drawn
     // again and the window's pixels are read back). False (and a log line) on failure.
-    [[nodiscard]] bool savePng(const std::filesystem::path& file);
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) override;
 
     // Offscreen: the frame's pixels (ARGB8888), valid until the renderer goes. Window: null.
     [[nodiscard]] const SDL_Surface* surface() const;

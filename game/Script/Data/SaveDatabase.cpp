@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Database.hpp"
 #include "engine/io/Files.hpp"
 

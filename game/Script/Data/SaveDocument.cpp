@@ -9,7 +9,7 @@
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace SaveData::document {
 namespace {

@@ -37,7 +37,7 @@
 #include "Script/Data/SaveDatabase.hpp"
 #include "Script/Data/SaveDocument.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
 namespace SaveData {

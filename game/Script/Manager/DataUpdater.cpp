@@ -9,7 +9,7 @@
 #include "Script/Manager/RemoteConfig.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/ZipExtractor.hpp"
 #include "engine/net/Http.hpp"

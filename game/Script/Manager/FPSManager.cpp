@@ -8,7 +8,7 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "config.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
 namespace FPSManager {

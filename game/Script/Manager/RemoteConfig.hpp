@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace RemoteConfig {
 

@@ -8,7 +8,7 @@
 // changes to it), so this scene also does the loading scene's once-per-launch model set-up.
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace ReTitle {
 

@@ -239,6 +239,12 @@ TEST(AppOptions, HelpDescribesEveryOptionTheScenariosAndTheExitCodes) {
     for (const char* code : {"  0  ", "  1  ", "  2  "}) EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
+TEST(AppOptions, HelpStatesTheProgramsPixelWidthRule) {
+    EXPECT_NE(helpText("someprogram", "800 gives a tall screen").find("pixel width: 800 gives a tall screen (default 750)"),
+              std::string::npos);
+    EXPECT_EQ(helpText("someprogram").find("640 x 960"), std::string::npos) << "the engine knows no program's rule";
+}
+
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
     OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram", std::nullopt, {}};

@@ -9,7 +9,7 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "Testbed/DialogScenarios.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 // The group named "dialogLayer" under the current scene's view, and how many dialog panels it holds.

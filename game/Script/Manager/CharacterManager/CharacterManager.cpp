@@ -1,7 +1,7 @@
 // The rider manager: making riders, the shared force scale, disposing them all.
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 
@@ -24,13 +24,13 @@ Riders::ComputerRider::Params computerParams(Riders::RiderKind kind, std::shared
 }  // namespace
 
 CharacterManager::CharacterManager(engine::Runtime& runtime, CourseRunState& run)
-    : m_runtime(runtime), m_runtimeSerial(runtime.serial()), m_run(run) {
+    : m_runtime(runtime), m_runtimeLife(runtime.lifetime()), m_run(run) {
     m_run.riders.grown = false;
     m_growHook = m_run.growStatusHook.set([&run](bool& grown) { grown = run.riders.grown; });
 }
 
 CharacterManager::~CharacterManager() {
-    if (engine::Runtime::find(m_runtimeSerial)) dispose();
+    if (m_runtimeLife.alive()) dispose();
 }
 
 std::shared_ptr<Riders::PlayerRider> CharacterManager::addPlayer(std::shared_ptr<WorldGroup> world,

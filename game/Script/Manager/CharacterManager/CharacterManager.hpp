@@ -25,7 +25,7 @@
 #include "Script/Manager/CharacterManager/ComputerRider.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CharacterManager {
 public:
@@ -69,7 +69,7 @@ private:
     std::shared_ptr<ComputerRider> addComputer(ComputerRider::Params params);
 
     engine::Runtime& m_runtime;
-    engine::RuntimeSerial m_runtimeSerial;
+    engine::Lifetime::Watch m_runtimeLife;  // expires when the runtime is gone
     CourseRunState& m_run;
     std::shared_ptr<Riders::RiderShared> m_shared = std::make_shared<Riders::RiderShared>();
     Hooks::Hook<bool&>::Registration m_growHook;

@@ -6,7 +6,7 @@
 
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace Riders {
@@ -65,7 +65,7 @@ Rider::Rider(engine::Runtime& runtime, CourseRunState& run, RiderKind kind, std:
              std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
              RiderListener onEvent)
     : m_runtime(runtime),
-      m_runtimeSerial(runtime.serial()),
+      m_runtimeLife(runtime.lifetime()),
       m_run(run),
       m_kind(kind),
       m_type(std::move(type)),

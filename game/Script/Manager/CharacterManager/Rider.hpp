@@ -32,7 +32,7 @@
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/BodyDef.hpp"
 
@@ -102,7 +102,7 @@ protected:
     [[nodiscard]] engine::Runtime& runtime() const { return m_runtime; }
     [[nodiscard]] engine::physics::Physics& physics() const;
     // True while the rider's runtime still exists (a destructor may run after it is gone).
-    [[nodiscard]] bool runtimeAlive() const { return engine::Runtime::find(m_runtimeSerial) != nullptr; }
+    [[nodiscard]] bool runtimeAlive() const { return m_runtimeLife.alive(); }
 
     // The body circle at (x, y) with its dynamic body and the given filter.
     void makeBody(double x, double y, engine::physics::Filter filter);
@@ -127,7 +127,7 @@ protected:
     void disposeBodies();
 
     engine::Runtime& m_runtime;
-    engine::RuntimeSerial m_runtimeSerial;
+    engine::Lifetime::Watch m_runtimeLife;  // expires when the runtime is gone
     CourseRunState& m_run;  // the run's state: rider flags, run experience, stage-term counters
     RiderKind m_kind;
     std::string m_type;

@@ -11,7 +11,7 @@
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 class CourseBackdrop {

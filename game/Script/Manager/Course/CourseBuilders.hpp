@@ -22,7 +22,7 @@
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseBuilders {
 public:

@@ -24,7 +24,7 @@
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Util/TimerManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseChooser {
 public:

@@ -12,7 +12,7 @@
 
 #include "Script/Manager/Course/CourseTypes.hpp"
 #include "Script/Util/LoopManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseObjects {
 public:

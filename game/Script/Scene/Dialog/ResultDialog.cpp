@@ -12,7 +12,7 @@
 #include "Script/Model/Content.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/tween/Easing.hpp"
 

@@ -13,9 +13,9 @@
 #include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/backend/sdl/MediaLibraries.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/display/Dump.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include "../../../support/TempDir.hpp"
 
@@ -287,7 +287,7 @@ TEST(RenderDump, ShowsTheVisibleTreeWithRoundedBounds) {
                 {"yMin", std::round((150 - textH / 2) * 100) / 100},
                 {"xMax", 115.0},
                 {"yMax", std::round((150 + textH / 2) * 100) / 100}}}}}}}}}};
-    const nlohmann::json dump = backend::dumpTree(t);
+    const nlohmann::json dump = display::dumpTree(t);
     EXPECT_EQ(dump, expected) << dump.dump(2);
-    EXPECT_EQ(dump.dump(), backend::dumpTree(t).dump());
+    EXPECT_EQ(dump.dump(), display::dumpTree(t).dump());
 }

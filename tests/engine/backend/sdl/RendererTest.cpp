@@ -15,7 +15,7 @@
 #include "engine/backend/sdl/MediaLibraries.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include "../../../support/TempDir.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/DisplayTree.hpp"
 #include "engine/display/Object.hpp"
 
