@@ -8,7 +8,7 @@
 //   ComputerRider.hpp  the AI rival, the ghost bikes, the title riders, the companion
 //
 // Runtime: the manager is made for one runtime and hands it to every rider it makes. A manager
-// destroyed after its runtime is gone (checked by the runtime's serial) disposes nothing.
+// destroyed after its runtime is gone (a watch on the runtime's lifetime) disposes nothing.
 //
 // Ownership: the manager holds its live riders (each leaves the list in its own dispose());
 // callers get shared pointers and should keep weak ones. Destroying the manager disposes every

@@ -11,7 +11,7 @@
 // Ownership: the manager (CharacterManager) owns its riders through shared pointers; a rider
 // leaves the manager's list in its own dispose(). Callers keep weak pointers. A rider is handed
 // its manager's runtime and works on that runtime's physics world and registries; a rider
-// destroyed after its runtime is gone (checked by the runtime's serial) touches nothing. A rider keeps its
+// destroyed after its runtime is gone (a watch on the runtime's lifetime) touches nothing. A rider keeps its
 // course as a weak reference (a rider that outlives its course stops asking it) and reaches the
 // manager's shared state (force scale, rider list) through a weak reference. Every timer, tween
 // and per-frame listener of a rider runs through its own registries, which dispose() and the
