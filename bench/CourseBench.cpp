@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
@@ -86,8 +87,8 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         engine::Runtime::Scope scope(rt);
         engine::backend::installMetrics(rt);
         rt.physics().start();
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;
         options.chooser = benchChooser;
@@ -103,7 +104,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         for (int f = 0; f < FRAMES; ++f) {
             const engine::DisplayObject body = target->object();
             body.setX(body.x() + step);
-            GameData::scoreDistance = std::ceil(body.x() / 20);
+            GameData::active().scoreDistance = std::ceil(body.x() / 20);
             const auto t0 = std::chrono::steady_clock::now();
             rt.step();
             const auto t1 = std::chrono::steady_clock::now();

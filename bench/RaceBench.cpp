@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/LifeTimer.hpp"
@@ -73,8 +74,8 @@ static void BM_WholeRace(benchmark::State& state) {
         engine::Runtime::Scope scope(rt);
         engine::backend::installMetrics(rt);
         (void)Content::load(rt.resourceDir() / Content::DIRECTORY);
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         Toast::createLayer();
         AudioManager::init();
         LifeTimer::load();

@@ -1,5 +1,6 @@
 // The race's test-bed scenario: the real race scene, entered as the run action enters it.
 #include "Testbed/RaceScenarios.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 
 #include <cstdio>
 
@@ -23,7 +24,8 @@ void startRace(engine::Runtime& rt) {
         rt.requestExit();
         return;
     }
-    if (!SaveData::load()) SaveData::init();
+    SaveData& saveData = ScenarioSetup::sessionOf(rt).saveData();
+    if (!saveData.load()) saveData.init();
     AudioManager::init();
     LifeTimer::load();
     rt.scenes().setRecycleOnSceneChange(true);

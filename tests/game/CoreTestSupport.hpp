@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "../support/NetRuntime.hpp"
+#include "SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "../support/TestServerProcess.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/backend/desktop/DesktopAnalytics.hpp"
@@ -86,6 +88,8 @@ public:
     CoreRuntime& operator=(const CoreRuntime&) = delete;
 
     engine::Runtime& rt() { return m_rt; }
+    // The test's own session (Main::load makes another, the run's, when a test boots the game).
+    Session& session() { return m_session; }
     const std::filesystem::path& dir() const { return m_dir; }
     std::int64_t now() { return m_rt.wallClock().now(); }
 
@@ -120,6 +124,7 @@ private:
     std::filesystem::path m_dir;
     engine::Runtime m_rt;
     engine::Runtime::Scope m_scope;
+    Session& m_session = test_support::keepSession(m_rt);
 };
 
 }  // namespace core_test

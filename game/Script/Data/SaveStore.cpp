@@ -37,14 +37,14 @@
 #include "Script/Data/SaveDatabase.hpp"
 #include "Script/Data/SaveDocument.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
-namespace SaveData {
 namespace {
 
 namespace io = engine::io;
-using document::Json;
+namespace database = SaveDatabase;
+namespace document = SaveDocument;
+using Json = nlohmann::json;
 
 // The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
 // exists at every moment too.
@@ -52,24 +52,48 @@ constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat"
 
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
-const std::filesystem::path& documentsDir() { return engine::Runtime::active().documentsDir(); }
-
-std::filesystem::path documentsFile(std::string_view name) { return io::documentsPath(documentsDir(), name); }
-
-Hooks::Hook<const std::string&>& failureHook() {
-    static Hooks::Hook<const std::string&> hook;
-    return hook;
+std::optional<Json> acceptStored(std::string_view text, std::string_view origin) {
+    return document::accept(text, /*storedText=*/true, origin, SaveData::MAX_DOCUMENT_BYTES);
 }
 
-std::optional<std::string> readStored(std::string_view name) {
-    return io::readRegularFile(documentsFile(name), MAX_DOCUMENT_BYTES);
+// One copy as load finds it; its text is decoded (and checked) only when load needs it.
+struct Copy {
+    std::string_view name;
+    std::optional<std::string> text;  // the bytes, when it is a readable regular file
+    std::optional<std::optional<Json>> checked;
+
+    std::optional<Json>& doc() {
+        if (!checked) checked = text ? acceptStored(*text, name) : std::nullopt;
+        return *checked;
+    }
+};
+
+// True when `copy` holds a text that the files did not hold when the database row was written,
+// and that is not the row's own text: a later save wrote it (when it is valid).
+bool writtenAfterRow(const Copy& copy, const database::Row& row) {
+    if (!copy.text) return false;
+    const std::string digest = database::digestOf(copy.text);
+    return digest != row.files->main && digest != row.files->backup && copy.text != row.text;
+}
+
+}  // namespace
+
+SaveData::SaveData(std::filesystem::path documentsDir, const engine::time::WallClock& clock)
+    : m_dir(std::move(documentsDir)), m_clock(clock) {}
+
+std::filesystem::path SaveData::pathOf(std::string_view fileName) const {
+    return io::documentsPath(m_dir, fileName);
+}
+
+std::optional<std::string> SaveData::readStored(std::string_view fileName) const {
+    return io::readRegularFile(pathOf(fileName), MAX_DOCUMENT_BYTES);
 }
 
 // Makes the backup file a copy of the current main file (which holds `mainText`) without taking
 // the main file away.
-bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
-    const std::filesystem::path staging = documentsFile(BACKUP_STAGING_FILE);
-    const std::filesystem::path backup = documentsFile(BACKUP_FILE);
+bool SaveData::makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
+    const std::filesystem::path staging = pathOf(BACKUP_STAGING_FILE);
+    const std::filesystem::path backup = pathOf(BACKUP_FILE);
     if (!io::removeFile(staging)) return false;
     if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
         io::removeFile(staging);
@@ -86,9 +110,9 @@ bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainTe
 
 // The file steps of a save. Nothing when the main file holds `text` and every step worked;
 // otherwise why not.
-std::optional<std::string> writeFiles(const std::string& text) {
-    const std::filesystem::path mainPath = documentsFile(MAIN_FILE);
-    const std::filesystem::path tempPath = documentsFile(TEMP_FILE);
+std::optional<std::string> SaveData::writeFiles(const std::string& text) {
+    const std::filesystem::path mainPath = pathOf(MAIN_FILE);
+    const std::filesystem::path tempPath = pathOf(TEMP_FILE);
 
     if (!io::writeNewFileSynced(tempPath, text)) {
         io::removeFile(tempPath);
@@ -97,7 +121,7 @@ std::optional<std::string> writeFiles(const std::string& text) {
 
     std::optional<std::string> problem;
     if (std::optional<std::string> mainText = readStored(MAIN_FILE)) {
-        if (document::accept(*mainText, /*storedText=*/true, "the main file")) {
+        if (acceptStored(*mainText, "the main file")) {
             if (!makeBackup(mainPath, *mainText)) {
                 // The new document still replaces the main file: it matters more than a fresh
                 // copy of the older one, and the previous backup stays valid.
@@ -110,7 +134,7 @@ std::optional<std::string> writeFiles(const std::string& text) {
         logLine("the main file cannot be read; the backup file is kept");
     }
     // A link is never a copy this store made: it goes (the link itself, not what it names).
-    if (const std::filesystem::path backup = documentsFile(BACKUP_FILE); io::isLink(backup)) {
+    if (const std::filesystem::path backup = pathOf(BACKUP_FILE); io::isLink(backup)) {
         logLine("the backup file was a link; it is removed");
         io::removeFile(backup);
     }
@@ -119,53 +143,25 @@ std::optional<std::string> writeFiles(const std::string& text) {
         io::removeFile(tempPath);
         return "the main file could not be replaced";
     }
-    io::syncDirectory(documentsDir());
+    io::syncDirectory(m_dir);
     return problem;
 }
 
-database::FileDigests currentFileDigests() {
-    return {database::digestOf(readStored(MAIN_FILE)), database::digestOf(readStored(BACKUP_FILE))};
-}
-
-// One copy as load finds it; its text is decoded (and checked) only when load needs it.
-struct Copy {
-    std::string_view name;
-    std::optional<std::string> text;  // the bytes, when it is a readable regular file
-    std::optional<std::optional<Json>> checked;
-
-    std::optional<Json>& doc() {
-        if (!checked) checked = text ? document::accept(*text, /*storedText=*/true, name) : std::nullopt;
-        return *checked;
-    }
-};
-
-Copy readFileCopy(std::string_view fileName, std::string_view name) { return Copy{name, readStored(fileName), {}}; }
-
-// True when `copy` holds a text that the files did not hold when the database row was written,
-// and that is not the row's own text: a later save wrote it (when it is valid).
-bool writtenAfterRow(const Copy& copy, const database::Row& row) {
-    if (!copy.text) return false;
-    const std::string digest = database::digestOf(copy.text);
-    return digest != row.files->main && digest != row.files->backup && copy.text != row.text;
-}
-
-void take(Json doc, std::string_view from) {
-    document::addMissingDefaults(doc);
-    document::current() = std::move(doc);
+void SaveData::take(Json doc, std::string_view from) {
+    document::addMissingDefaults(doc, m_clock);
+    m_doc = std::move(doc);
     if (from != "the main file") logLine("document taken from " + std::string(from));
 }
 
-}  // namespace
-
-bool isValidDocumentText(std::string_view text) {
+bool SaveData::isValidDocumentText(std::string_view text) {
     engine::log::SinkScope quiet([](std::string_view) {});
-    return document::accept(text, /*storedText=*/true, "text").has_value();
+    return acceptStored(text, "text").has_value();
 }
 
-void init() { document::current() = document::newDocument(); }
+void SaveData::init() { m_doc = document::newDocument(m_clock); }
 
-bool save() {
-    std::optional<std::string> text = document::encode(document::current());
+bool SaveData::save() {
+    std::optional<std::string> text = document::encode(m_doc);
     std::optional<std::string> problem;
     if (!text) {
         problem = "the document could not be encoded";
@@ -176,23 +172,25 @@ bool save() {
         problem = "the document text does not end with \"}}\"";
     } else {
         problem = writeFiles(*text);
-        if (!database::write(*text, currentFileDigests())) {
+        const database::FileDigests digests{database::digestOf(readStored(MAIN_FILE)),
+                                            database::digestOf(readStored(BACKUP_FILE))};
+        if (!database::write(pathOf(DATABASE_FILE), *text, digests)) {
             logLine("the database copy was not updated; the next save writes it again");
         }
     }
     if (!problem) return true;
     logLine(*problem + "; the save is incomplete");
-    failureHook().call(*problem);
+    m_failureListener.call(*problem);
     return false;
 }
 
-bool load() {
-    Copy main = readFileCopy(MAIN_FILE, "the main file");
-    Copy backup = readFileCopy(BACKUP_FILE, "the backup file");
-    const database::Row row = database::read();
+bool SaveData::load() {
+    Copy main{"the main file", readStored(MAIN_FILE), {}};
+    Copy backup{"the backup file", readStored(BACKUP_FILE), {}};
+    const database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
     Copy rowCopy{"the database copy", row.text, {}};
 
-    auto takeCopy = [](Copy& copy, std::string_view from) {
+    auto takeCopy = [this](Copy& copy, std::string_view from) {
         take(std::move(*copy.doc()), from);
         return true;
     };
@@ -213,30 +211,30 @@ bool load() {
     return false;
 }
 
-std::string getJsonData() { return document::encode(document::current()).value_or(std::string()); }
+std::string SaveData::getJsonData() { return document::encode(m_doc).value_or(std::string()); }
 
-bool saveFromJsonData(std::string_view text) {
-    std::optional<Json> doc = document::accept(text, /*storedText=*/false, "the imported document");
+bool SaveData::saveFromJsonData(std::string_view text) {
+    std::optional<Json> doc = document::accept(text, /*storedText=*/false, "the imported document", MAX_DOCUMENT_BYTES);
     if (!doc) return false;
-    document::current() = std::move(*doc);
+    m_doc = std::move(*doc);
     return save();
 }
 
-bool saveDataSql(std::string_view text) {
+bool SaveData::saveDataSql(std::string_view text) {
     if (!isValidDocumentText(text)) {
         logLine("refused to store a text that is no valid document in the database");
         return false;
     }
-    return database::write(text, currentFileDigests());
+    const database::FileDigests digests{database::digestOf(readStored(MAIN_FILE)),
+                                        database::digestOf(readStored(BACKUP_FILE))};
+    return database::write(pathOf(DATABASE_FILE), text, digests);
 }
 
-std::optional<std::string> loadDataSql() {
-    database::Row row = database::read();
+std::optional<std::string> SaveData::loadDataSql() {
+    database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
     return std::move(row.text);
 }
 
-Hooks::Hook<const std::string&>::Registration setSaveFailureListener(std::function<void(const std::string&)> fn) {
-    return failureHook().set(std::move(fn));
+SaveData::FailureRegistration SaveData::setSaveFailureListener(std::function<void(const std::string&)> fn) {
+    return m_failureListener.set(std::move(fn));
 }
-
-}  // namespace SaveData

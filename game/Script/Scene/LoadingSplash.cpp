@@ -1,4 +1,5 @@
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Session.hpp"
 
 #include <memory>
 #include <string>
@@ -27,8 +28,8 @@ void startDataUpdaterAsTheLoadingSceneWill(engine::Runtime& rt) { DataUpdater::l
 class Scene final : public engine::Scene {
 public:
     void create(const nlohmann::json&) override {
-        SaveData::setIsGameServiceLoginTry(0);
-        (void)SaveData::save();
+        SaveData::active().setIsGameServiceLoginTry(0);
+        (void)SaveData::active().save();
         const auto& screen = engine::Runtime::active().screen();
         DrawUtility::newText(engine::DisplayObject(view()), std::string(GameConst::VERSION), screen.contentWidth / 2,
                              screen.contentHeight / 2, 30);

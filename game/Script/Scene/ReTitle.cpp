@@ -1,4 +1,5 @@
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Session.hpp"
 
 #include <memory>
 
@@ -40,10 +41,10 @@ public:
         engine::DisplayObject back = engine::display::newRect(v, cx, s.contentHeight / 2, s.contentWidth, s.contentHeight);
         back.setFillColor(0.1, 0.2, 0.35);
         DrawUtility::newTextWithShadow(v, "タップでスタート", cx, s.contentHeight / 2, 50);
-        const double rival = SaveData::getChallengeNo();
-        const std::string lines = "LV " + number(SaveData::getLevel()) + "   体力 " + number(SaveData::getLife()) +
-                                  "   でか玉 " + number(SaveData::getLotGemNum()) + "\nベスト " +
-                                  number(SaveData::getBestScore()) + "   ライバル " + number(rival);
+        const double rival = SaveData::active().getChallengeNo();
+        const std::string lines = "LV " + number(SaveData::active().getLevel()) + "   体力 " + number(SaveData::active().getLife()) +
+                                  "   でか玉 " + number(SaveData::active().getLotGemNum()) + "\nベスト " +
+                                  number(SaveData::active().getBestScore()) + "   ライバル " + number(rival);
         DrawUtility::newTextLine(v, lines, cx, s.contentHeight / 2 + 150, 28, 40);
         DrawUtility::newText(v, "ReTitle (stand-in)", cx, s.contentHeight - 40, 20);
         back.setTouchHandler([this](const engine::TouchEvent& e) {
@@ -71,13 +72,13 @@ void registerScene(engine::Runtime& rt) {
 }
 
 bool runAction(engine::Runtime& rt, const std::string& stageType) {
-    if (SaveData::getLife() < 1) {
+    if (SaveData::active().getLife() < 1) {
         Toast::show(NO_LIFE_TEXT);
         return false;
     }
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    GameData::init();
-    if (!stageType.empty()) GameData::stageType = stageType;
+    GameData::active().init();
+    if (!stageType.empty()) GameData::active().stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);
 }
 

@@ -31,9 +31,9 @@ constexpr int kKills = 600;
 
 // The document of save number `value`: the name's length follows the value, so a document
 // mixed from two saves would not match.
-void setDocument(std::int64_t value) {
-    SaveData::setBestScore(static_cast<double>(value));
-    SaveData::setPlayerName(std::string(static_cast<std::size_t>(value % 50), 'n'));
+void setDocument(SaveData& store, std::int64_t value) {
+    store.setBestScore(static_cast<double>(value));
+    store.setPlayerName(std::string(static_cast<std::size_t>(value % 50), 'n'));
 }
 
 bool readReport(int fd, std::int64_t& value) {
@@ -49,10 +49,10 @@ bool readReport(int fd, std::int64_t& value) {
 }
 
 // Saves documents base + 1, base + 2, ... and reports each number after its save returned.
-[[noreturn]] void saveForever(int fd, std::int64_t base) {
+[[noreturn]] void saveForever(SaveData& store, int fd, std::int64_t base) {
     for (std::int64_t k = 1; k < 1000000; ++k) {
-        setDocument(base + k);
-        if (!SaveData::save()) ::_exit(3);
+        setDocument(store, base + k);
+        if (!store.save()) ::_exit(3);
         if (::write(fd, &k, sizeof k) != static_cast<ssize_t>(sizeof k)) ::_exit(0);
     }
     ::_exit(0);
@@ -78,14 +78,15 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
         c.wallClock = engine::time::WallClock(kEpoch, 9 * 3600);
         engine::Runtime rt(c);
         engine::Runtime::Scope scope(rt);
+        SaveData store(dir, rt.wallClock());
 
         // The mean time of one save sets the range of the random kill moments.
-        SaveData::init();
+        store.init();
         const auto start = std::chrono::steady_clock::now();
         constexpr int kCalibration = 20;
         for (int i = 1; i <= kCalibration; ++i) {
-            setDocument(i);
-            ASSERT_TRUE(SaveData::save());
+            setDocument(store, i);
+            ASSERT_TRUE(store.save());
         }
         const double saveMicros =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
@@ -102,7 +103,7 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 ::close(fds[0]);
-                saveForever(fds[1], base);
+                saveForever(store, fds[1], base);
             }
             ::close(fds[1]);
 
@@ -133,7 +134,7 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             ASSERT_TRUE(mainValue == base + last || mainValue == base + last + 1)
                 << "kill " << iteration << ": main file " << mainValue << ", last reported " << base + last;
             const std::int64_t backupValue = valueOf(readCopy(SaveData::BACKUP_FILE));
-            const std::int64_t rowValue = valueOf(SaveData::loadDataSql());
+            const std::int64_t rowValue = valueOf(store.loadDataSql());
             for (const std::int64_t copy : {backupValue, rowValue}) {
                 // Before the second save of a child the lagging copies may hold the previous
                 // child's last document.
@@ -144,12 +145,12 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             }
 
             // The next start: nothing of the killed run is in memory.
-            SaveData::init();
-            ASSERT_TRUE(SaveData::load()) << "kill " << iteration << ": no stored document was valid";
-            const auto best = static_cast<std::int64_t>(SaveData::getBestScore());
+            store.init();
+            ASSERT_TRUE(store.load()) << "kill " << iteration << ": no stored document was valid";
+            const auto best = static_cast<std::int64_t>(store.getBestScore());
             ASSERT_TRUE(best == base + last || best == base + last + 1)
                 << "kill " << iteration << ": loaded " << best << ", last reported " << base + last;
-            ASSERT_EQ(SaveData::getPlayerName().size(), static_cast<std::size_t>(best % 50));
+            ASSERT_EQ(store.getPlayerName().size(), static_cast<std::size_t>(best % 50));
             if (best == base + last + 1) ++midSaveKills;
         }
         std::printf("[          ] %d kills, mean save %.0f us, %d kills after an unreported save\n", kKills,

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "FullSaveDocument.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/io/Database.hpp"
@@ -53,6 +54,7 @@ protected:
     }
 
     void useDocumentsDir(const fs::path& docs) {
+        m_store.reset();
         m_scope.reset();
         m_runtime.reset();
         engine::RuntimeConfig c;
@@ -60,6 +62,7 @@ protected:
         c.wallClock = engine::time::WallClock(kEpoch, 9 * 3600);
         m_runtime = std::make_unique<engine::Runtime>(c);
         m_scope = std::make_unique<engine::Runtime::Scope>(*m_runtime);
+        m_store = std::make_unique<SaveData>(docs, m_runtime->wallClock());
     }
 
     fs::path file(std::string_view name) const { return m_dir / std::string(name); }
@@ -82,10 +85,13 @@ protected:
     void putDatabaseRow(std::optional<std::string_view> content) { putDatabaseRow(databaseFile(), content); }
 
     engine::Runtime& runtime() { return *m_runtime; }
+    // The store under test, over the documents directory in use.
+    SaveData& store() { return *m_store; }
 
     fs::path m_dir;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<engine::Runtime::Scope> m_scope;
+    std::unique_ptr<SaveData> m_store;
 };
 
 }  // namespace save_test
