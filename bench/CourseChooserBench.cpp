@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "../tests/game/SessionSupport.hpp"
 #include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
@@ -85,6 +86,7 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     config.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);
     engine::Runtime rt(config);
     engine::Runtime::Scope scope(rt);
+    (void)test_support::keepSession(rt);
     engine::backend::installMetrics(rt);
     rt.physics().start();
     SaveData::active().init();

@@ -199,8 +199,8 @@ std::shared_ptr<Session> load(engine::Runtime& rt) {
     LifeTimer::load();
     Notification::load();
     app->saveFailureNotice = SaveFailureNotice::install(rt, app->session.saveData());
-    LoadingSplash::registerScene(rt.scenes());
-    ReTitle::registerScene(rt);
+    LoadingSplash::registerScene(rt, app->session);
+    ReTitle::registerScene(rt, app->session);
     Game::registerScene(rt);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);

@@ -35,7 +35,7 @@ public:
         race_test::prepareModels();
         core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
         Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs, std::move(chooser)});
-        ReTitle::registerScene(core.rt());
+        ReTitle::registerScene(core.rt(), core.session());
     }
 
     engine::Runtime& rt() { return core.rt(); }
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] std::string scene() { return rt().scenes().currentSceneName(); }
 
     void start() {
-        ASSERT_TRUE(ReTitle::runAction(rt(), "nomal"));
+        ASSERT_TRUE(ReTitle::runAction(rt(), core.session(), "nomal"));
         rt().step();
         ASSERT_NE(race(), nullptr);
     }
