@@ -16,7 +16,7 @@ std::vector<Session*>& liveSessions() {
 
 }  // namespace
 
-Session::Session(engine::Runtime& rt) : m_rt(rt), m_saveData(rt.documentsDir(), rt.wallClock()) {
+Session::Session(engine::Runtime& rt) : m_rt(rt), m_saveData(rt.documentsDir(), rt.wallClock()), m_frameRate(rt) {
     liveSessions().push_back(this);
 }
 
