@@ -22,6 +22,7 @@
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/backend/sdl/Window.hpp"
+#include "engine/io/Files.hpp"
 
 namespace engine::app {
 
@@ -38,6 +39,17 @@ std::unique_ptr<audio::AudioDevice> makeAudioDevice(audio::Device device) {
 
 std::unique_ptr<net::HttpClient> makeHttpClient(const RuntimeConfig& config) {
     return net::createHttpClient(config.http);
+}
+
+std::vector<std::string> serviceRecordFileNames() {
+    return {services::DesktopNotifications::RECORD_FILE_NAME,
+            io::temporaryNameFor(services::DesktopNotifications::RECORD_FILE_NAME),  // written atomically
+            services::DesktopAnalytics::RECORD_FILE_NAME,
+            services::DesktopNativeExtension::RECORD_FILE_NAME,
+            services::DesktopAdsProvider::RECORD_FILE_NAME,
+            services::DesktopShareSheet::RECORD_FILE_NAME,
+            services::DesktopUrlOpener::RECORD_FILE_NAME,
+            services::DesktopAlerts::RECORD_FILE_NAME};
 }
 
 std::unique_ptr<services::Services> makeServices(Runtime& rt) {

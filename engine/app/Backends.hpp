@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppWindow.hpp"
 #include "engine/app/Runtime.hpp"
@@ -36,6 +37,11 @@ namespace engine::app {
 // The service set of `rt`: desktop stand-ins with a documents directory, recorded ones without.
 // The set registers its service poller with `rt` and must go before it.
 [[nodiscard]] std::unique_ptr<services::Services> makeServices(Runtime& rt);
+
+// The names of every file the desktop stand-ins keep in a documents directory (their records and
+// the temporary files they write them through), so the program can keep outside content from
+// replacing them.
+[[nodiscard]] std::vector<std::string> serviceRecordFileNames();
 
 // Installs the natural-size image sizer and text measurer into rt.display().
 void installMetrics(Runtime& rt);

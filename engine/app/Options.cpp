@@ -9,10 +9,12 @@
 #include <limits>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "engine/app/ResourceDir.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/net/Url.hpp"
 
 namespace engine::app {
@@ -175,9 +177,13 @@ private:
 
     static std::string footer() {
         std::string out = "Test-bed scenarios (--testbed NAME):\n";
-        for (const auto& name : scenarioNames()) {
+        // One column for every description: two spaces past the longest name.
+        const std::vector<std::string> names = scenarioNames();
+        std::size_t column = 18;
+        for (const auto& name : names) column = std::max(column, 2 + name.size() + 2);
+        for (const auto& name : names) {
             std::string line = "  " + name;
-            line.resize(std::max<std::size_t>(line.size() + 2, 18), ' ');
+            line.resize(column, ' ');
             out += line + scenarioDescription(name) + "\n";
         }
         out +=
@@ -345,12 +351,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     o.documentsDir = line.given("--data-dir") ? std::filesystem::path(raw.dataDir) : defaultDocumentsDir(env);
     if (o.documentsDir.empty())
         return fail("no documents directory: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)");
-    std::error_code ec;
-    std::filesystem::create_directories(o.documentsDir, ec);
-    if (ec) return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " + ec.message());
-    if (!std::filesystem::is_directory(o.documentsDir, ec))
-        return fail("cannot create the documents directory '" + o.documentsDir.string() +
-                    "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
+    // The folder holds the install's app id and transfer code: a new one is the user's alone.
+    if (const std::error_code ec = io::makeFolder(o.documentsDir, io::PRIVATE_FOLDER_MODE)) {
+        const bool inTheWay = ec == std::errc::not_a_directory || ec == std::errc::file_exists;
+        return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " +
+                    (inTheWay && std::filesystem::exists(o.documentsDir) ? std::string("something that is not a directory is in the way")
+                                                                        : ec.message()));
+    }
     o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
                                                                  : env.foundResourceDir;
 

@@ -260,11 +260,8 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     Runtime rt(o.runtimeConfig());
     Runtime::Scope scope(rt);
     installMetrics(rt);
-    if (!o.testbed.empty()) {
-        runScenario(rt, o.testbed);
-    } else if (setup && !setup(rt, o)) {
-        return EXIT_FAILED;
-    }
+    if (setup && !setup(rt, o)) return EXIT_FAILED;
+    if (!o.testbed.empty()) runScenario(rt, o.testbed);
     const Poster post(rt, o.logEvents);
     const int code =
         o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);

@@ -5,6 +5,8 @@
 // (engine/app/Backends.hpp) picks the desktop stand-ins when the run has a documents directory,
 // else the in-memory ones. A test may install its own before the game uses them.
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "engine/core/Handle.hpp"

@@ -31,6 +31,21 @@ struct MetricsState {
     std::filesystem::path resourceDir, artDir, documentsDir;
     std::unordered_map<std::string, CachedSize> sizes;  // by resolved path
     std::set<std::string> logged;                       // names already reported
+    std::set<std::string> withoutArt;                   // missing pictures, told once at the end
+
+    MetricsState() = default;
+    MetricsState(const MetricsState&) = delete;
+    MetricsState& operator=(const MetricsState&) = delete;
+    // A run on a tree without the art (the placeholders' case) would otherwise print a line for
+    // every picture it meets: the missing ones are summed up in one line when the tree lets the
+    // metrics go, at the end of the run.
+    ~MetricsState() {
+        if (withoutArt.empty()) return;
+        std::string names;
+        for (const std::string& name : withoutArt) names += (names.empty() ? "" : ", ") + name;
+        log::print(std::to_string(withoutArt.size()) + (withoutArt.size() == 1 ? " picture has" : " pictures have") +
+                   " no art and no entry in sizes.json (drawn as 64 x 64 placeholders): " + names);
+    }
 
     void logOnce(const std::string& name, const std::string& line) {
         if (logged.insert(name).second) log::print(line);
@@ -77,7 +92,7 @@ struct MetricsState {
                 logOnce(name, "image " + file->path.string() + " is unreadable; a placeholder is drawn");
         }
         if (auto declared = table.find(name)) return *declared;
-        logOnce(name, "image \"" + name + "\" is missing and has no entry in sizes.json; using 64 x 64");
+        withoutArt.insert(name);
         return {DEFAULT_IMAGE_SIDE, DEFAULT_IMAGE_SIDE};
     }
 };

@@ -46,10 +46,6 @@ namespace database = SaveDatabase;
 namespace document = SaveDocument;
 using Json = nlohmann::json;
 
-// The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
-// exists at every moment too.
-constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
-
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
 std::optional<Json> acceptStored(std::string_view text, std::string_view origin) {
@@ -95,7 +91,7 @@ bool SaveData::makeBackup(const std::filesystem::path& mainPath, const std::stri
     const std::filesystem::path staging = pathOf(BACKUP_STAGING_FILE);
     const std::filesystem::path backup = pathOf(BACKUP_FILE);
     if (!io::removeFile(staging)) return false;
-    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
+    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText, io::PRIVATE_FILE_MODE)) {
         io::removeFile(staging);
         return false;
     }
@@ -114,7 +110,7 @@ std::optional<std::string> SaveData::writeFiles(const std::string& text) {
     const std::filesystem::path mainPath = pathOf(MAIN_FILE);
     const std::filesystem::path tempPath = pathOf(TEMP_FILE);
 
-    if (!io::writeNewFileSynced(tempPath, text)) {
+    if (!io::writeNewFileSynced(tempPath, text, io::PRIVATE_FILE_MODE)) {
         io::removeFile(tempPath);
         return "the temporary file could not be written";
     }
