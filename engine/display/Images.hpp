@@ -1,6 +1,8 @@
 #pragma once
 // Questions about pictures that game code may ask without reaching the backend.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/display/DisplayTree.hpp"
 
@@ -15,5 +17,10 @@ namespace engine::display {
 // asks this before using a name built from outside data (a restored save, a server value).
 // Answered by the backend's image files (engine/backend/sdl/Metrics.cpp).
 [[nodiscard]] bool hasImage(const Runtime& rt, const std::string& name, BaseDir dir = BaseDir::Resource);
+
+// The pixel size of a picture in the documents directory (a downloaded one) when it passes the
+// check every documents picture passes before decoding (engine/backend/sdl/ImageGuard.hpp);
+// nullopt when it does not or is not there. Answered by the backend (Metrics.cpp).
+[[nodiscard]] std::optional<std::pair<int, int>> documentImageSize(const Runtime& rt, const std::string& name);
 
 }  // namespace engine::display

@@ -139,4 +139,9 @@ bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) 
     return it->second.find(name).has_value();
 }
 
+std::optional<std::pair<int, int>> documentImageSize(const Runtime& rt, const std::string& name) {
+    const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, display::BaseDir::Documents);
+    return path ? backend::checkDocumentImage(*path) : std::nullopt;
+}
+
 }  // namespace engine::display

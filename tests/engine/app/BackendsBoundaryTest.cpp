@@ -36,10 +36,8 @@ std::vector<std::string> includesUnder(const fs::path& engine, Forbidden forbidd
 TEST(BackendsBoundary, OnlyTheCompositionRootIncludesABackend) {
     const fs::path engine = fs::path(ZANDORU_SOURCE_DIR) / "engine";
     ASSERT_TRUE(fs::is_directory(engine / "backend" / "sdl"));
-    // The web popup still reads the SDL backend's image checks directly; it is the one file let
-    // through until those checks have a home outside the backend.
     const auto found = includesUnder(engine, [](const std::string& file, const std::string& header) {
-        return header.rfind("engine/backend/", 0) == 0 && file != "app/Backends.cpp" && file != "native/WebPopup.cpp";
+        return header.rfind("engine/backend/", 0) == 0 && file != "app/Backends.cpp";
     });
     EXPECT_TRUE(found.empty()) << [&] {
         std::string all;
