@@ -150,9 +150,13 @@ void mainHandler(const engine::SystemEvent& event) {
     engine::Runtime& rt = engine::Runtime::active();
     switch (event.type) {
         case engine::SystemEventType::ApplicationStart: onStart(rt, event.launchOptions); break;
-        case engine::SystemEventType::ApplicationSuspend: onSuspend(rt); break;
+        case engine::SystemEventType::ApplicationSuspend:
+            onSuspend(rt);
+            // The app may be ended while it is in the background: the last save lands first.
+            (void)SaveData::waitForSaves();
+            break;
         case engine::SystemEventType::ApplicationResume: onResume(rt); break;
-        case engine::SystemEventType::ApplicationExit: break;
+        case engine::SystemEventType::ApplicationExit: (void)SaveData::waitForSaves(); break;
     }
 }
 

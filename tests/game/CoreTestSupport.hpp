@@ -13,6 +13,7 @@
 
 #include "../support/NetRuntime.hpp"
 #include "../support/TestServerProcess.hpp"
+#include "Script/Data/SaveData.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/services/DesktopAnalytics.hpp"
 #include "engine/services/DesktopNotifications.hpp"
@@ -77,6 +78,8 @@ public:
     explicit CoreRuntime(const Options& o = {})
         : m_ownsDir(!o.dir), m_dir(o.dir ? *o.dir : makeTempDir()), m_rt(config(o, m_dir)), m_scope(m_rt) {}
     ~CoreRuntime() {
+        // The save store's writer may still be writing into the directory.
+        (void)SaveData::waitForSaves();
         if (m_ownsDir) {
             std::error_code ec;
             std::filesystem::remove_all(m_dir, ec);

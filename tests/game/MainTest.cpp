@@ -79,6 +79,7 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_TRUE(versionShown);
 
     // The first save (defaults, no app id) became the backup when the splash scene saved again.
+    ASSERT_TRUE(SaveData::waitForSaves());
     const auto backup = core_test::readFile(c->dir() / SaveData::BACKUP_FILE);
     ASSERT_TRUE(backup);
     const auto first = nlohmann::json::parse(*backup);
@@ -146,12 +147,14 @@ TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
         SaveData::setAppID("000000042");
         SaveData::setLotGemNum(555);
         ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(SaveData::waitForSaves());
     }
     Options o;
     o.dir = dir;
     auto c = boot(o);
     EXPECT_EQ(SaveData::getAppID(), "000000042");
     EXPECT_EQ(SaveData::getLotGemNum(), 555);
+    ASSERT_TRUE(SaveData::waitForSaves());
     const auto backup = nlohmann::json::parse(core_test::readFile(dir / SaveData::BACKUP_FILE).value());
     EXPECT_EQ(backup["main"]["gem"], 555);  // no defaults were written in between
     c.reset();
@@ -186,6 +189,7 @@ TEST_F(CoreMainTest, ASaveThatFailsIsShownAsAToastAndReportedToTheRuntime) {
     std::filesystem::remove_all(dir / SaveData::MAIN_FILE);
     const std::size_t failures = c->rt().reportedFailures().size();
     EXPECT_TRUE(SaveData::save());
+    EXPECT_TRUE(SaveData::waitForSaves());
     EXPECT_EQ(c->rt().reportedFailures().size(), failures);
     c.reset();
     std::filesystem::remove_all(dir);
@@ -338,6 +342,7 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     SaveData::setNotificationFlg(false);
     SaveData::setRemainderIndex(7);
     ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(SaveData::waitForSaves());
     SaveData::setLotGemNum(999);  // unsaved: a save at suspend would write it
     const auto before = core_test::readFile(c->dir() / SaveData::MAIN_FILE);
 

@@ -62,17 +62,27 @@ inline constexpr std::size_t MAX_DOCUMENT_BYTES = 1024 * 1024;
 // Does not save.
 void init();
 
-// Writes the whole document: the temporary file is written and flushed to the device, the
-// backup file is made from the current main file (which stays in place throughout), and the
-// temporary file is renamed over the main file in one atomic step; the database copy then
-// receives the same text. At every moment a complete main file exists (after the first save).
-// True only when the main file now holds the new text and every file step succeeded; a
-// database failure is logged and does not change the result (the next save writes it again).
-// A false result is also reported to the save-failure listener.
+// Saves the whole document without waiting for the disk: the document is encoded now (the
+// snapshot) and handed to the store's writer (SaveWriter.hpp), which writes it off the game
+// thread: the temporary file is written and flushed to the device, the backup file is made from
+// the current main file (which stays in place throughout), and the temporary file is renamed over
+// the main file in one atomic step; the database copy then receives the same text. At every moment
+// a complete main file exists (after the first save). Saves land in the order they were made; a
+// newer one may replace one that has not started.
+// True when the snapshot was taken and queued. False when the document cannot be encoded, which is
+// reported to the save-failure listener at once. A save whose file steps fail is reported to the
+// listener on a later frame (headless: the next frame's service poll; a window: the first frame
+// after it landed); a database failure is logged and reported to nobody (the next save writes it
+// again).
 [[nodiscard]] bool save();
 
-// Called with the reason after every save that returns false. One listener at a time; it is
-// removed when the returned registration goes.
+// Blocks until every queued save has landed and hands their outcomes over (log lines, failures to
+// the listener). True when each of those saves landed whole. The entry point calls it on exit and
+// on suspend; load, saveDataSql and loadDataSql call it first.
+[[nodiscard]] bool waitForSaves();
+
+// Called with the reason of every save that failed (at once, or on a later frame: see save()).
+// One listener at a time; it is removed when the returned registration goes.
 [[nodiscard]] Hooks::Hook<const std::string&>::Registration setSaveFailureListener(
     std::function<void(const std::string&)> listener);
 
@@ -84,7 +94,7 @@ void init();
 // "ludara" are objects when present; values of the wrong kind for their key are dropped (they
 // then read their defaults) and members other than the three sections are ignored. Missing keys
 // are not filled in (they read their getters' defaults). A refused text keeps the document,
-// writes nothing and gives false. Otherwise returns save()'s result.
+// writes nothing and gives false. Otherwise returns save()'s result (the save lands later).
 [[nodiscard]] bool saveFromJsonData(std::string_view text);
 
 // The database copy (used by save and load). saveDataSql stores a text in row 1 of

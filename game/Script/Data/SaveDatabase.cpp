@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
 #include "engine/io/Database.hpp"
 #include "engine/io/Files.hpp"
 
@@ -29,8 +28,8 @@ constexpr std::string_view SELECT_FILES_TABLE =
 constexpr std::string_view SELECT_MAIN = "SELECT main FROM data_save_files WHERE id = 1";
 constexpr std::string_view SELECT_BACKUP = "SELECT backup FROM data_save_files WHERE id = 1";
 
-std::optional<io::Database> openDatabase(bool create) {
-    return io::Database::open(io::documentsPath(engine::Runtime::active().documentsDir(), DATABASE_FILE), {create, BUSY_TIMEOUT_MS});
+std::optional<io::Database> openDatabase(const std::filesystem::path& dir, bool create) {
+    return io::Database::open(io::documentsPath(dir, DATABASE_FILE), {create, BUSY_TIMEOUT_MS});
 }
 
 }  // namespace
@@ -48,8 +47,8 @@ std::string digestOf(const std::optional<std::string>& fileText) {
     return buf;
 }
 
-bool write(std::string_view text, const FileDigests& files) {
-    std::optional<io::Database> db = openDatabase(/*create=*/true);
+bool write(const std::filesystem::path& dir, std::string_view text, const FileDigests& files) {
+    std::optional<io::Database> db = openDatabase(dir, /*create=*/true);
     if (!db) return false;
     return db->inTransaction([&](io::Database& d) {
         return d.execute(CREATE_ROWS) && d.execute(CREATE_FILES) && d.execute(UPSERT_ROW, {text}) &&
@@ -57,9 +56,9 @@ bool write(std::string_view text, const FileDigests& files) {
     });
 }
 
-Row read() {
+Row read(const std::filesystem::path& dir) {
     Row row;
-    std::optional<io::Database> db = openDatabase(/*create=*/false);
+    std::optional<io::Database> db = openDatabase(dir, /*create=*/false);
     if (!db) {
         row.why = "no database that can be opened";
         return row;

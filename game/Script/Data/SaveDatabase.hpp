@@ -6,6 +6,7 @@
 //
 // A write never waits for another process's lock longer than BUSY_TIMEOUT_MS: it fails, the file
 // copies keep the progress, and the next save writes the row again.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,15 +23,16 @@ struct FileDigests {
 
 [[nodiscard]] std::string digestOf(const std::optional<std::string>& fileText);
 
-// Stores row 1 and the file digests in one transaction. False (logged) when the database cannot be
-// opened or written.
-[[nodiscard]] bool write(std::string_view text, const FileDigests& files);
+// Stores row 1 and the file digests in one transaction, in the database of the documents
+// directory `dir`. False (logged) when the database cannot be opened or written. Called by the
+// save store's writer on its thread, and by saveDataSql on the game thread.
+[[nodiscard]] bool write(const std::filesystem::path& dir, std::string_view text, const FileDigests& files);
 
 struct Row {
     std::optional<std::string> text;    // row 1's content; nothing when there is none (see why)
     std::string why;                    // why there is no text
     std::optional<FileDigests> files;   // nothing when the row was written without them
 };
-[[nodiscard]] Row read();
+[[nodiscard]] Row read(const std::filesystem::path& dir);
 
 }  // namespace SaveData::database

@@ -1,7 +1,10 @@
 // The save store's files and the load chain: the document as a whole (init, save, load, export,
 // import) over the three files of the documents directory and the database copy.
 //
-// Save, in this order (the main file stays in place and complete throughout):
+// Save: the document is encoded on the frame (the snapshot); the steps below run on the store's
+// writer, off the game thread (SaveWriter.hpp says what it touches; the steps are SaveFiles.cpp),
+// one save at a time in the order they were made. In this order (the main file stays in place and
+// complete throughout):
 //   1. The temporary file is created afresh (a stale file or link of that name is removed first,
 //      never followed), written and flushed to the device.
 //   2. When the main file is a regular file holding a valid document, the backup becomes a copy
@@ -10,7 +13,8 @@
 //   4. The database copy receives the same text, with digests of what the main and backup files
 //      hold now — whether or not the file steps worked, so that it holds the progress when they
 //      failed.
-// A save whose file steps failed is reported to the failure listener (the player is told).
+// A save whose file steps failed is reported to the failure listener on a later frame (the player
+// is told).
 //
 // Which copy is newest. Every copy is checked alike (the import rule and the stored-text rule);
 // links and anything that is not a regular file are never read. By the order above the main file
@@ -32,10 +36,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Data/SaveDatabase.hpp"
 #include "Script/Data/SaveDocument.hpp"
+#include "Script/Data/SaveFiles.hpp"
+#include "Script/Data/SaveWriter.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Files.hpp"
@@ -46,85 +53,57 @@ namespace {
 namespace io = engine::io;
 using document::Json;
 
-// The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
-// exists at every moment too.
-constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
-
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
 const std::filesystem::path& documentsDir() { return engine::Runtime::active().documentsDir(); }
-
-std::filesystem::path documentsFile(std::string_view name) { return io::documentsPath(documentsDir(), name); }
 
 Hooks::Hook<const std::string&>& failureHook() {
     static Hooks::Hook<const std::string&> hook;
     return hook;
 }
 
+// The store's writer and the runtime whose frames collect its outcomes (one poller per runtime
+// that saved).
+struct Writing {
+    SaveWriter writer;
+    engine::RuntimeSerial polledBy{};
+};
+Writing& writing() {
+    static Writing w;
+    return w;
+}
+
 std::optional<std::string> readStored(std::string_view name) {
-    return io::readRegularFile(documentsFile(name), MAX_DOCUMENT_BYTES);
+    return io::readRegularFile(io::documentsPath(documentsDir(), name), MAX_DOCUMENT_BYTES);
 }
 
-// Makes the backup file a copy of the current main file (which holds `mainText`) without taking
-// the main file away.
-bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
-    const std::filesystem::path staging = documentsFile(BACKUP_STAGING_FILE);
-    const std::filesystem::path backup = documentsFile(BACKUP_FILE);
-    if (!io::removeFile(staging)) return false;
-    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
-        io::removeFile(staging);
-        return false;
+// Prints what the writer's steps printed and hands each failure to the listener; true when none
+// of the outcomes had a problem.
+bool deliver(std::vector<SaveOutcome> outcomes) {
+    bool whole = true;
+    for (SaveOutcome& outcome : outcomes) {
+        for (const std::string& line : outcome.logLines) engine::log::print(line);
+        if (!outcome.problem) continue;
+        whole = false;
+        logLine(*outcome.problem + "; the save is incomplete");
+        failureHook().call(*outcome.problem);
     }
-    if (!io::renameReplace(staging, backup)) {
-        io::removeFile(staging);
-        return false;
-    }
-    // When the backup already was the main file's other name, the rename left the staging name.
-    io::removeFile(staging);
-    return true;
+    return whole;
 }
 
-// The file steps of a save. Nothing when the main file holds `text` and every step worked;
-// otherwise why not.
-std::optional<std::string> writeFiles(const std::string& text) {
-    const std::filesystem::path mainPath = documentsFile(MAIN_FILE);
-    const std::filesystem::path tempPath = documentsFile(TEMP_FILE);
-
-    if (!io::writeNewFileSynced(tempPath, text)) {
-        io::removeFile(tempPath);
-        return "the temporary file could not be written";
-    }
-
-    std::optional<std::string> problem;
-    if (std::optional<std::string> mainText = readStored(MAIN_FILE)) {
-        if (document::accept(*mainText, /*storedText=*/true, "the main file")) {
-            if (!makeBackup(mainPath, *mainText)) {
-                // The new document still replaces the main file: it matters more than a fresh
-                // copy of the older one, and the previous backup stays valid.
-                problem = "the backup file could not be made";
-            }
-        } else {
-            logLine("the main file holds no valid document; the backup file is kept");
-        }
-    } else if (io::exists(mainPath)) {
-        logLine("the main file cannot be read; the backup file is kept");
-    }
-    // A link is never a copy this store made: it goes (the link itself, not what it names).
-    if (const std::filesystem::path backup = documentsFile(BACKUP_FILE); io::isLink(backup)) {
-        logLine("the backup file was a link; it is removed");
-        io::removeFile(backup);
-    }
-
-    if (!io::renameReplace(tempPath, mainPath)) {
-        io::removeFile(tempPath);
-        return "the main file could not be replaced";
-    }
-    io::syncDirectory(documentsDir());
-    return problem;
-}
-
-database::FileDigests currentFileDigests() {
-    return {database::digestOf(readStored(MAIN_FILE)), database::digestOf(readStored(BACKUP_FILE))};
+// Outcomes reach the game in the service-poll phase of the frames of the runtime that saved. A
+// headless run waits there for the writer, so that a failure reaches the game at the same frame
+// on every machine; a window never waits.
+void pollFrom(engine::Runtime& rt) {
+    Writing& w = writing();
+    if (w.polledBy == rt.serial()) return;
+    w.polledBy = rt.serial();
+    rt.addServicePoller([serial = rt.serial()](double) {
+        engine::Runtime* own = engine::Runtime::find(serial);
+        if (!own) return;
+        if (own->headless()) writing().writer.waitUntilIdle();
+        (void)deliver(writing().writer.collect());
+    });
 }
 
 // One copy as load finds it; its text is decoded (and checked) only when load needs it.
@@ -174,22 +153,29 @@ bool save() {
     } else if (!document::endsLikeDocument(*text)) {
         // The encoder turns an object into an object's text, so the ending decides validity here.
         problem = "the document text does not end with \"}}\"";
-    } else {
-        problem = writeFiles(*text);
-        if (!database::write(*text, currentFileDigests())) {
-            logLine("the database copy was not updated; the next save writes it again");
-        }
     }
-    if (!problem) return true;
-    logLine(*problem + "; the save is incomplete");
-    failureHook().call(*problem);
-    return false;
+    if (problem) {
+        logLine(*problem + "; the save is incomplete");
+        failureHook().call(*problem);
+        return false;
+    }
+    engine::Runtime& rt = engine::Runtime::active();
+    pollFrom(rt);
+    (void)writing().writer.submit(SaveSnapshot{rt.documentsDir(), std::move(*text)});
+    return true;
+}
+
+bool waitForSaves() {
+    writing().writer.waitUntilIdle();
+    return deliver(writing().writer.collect());
 }
 
 bool load() {
+    // Every queued save lands first: load reads what they wrote.
+    (void)waitForSaves();
     Copy main = readFileCopy(MAIN_FILE, "the main file");
     Copy backup = readFileCopy(BACKUP_FILE, "the backup file");
-    const database::Row row = database::read();
+    const database::Row row = database::read(documentsDir());
     Copy rowCopy{"the database copy", row.text, {}};
 
     auto takeCopy = [](Copy& copy, std::string_view from) {
@@ -227,11 +213,14 @@ bool saveDataSql(std::string_view text) {
         logLine("refused to store a text that is no valid document in the database");
         return false;
     }
-    return database::write(text, currentFileDigests());
+    // After the queued saves, so that the digests are those of the files they wrote.
+    (void)waitForSaves();
+    return database::write(documentsDir(), text, files::currentFileDigests(documentsDir()));
 }
 
 std::optional<std::string> loadDataSql() {
-    database::Row row = database::read();
+    (void)waitForSaves();
+    database::Row row = database::read(documentsDir());
     return std::move(row.text);
 }
 

@@ -38,9 +38,9 @@ protected:
     void saveTwice(double firstBest, double secondBest) {
         SaveData::init();
         SaveData::setBestScore(firstBest);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
         SaveData::setBestScore(secondBest);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
     }
     static double bestIn(const std::optional<std::string>& text) {
         if (!text) return -1;
@@ -59,7 +59,7 @@ TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
     EXPECT_EQ(SaveData::getLotGemNum(), 100);  // the new document is in memory
     EXPECT_FALSE(fs::exists(mainFile()));      // load writes nothing
 
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     const std::string text = SaveData::getJsonData();
     EXPECT_EQ(readBytes(mainFile()), text);
     EXPECT_FALSE(fs::exists(backupFile()));
@@ -82,10 +82,10 @@ TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
 
 TEST_F(SaveStoreTest, SecondSaveKeepsThePreviousMainFileAsBackup) {
     SaveData::init();
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     const std::string first = SaveData::getJsonData();
     SaveData::setBestScore(500);
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     const std::string second = SaveData::getJsonData();
 
     EXPECT_EQ(readBytes(mainFile()), second);
@@ -107,9 +107,9 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
         fs::remove(databaseFile());
         SaveData::init();
         SaveData::setBestScore(100);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
         SaveData::setBestScore(200);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
         const std::string backup = *readBytes(backupFile());
         if (!withDatabase) fs::remove(databaseFile());
 
@@ -123,7 +123,7 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
 
         // The broken main file does not replace the good backup.
         SaveData::setBestScore(300);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
         EXPECT_EQ(readBytes(backupFile()), backup);
         SaveData::init();
         ASSERT_TRUE(SaveData::load());
@@ -134,8 +134,8 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
 TEST_F(SaveStoreTest, BothFilesInvalidLoadsTheDatabaseCopy) {
     SaveData::init();
     SaveData::setBestScore(777);
-    ASSERT_TRUE(SaveData::save());
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
+    ASSERT_TRUE(save_test::saveNow());
 
     struct Case {
         const char* main;
@@ -177,7 +177,7 @@ TEST_F(SaveStoreTest, JunkDatabaseFileNeitherStopsLoadNorSave) {
 
     EXPECT_FALSE(SaveData::load());
     EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
-    EXPECT_TRUE(SaveData::save());  // the files are the save; the database copy is a fallback
+    EXPECT_TRUE(save_test::saveNow());  // the files are the save; the database copy is a fallback
     EXPECT_EQ(readBytes(mainFile()), SaveData::getJsonData());
     EXPECT_EQ(readBytes(file(SaveData::DATABASE_FILE)), junk);
     SaveData::init();
@@ -191,7 +191,7 @@ TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
 
     EXPECT_FALSE(SaveData::load());
     SaveData::setBestScore(10);
-    EXPECT_FALSE(SaveData::save());
+    EXPECT_FALSE(save_test::saveNow());
     EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
     EXPECT_EQ(SaveData::getBestScore(), 10);  // the document in memory is kept
 }
@@ -199,7 +199,7 @@ TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
 TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
     SaveData::init();
     SaveData::setBestScore(1);
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     const std::string saved = *readBytes(mainFile());
 
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -210,7 +210,7 @@ TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
                         "documents path test covers the failure instead";
     }
     SaveData::setBestScore(2);
-    EXPECT_FALSE(SaveData::save());
+    EXPECT_FALSE(save_test::saveNow());
     EXPECT_EQ(readBytes(mainFile()), saved);
     SaveData::init();
     ASSERT_TRUE(SaveData::load());
@@ -232,13 +232,13 @@ TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
         SaveData::init();
         SaveData::setBestScore(1);
         if (c.blocked != SaveData::MAIN_FILE) {
-            ASSERT_TRUE(SaveData::save());
+            ASSERT_TRUE(save_test::saveNow());
         }
         const std::optional<std::string> mainBefore = readBytes(mainFile());
         fs::create_directories(file(c.blocked) / "occupied");
 
         SaveData::setBestScore(2);
-        EXPECT_FALSE(SaveData::save()) << c.blocked;
+        EXPECT_FALSE(save_test::saveNow()) << c.blocked;
         if (c.mainGetsNewText) {
             EXPECT_EQ(readBytes(mainFile()), SaveData::getJsonData()) << c.blocked;
         } else if (c.blocked != SaveData::MAIN_FILE) {
@@ -260,7 +260,7 @@ TEST_F(SaveStoreTest, NameWithApostropheAndFourByteCharactersReachesFilesAndData
     const std::string name = "O'Brien 🚲𠮷'); DROP TABLE data_save;--";
     SaveData::init();
     SaveData::setPlayerName(name);
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
 
     const std::string mainText = *readBytes(mainFile());
     EXPECT_NE(mainText.find("O'Brien 🚲𠮷"), std::string::npos);  // UTF-8 as is, not \u escapes
@@ -277,7 +277,7 @@ TEST_F(SaveStoreTest, NameWithApostropheAndFourByteCharactersReachesFilesAndData
 TEST_F(SaveStoreTest, NameCutInsideACharacterStillSaves) {
     SaveData::init();
     SaveData::setPlayerName(std::string("ab\xE3\x81", 4));  // a 3-byte character cut after 2 bytes
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     SaveData::init();
     ASSERT_TRUE(SaveData::load());
     EXPECT_EQ(SaveData::getPlayerName().substr(0, 2), "ab");
@@ -285,7 +285,7 @@ TEST_F(SaveStoreTest, NameCutInsideACharacterStillSaves) {
 
 TEST_F(SaveStoreTest, TextFailingTheValidityRuleChangesNoFileAndNoDatabaseRow) {
     SaveData::init();
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     const std::string goodMain = *readBytes(mainFile());
     const std::string goodRow = *SaveData::loadDataSql();
 
@@ -296,7 +296,7 @@ TEST_F(SaveStoreTest, TextFailingTheValidityRuleChangesNoFileAndNoDatabaseRow) {
 
     // A document too long to store changes no file and no row.
     SaveData::setPlayerName(std::string(SaveData::MAX_DOCUMENT_BYTES, 'a'));
-    EXPECT_FALSE(SaveData::save());
+    EXPECT_FALSE(save_test::saveNow());
     EXPECT_EQ(readBytes(mainFile()), "{\"other\":{\"a\":1}}");
     EXPECT_EQ(readBytes(backupFile()), std::nullopt);
     EXPECT_EQ(SaveData::loadDataSql(), goodRow);
@@ -350,7 +350,7 @@ TEST_F(SaveStoreTest, DocumentsOfThePreviousBuildLoadUnchangedAndAreWrittenBackT
         SaveData::init();
         ASSERT_TRUE(SaveData::load());
         EXPECT_EQ(SaveData::getJsonData(), text);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
         EXPECT_EQ(readBytes(mainFile()), text);
         EXPECT_EQ(SaveData::loadDataSql(), text);
     }
@@ -445,7 +445,7 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
         (void)SaveData::load();
         EXPECT_NE(SaveData::getBestScore(), 999);  // nothing outside was loaded
         SaveData::setBestScore(30);
-        (void)SaveData::save();
+        (void)save_test::saveNow();
 
         EXPECT_EQ(readBytes(outside / "target"), outsideBefore);  // nothing outside was written
         for (std::string_view name : {SaveData::MAIN_FILE, SaveData::BACKUP_FILE, SaveData::TEMP_FILE}) {
@@ -484,8 +484,8 @@ TEST_F(SaveStoreTest, BogusMainFilesNeverWipeTheOtherCopies) {
         ASSERT_TRUE(SaveData::load());
         EXPECT_EQ(SaveData::getBestScore(), 4242);
         SaveData::setExp(1);
-        ASSERT_TRUE(SaveData::save());
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
+        ASSERT_TRUE(save_test::saveNow());
         EXPECT_EQ(bestIn(readBytes(mainFile())), 4242);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 4242);
         EXPECT_EQ(bestIn(SaveData::loadDataSql()), 4242);
@@ -536,7 +536,7 @@ TEST_F(SaveStoreTest, AMainFileThatCannotBeReadNeitherLosesProgressNorBringsBack
     // Every save fails at the rename and is reported; the database row keeps the progress.
     for (double best : {3.0, 4.0}) {
         SaveData::setBestScore(best);
-        EXPECT_FALSE(SaveData::save());
+        EXPECT_FALSE(save_test::saveNow());
         EXPECT_EQ(bestIn(SaveData::loadDataSql()), best);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 1);
         SaveData::init();
@@ -548,7 +548,7 @@ TEST_F(SaveStoreTest, AMainFileThatCannotBeReadNeitherLosesProgressNorBringsBack
 
     // Once the main file can be written again, it and the database agree.
     fs::remove_all(mainFile());
-    EXPECT_TRUE(SaveData::save());
+    EXPECT_TRUE(save_test::saveNow());
     EXPECT_EQ(bestIn(readBytes(mainFile())), 4);
     SaveData::init();
     ASSERT_TRUE(SaveData::load());
@@ -563,7 +563,7 @@ TEST_F(SaveStoreTest, FileCopiesWrittenAfterTheDatabaseRowAreNewerThanIt) {
     ASSERT_TRUE(other->execute("BEGIN EXCLUSIVE"));
     for (double best : {3.0, 4.0}) {
         SaveData::setBestScore(best);
-        EXPECT_TRUE(SaveData::save());
+        EXPECT_TRUE(save_test::saveNow());
     }
     ASSERT_TRUE(other->execute("ROLLBACK"));
     EXPECT_EQ(bestIn(SaveData::loadDataSql()), 2);
@@ -587,16 +587,16 @@ TEST_F(SaveStoreTest, ALockedDatabaseNeitherBlocksTheSaveNorLosesTheNextOne) {
         ASSERT_TRUE(other);
         ASSERT_TRUE(other->execute(lock));
         SaveData::setBestScore(10);
-        EXPECT_TRUE(SaveData::save());  // returns; the files hold the document
+        EXPECT_TRUE(save_test::saveNow());  // returns; the files hold the document
         EXPECT_EQ(bestIn(readBytes(mainFile())), 10);
         ASSERT_TRUE(other->execute("COMMIT"));
 
         EXPECT_EQ(bestIn(SaveData::loadDataSql()), 2);  // not written while locked
         SaveData::setBestScore(11);
-        EXPECT_TRUE(SaveData::save());
+        EXPECT_TRUE(save_test::saveNow());
         EXPECT_EQ(bestIn(SaveData::loadDataSql()), 11);  // the next save writes it
         SaveData::setBestScore(2);
-        ASSERT_TRUE(SaveData::save());
+        ASSERT_TRUE(save_test::saveNow());
     }
 }
 
@@ -633,14 +633,14 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
     std::vector<std::string> failures;
     auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
     SaveData::init();
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     EXPECT_TRUE(failures.empty());
     fs::create_directories(tempFile() / "occupied");
-    EXPECT_FALSE(SaveData::save());
+    EXPECT_FALSE(save_test::saveNow());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "the temporary file could not be written");
     listener.reset();
-    EXPECT_FALSE(SaveData::save());
+    EXPECT_FALSE(save_test::saveNow());
     EXPECT_EQ(failures.size(), 1u);  // no listener any more
 }
 
@@ -650,9 +650,9 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
 TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
     SaveData::init();
     SaveData::setBestScore(4242);
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     SaveData::setLotGemNum(55);
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     SaveData::setExp(9);  // unsaved change: still kept after a refused import
     const std::string doc = SaveData::getJsonData();
     const std::string mainBefore = *readBytes(mainFile());
@@ -689,10 +689,11 @@ TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
 
 TEST_F(SaveStoreTest, ImportDropsValuesOfTheWrongKindAndSaves) {
     SaveData::init();
-    ASSERT_TRUE(SaveData::save());
+    ASSERT_TRUE(save_test::saveNow());
     ASSERT_TRUE(SaveData::saveFromJsonData(
         R"({"main":{"gem":"lots","point":3,"setting_soundbgm":"yes","best":1e3,"tolvi_no_1003":1.0,)"
         R"("future_key":"kept","nested":{"deep":[1]}},"extra":{"x":1}})"));
+    ASSERT_TRUE(SaveData::waitForSaves());
     EXPECT_EQ(SaveData::getLotGemNum(), 0);
     EXPECT_EQ(SaveData::getLife(), 3);
     EXPECT_TRUE(SaveData::isBGMOn());
@@ -725,11 +726,15 @@ TEST_F(SaveStoreTest, ImportOfAnExportedFullDocumentRoundTrips) {
     EXPECT_EQ(target.skill, 7);
 }
 
-TEST_F(SaveStoreTest, ImportReturnsTheResultOfTheSave) {
+TEST_F(SaveStoreTest, AnImportWhoseSaveFailsIsReportedWhenItsSaveLands) {
     const fs::path notADirectory = m_dir / "documents";
     writeBytes(notADirectory, "x");
     useDocumentsDir(notADirectory);
-    EXPECT_FALSE(SaveData::saveFromJsonData("{\"main\":{\"best\":5}}"));
+    std::vector<std::string> failures;
+    auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    EXPECT_TRUE(SaveData::saveFromJsonData("{\"main\":{\"best\":5}}"));  // accepted and queued
+    EXPECT_FALSE(SaveData::waitForSaves());
+    EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(SaveData::getBestScore(), 5);  // accepted into memory, but not stored
 }
 

@@ -35,6 +35,13 @@ inline void writeBytes(const fs::path& p, std::string_view data) {
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
+// A save waited for: queued, then landed. True when it was queued and landed whole (what save()
+// answered before the store had a writer of its own).
+inline bool saveNow() {
+    const bool queued = SaveData::save();
+    return SaveData::waitForSaves() && queued;
+}
+
 class DocumentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +52,7 @@ protected:
     }
 
     void TearDown() override {
+        (void)SaveData::waitForSaves();  // nothing is written into the folder once it goes
         m_scope.reset();
         m_runtime.reset();
         std::error_code ec;
@@ -53,6 +61,7 @@ protected:
     }
 
     void useDocumentsDir(const fs::path& docs) {
+        if (m_runtime) (void)SaveData::waitForSaves();
         m_scope.reset();
         m_runtime.reset();
         engine::RuntimeConfig c;

@@ -162,7 +162,8 @@ TEST(RaceEndSettle, BonusesBestDistancesAndOneSave) {
     EXPECT_EQ(SaveData::getStageIndex(), 1) << "slot 8 wraps to 1";
     EXPECT_EQ(SaveData::getSkillNo(), 0);
     EXPECT_EQ(SaveData::getLotLimitCount(), 0);
-    // What was settled is on disk.
+    // What was settled is on disk once the writer has landed it.
+    ASSERT_TRUE(SaveData::waitForSaves());
     const auto onDisk = core_test::readFile(f.core.dir() / std::string(SaveData::MAIN_FILE));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(*onDisk, SaveData::getJsonData());
