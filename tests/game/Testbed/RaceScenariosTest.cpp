@@ -26,7 +26,7 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
     ASSERT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
     auto* race = dynamic_cast<Game::RaceScene*>(rt.scenes().currentScene());
     ASSERT_NE(race, nullptr);
-    EXPECT_TRUE(race->state().challengeRace);
+    EXPECT_TRUE(race->setup().challengeRace);
 
     for (int f = 0; f < 60 * 300 && rt.scenes().currentSceneName() == Game::SCENE_NAME; ++f) {
         if (f >= 40 && f % 20 == 0) {

@@ -10,7 +10,6 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Model/CharacterLevel.hpp"
-#include "Script/Model/RiderNumber.hpp"
 #include "Script/Model/Skill.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr const char* RACE_TUNES[] = {"tavesko", "tavesko2", "2rd_theme", "tavesko", "tavesko2"};
 constexpr const char* TITLE_TUNES[] = {"title", "title_2rd", "zorbek_bgm"};
-constexpr double TAP_MARGIN = 90;
 constexpr double BANNER_PERCENT_ANDROID = 80;
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
@@ -52,12 +50,15 @@ void RaceScene::create(const nlohmann::json&) {
     CourseManager::updateTolviExp(1, 1);
     // 4.
     makeLayers();
-    readRace();
+    m_setup = RaceSetup::read();
+    m_progress = std::make_unique<RaceProgress>(m_setup, *m_hud, guarded([this](int entry) { sendGhost(entry); }));
     m_timers.set(ZOOM_MS, guarded([this](const engine::TimerEvent&) { m_world->scale = m_world->defaultScale; }), 1);
     // 5-9.
     makeCourse();
+    m_postRace = std::make_unique<PostRaceChain>(
+        PostRaceChain::Links{m_rt, *m_env.services, *m_env.dialogs, m_dialogLayer, m_course->meters(), m_guard});
     makeHudTexts();
-    if (m_s.riderNo == 6) shuffleGuestVoices();
+    if (m_setup.riderNo == 6) shuffleGuestVoices();
     CharacterManager::terms().initTerms();
     CharacterManager::terms().setIsTermClear(1, false);
     CharacterManager::terms().setIsTermClear(2, false);
@@ -96,25 +97,6 @@ void RaceScene::makeLayers() {
     m_hud = std::make_unique<RaceHud>(m_hudLayer, m_rt.screen().contentWidth, m_timers, m_transitions);
 }
 
-void RaceScene::readRace() {
-    m_s.rivals = Challenge::get(Challenge::RIVALS);
-    const int count = static_cast<int>(m_s.rivals.size());
-    m_s.ladder = RaceScoring::ladder(SaveData::getChallengeNo(), count);
-    m_s.relievedTarget = RaceScoring::relievedTarget(m_s.rivals, SaveData::getChallengeNo(), SaveData::getChallengeCnt());
-    m_s.riderNo = RiderNumber::of(SaveData::getTolviCurrentNo());
-    const double item = SaveData::getSkillNo();
-    m_s.stageItem = Skill::getData(item) ? static_cast<int>(item) : 0;
-    m_s.stageType = GameData::stageType;
-    m_s.challengeRace = m_s.stageType == "nomal";
-    m_s.playerLevel = SaveData::getLevel();
-    m_s.nextGhost = m_s.ladder.start;
-    m_s.nextBeat = m_s.ladder.start;
-    const RaceScoring::RiderSkill skill =
-        RaceScoring::riderSkill(m_s.riderNo, m_s.riderNo <= 15 ? SaveData::getTolviHaveNo(m_s.riderNo) : 0);
-    GameData::tolviSkillName = skill.name;
-    if (skill.name) GameData::tolviSkillValue = skill.value;
-}
-
 void RaceScene::makeCourse() {
     CourseOptions options;
     options.topLayer = m_topLayer;
@@ -128,9 +110,9 @@ void RaceScene::makeCourse() {
 
 void RaceScene::makeHudTexts() {
     std::optional<std::string> name;
-    if (const auto row = Skill::getData(m_s.stageItem)) {
+    if (const auto row = Skill::getData(m_setup.stageItem)) {
         name = row->name;
-        if (m_s.stageItem == Skill::DAKADAMA_X4)
+        if (m_setup.stageItem == Skill::DAKADAMA_X4)
             name = replaceAll(replaceAll(*name, "おにぎり", "でか玉"), "グラサン", "でか玉");
     }
     m_hud->createTexts(name);
@@ -152,14 +134,14 @@ void RaceScene::shuffleGuestVoices() {
 }
 
 void RaceScene::makeLadderHud() {
-    const RaceScoring::Ladder& l = m_s.ladder;
-    if (m_s.challengeRace) {
+    const RaceScoring::Ladder& l = m_setup.ladder;
+    if (m_setup.challengeRace) {
         std::vector<RaceHud::RowEntry> row;
         for (int i = l.start; i <= l.last; ++i)
             row.push_back({RaceScoring::rivalPicture(i), RaceScoring::rowSlot(i)});
         m_hud->createChallengeRow(row);
     }
-    m_hud->createTarget(m_s.relievedTarget, RaceScoring::rivalPicture(l.saved));
+    m_hud->createTarget(m_setup.relievedTarget, RaceScoring::rivalPicture(l.saved));
     m_hud->createBigGemPanel();
 }
 
@@ -182,33 +164,9 @@ void RaceScene::makePlayer() {
 }
 
 void RaceScene::makeInput() {
-    m_timers.set(INPUT_LOCK_MS, guarded([this](const engine::TimerEvent&) { m_s.inputLocked = false; }), 1);
-    const engine::Screen& screen = m_rt.screen();
-    m_tapArea = engine::display::newRect(m_hudLayer, screen.contentWidth / 2, screen.contentHeight / 2,
-                                         screen.contentWidth, screen.contentHeight + 2 * TAP_MARGIN);
-    m_tapArea.setName("tapArea");
-    m_tapArea.setVisible(false);
-    m_tapArea.setTouchHandler(guardedTouch());
-    m_jumpHint = DrawUtility::newImage(m_hudLayer, "jumpbutton.png", screen.contentWidth / 2, screen.contentHeight - 160);
-    engine::TweenParams fade;
-    fade.timeMs = JUMP_HINT_FADE_MS;
-    fade.to = {{engine::display::Prop::Alpha, 0}};
-    m_transitions.to(m_jumpHint, std::move(fade));
-    m_pauseButton = DrawUtility::newCircleButton(m_hudLayer, "pause", 45, 45, 0.5, 0.5,
-                                                 guarded([this](DrawUtility::Button&) { pauseRace(); }));
-    setInput(false);
-}
-
-engine::display::TouchHandler RaceScene::guardedTouch() {
-    return [alive = std::weak_ptr<int>(m_alive), this](const engine::TouchEvent& e) {
-        return alive.lock() ? onTap(e) : true;
-    };
-}
-
-void RaceScene::setInput(bool on) {
-    m_s.inputOn = on;
-    m_tapArea.setHitTestable(on);
-    if (m_pauseButton) m_pauseButton->setEnabled(on);
+    m_input = std::make_unique<RaceInput>(RaceInput::Links{m_hudLayer, m_rt.screen(), m_timers, m_transitions, m_guard,
+                                                           m_player, [this] { return m_crashed; },
+                                                           [this] { pauseRace(); }});
 }
 
 void RaceScene::startMusic() {
@@ -217,21 +175,21 @@ void RaceScene::startMusic() {
 }
 
 void RaceScene::reportPage() {
-    if (m_s.challengeRace) {
-        const int n = std::min(m_s.ladder.saved, static_cast<int>(m_s.rivals.size()));
+    if (m_setup.challengeRace) {
+        const int n = std::min(m_setup.ladder.saved, static_cast<int>(m_setup.rivals.size()));
         m_env.services->asyncUpdateUserAccessPage("stage" + std::to_string(n));
-    } else if (!m_s.stageType.empty()) {
-        m_env.services->asyncUpdateUserAccessPage(m_s.stageType);
+    } else if (!m_setup.stageType.empty()) {
+        m_env.services->asyncUpdateUserAccessPage(m_setup.stageType);
     }
 }
 
 void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
     if (phase == engine::ScenePhase::Will) {
-        m_s.potBonusPercent = CharacterLevel::getCharacterDonabeBonus(m_s.riderNo);
+        m_setup.potBonusPercent = CharacterLevel::getCharacterDonabeBonus(m_setup.riderNo);
         return;
     }
-    if (m_s.crashed) return;
-    setInput(true);
+    if (m_crashed) return;
+    m_input->setInput(true);
     m_resumeSlot = SystemUtility::resumeEventListener().install(guarded([this] { pauseRace(); }));
 }
 
@@ -244,9 +202,8 @@ void RaceScene::destroy() {
     m_timers.cancelAll();
     m_loops.clearAll();
     m_dialogLayer.removeSelf();
-    m_tapArea.removeSelf();
-    if (m_pauseButton) m_pauseButton->group.removeSelf();
-    m_s.rivals.clear();
+    if (m_input) m_input->remove();
+    m_setup.rivals.clear();
     AudioManager::stopAllSE();
     for (const char* name : {"propeller", "crow", "motor"}) AudioManager::stopSE(name);
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());

@@ -2,17 +2,23 @@
 // The race scene "Script.Scene.Game": one race, from the start platform to the player's crash,
 // then the race end and the post-race chain, and the change to the after-race title scene.
 //
-// Sources, one subject each (all members of RaceScene):
+// The scene owns its parts, each with its own state and narrow links handed at creation:
+//   RaceSetup       what the race reads when it is created (rivals, ladder, rider, stage)
+//   RaceProgress    distance, metre awards, milestones, the challenge row's ghosts and beaten
+//                   rivals, gem points: the score
+//   RaceInput       the tap area and its jumps, the jump commentary, the jump hint, the pause
+//                   button, the input lock
+//   PostRaceChain   the race end (RaceEnd::settle), the result screen and the chain of post-race
+//                   dialogs (RaceEnd::planChain), then the change to ReTitle
+//   RaceHud         the score, the commentary, the challenge row, the big-gem slots, tips
+// The scene's own sources (members of RaceScene):
 //   Game.cpp             registration, creation in its order, the layers and the world group,
 //                        show, destroy
-//   GameFrame.cpp        the per-frame step: distance, metre awards, milestones, the challenge
-//                        row's ghosts and beaten rivals, the 800 m rival; the speed ramp, the
-//                        commentary pacing and sending the computer riders
-//   GameRiderEvents.cpp  taps, the rider-event handler (gems, big-gem slots, tips, the pot
-//                        backgrounds, the crash)
+//   GameFrame.cpp        the per-frame step, the 800 m rival, the speed ramp, the commentary
+//                        pacing and sending the computer riders
+//   GameRiderEvents.cpp  the rider-event handler (gems, big-gem slots, tips, the pot
+//                        backgrounds, the crash) and the race end's result record
 //   GamePause.cpp        the pause routine and the resume after the pause screen
-//   GameEnd.cpp          the race end (RaceEnd::settle), the result screen and the chain of
-//                        post-race dialogs (RaceEnd::planChain), then the change to ReTitle
 //
 // The scene is built afresh on every visit; nothing survives from an earlier race. Everything it
 // starts goes through its three registries (timers, tweens, per-frame), which destroy cancels,
@@ -27,11 +33,16 @@
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
+#include "Script/Scene/Game/PostRaceChain.hpp"
 #include "Script/Scene/Game/RaceBroadcast.hpp"
 #include "Script/Scene/Game/RaceDialogs.hpp"
 #include "Script/Scene/Game/RaceEnd.hpp"
+#include "Script/Scene/Game/RaceGuard.hpp"
 #include "Script/Scene/Game/RaceHud.hpp"
+#include "Script/Scene/Game/RaceInput.hpp"
+#include "Script/Scene/Game/RaceProgress.hpp"
 #include "Script/Scene/Game/RaceServices.hpp"
+#include "Script/Scene/Game/RaceSetup.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -57,7 +68,6 @@ struct GameEnv {
 void registerScene(engine::Runtime& rt, GameEnv env = {});
 
 // Timing of the race (ms).
-inline constexpr double INPUT_LOCK_MS = 500;
 inline constexpr double ZOOM_MS = 1000;
 inline constexpr double FIRST_PACING_MS = 2000;
 inline constexpr double PACING_MS_PER_BYTE = 70;
@@ -65,36 +75,9 @@ inline constexpr double SPEED_RAMP_MS = 5000;
 inline constexpr double SPEED_RAMP_STEP = 10;
 inline constexpr double RACE_END_MS = 1000;
 inline constexpr double RIVAL_RETURN_MS = 3000;
-inline constexpr double JUMP_HINT_FADE_MS = 8000;
 inline constexpr double GRAVITY_Y = 50;
 inline constexpr double START_ZOOM = 3;
 inline constexpr double START_PLAYER_SCREEN_Y = 650;
-inline constexpr double TOAST_Y = 230;
-
-// The race state, taken when the race is created (everything a race counts).
-struct RaceState {
-    std::vector<Challenge::Rival> rivals;
-    RaceScoring::Ladder ladder;
-    double relievedTarget = 0;
-    int riderNo = 1;
-    int stageItem = 0;
-    std::string stageType;
-    bool challengeRace = false;
-    double playerLevel = 1;
-    double potBonusPercent = 0;
-    long long score = 0;
-    double lastAwarded = 0;
-    double lastMilestone = 0;
-    bool rivalCheckDone = false;                 // the 800 m flag
-    std::array<bool, 6> jumpLines{true, true, true, true, true, true};  // counts 3 to 8
-    bool inputLocked = true;
-    bool inputOn = false;
-    int nextGhost = 1;
-    int nextBeat = 1;
-    bool crashed = false;
-    bool paused = false;
-    bool ended = false;                          // the race end has run
-};
 
 class RaceScene final : public engine::Scene {
 public:
@@ -106,16 +89,22 @@ public:
     void destroy() override;
 
     // Read-only views for tests and diagnostics.
-    [[nodiscard]] const RaceState& state() const { return m_s; }
+    [[nodiscard]] const RaceSetup& setup() const { return m_setup; }
+    [[nodiscard]] const RaceProgress& progress() const { return *m_progress; }
+    [[nodiscard]] const RaceInput& input() const { return *m_input; }
+    [[nodiscard]] const PostRaceChain& postRace() const { return *m_postRace; }
+    [[nodiscard]] bool crashed() const { return m_crashed; }
+    [[nodiscard]] bool paused() const { return m_paused; }
+    [[nodiscard]] bool rivalCheckDone() const { return m_rivalCheckDone; }  // the 800 m flag
     [[nodiscard]] const RaceHud& hud() const { return *m_hud; }
     [[nodiscard]] std::shared_ptr<const Riders::PlayerRider> player() const { return m_player; }
     [[nodiscard]] const CourseManager* course() const { return m_course.get(); }
     [[nodiscard]] const CharacterManager* riders() const { return m_riders.get(); }
     [[nodiscard]] std::shared_ptr<const WorldGroup> world() const { return m_world; }
-    [[nodiscard]] const std::optional<RaceEnd::Outcome>& outcome() const { return m_outcome; }
-    [[nodiscard]] const std::vector<RaceEnd::ChainStep>& chain() const { return m_chain; }
-    [[nodiscard]] std::shared_ptr<const DrawUtility::Button> pauseButton() const { return m_pauseButton; }
-    [[nodiscard]] engine::DisplayObject tapArea() const { return m_tapArea; }
+    [[nodiscard]] const std::optional<RaceEnd::Outcome>& outcome() const { return m_postRace->outcome(); }
+    [[nodiscard]] const std::vector<RaceEnd::ChainStep>& chain() const { return m_postRace->chain(); }
+    [[nodiscard]] std::shared_ptr<const DrawUtility::Button> pauseButton() const { return m_input->pauseButton(); }
+    [[nodiscard]] engine::DisplayObject tapArea() const { return m_input->tapArea(); }
     [[nodiscard]] engine::DisplayObject dialogLayer() const { return m_dialogLayer; }
     // Runs the pause routine (what the pause button and the application's resume do).
     void pauseRace();
@@ -123,7 +112,6 @@ public:
 private:
     // Game.cpp
     void makeLayers();
-    void readRace();
     void makeCourse();
     void makeHudTexts();
     void shuffleGuestVoices();
@@ -131,14 +119,10 @@ private:
     void showBanner();
     void makePlayer();
     void makeInput();
-    void setInput(bool on);
-    engine::display::TouchHandler guardedTouch();
     void startMusic();
     void reportPage();
     // GameFrame.cpp
     void frame();
-    void awardMetres(double d);
-    void checkChallengeRow();
     void checkRival(double d);
     void sendRival();
     void sendGhost(int entry);
@@ -146,31 +130,24 @@ private:
     void pacingStep();
     void changeCommentaryNow(Broadcast::Category category);
     // GameRiderEvents.cpp
-    bool onTap(const engine::TouchEvent& e);
     void onRiderEvent(const Riders::RiderEvent& e);
     void onDrop(const Riders::RiderEvent& e);
     void onPlayerCrash();
     void tip(const std::string& text);
+    void raceEnd();
     // GamePause.cpp
     void resumeRace();
-    // GameEnd.cpp
-    void raceEnd();
-    void onResultClosed();
-    void runChainStep();
-    void rateStep();
-    void toReTitle();
 
     // Binds a callback to the scene: it does nothing once the scene is gone.
     template <class F>
     auto guarded(F fn) {
-        return [alive = std::weak_ptr<int>(m_alive), fn = std::move(fn)](auto&&... args) {
-            if (alive.lock()) fn(std::forward<decltype(args)>(args)...);
-        };
+        return m_guard(std::move(fn));
     }
 
     engine::Runtime& m_rt;
     GameEnv m_env;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    RaceGuard m_guard{m_alive};
 
     LoopManager m_loops;
     TimerManager m_timers;
@@ -184,18 +161,17 @@ private:
     std::shared_ptr<Riders::PlayerRider> m_player;
     std::unique_ptr<RaceHud> m_hud;
 
-    engine::DisplayObject m_tapArea;
-    engine::DisplayObject m_jumpHint;
-    DrawUtility::ButtonPtr m_pauseButton;
     SystemUtility::HandlerRegistration m_resumeSlot;
     TimerHandle m_pacing;
     TimerHandle m_speedRamp;
 
-    RaceState m_s;
-    std::optional<RaceEnd::Outcome> m_outcome;
-    std::vector<RaceEnd::ChainStep> m_chain;
-    std::size_t m_chainIndex = 0;
-    bool m_potDue = false;
+    RaceSetup m_setup;
+    std::unique_ptr<RaceProgress> m_progress;
+    std::unique_ptr<RaceInput> m_input;
+    std::unique_ptr<PostRaceChain> m_postRace;
+    bool m_rivalCheckDone = false;  // the 800 m flag
+    bool m_crashed = false;
+    bool m_paused = false;
 };
 
 }  // namespace Game

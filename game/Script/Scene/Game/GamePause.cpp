@@ -8,8 +8,8 @@
 namespace Game {
 
 void RaceScene::pauseRace() {
-    if (m_s.paused || m_s.crashed) return;
-    m_s.paused = true;
+    if (m_paused || m_crashed) return;
+    m_paused = true;
     AudioManager::puaseAllSE();
     AudioManager::pauseBGM(AudioManager::getCurentBGMTrack());
     m_resumeSlot.reset();
@@ -23,8 +23,8 @@ void RaceScene::pauseRace() {
 }
 
 void RaceScene::resumeRace() {
-    if (!m_s.paused) return;
-    m_s.paused = false;
+    if (!m_paused) return;
+    m_paused = false;
     AudioManager::resumeAllSE();
     AudioManager::resumeBGM(AudioManager::getCurentBGMTrack());
     m_resumeSlot = SystemUtility::resumeEventListener().install(guarded([this] { pauseRace(); }));

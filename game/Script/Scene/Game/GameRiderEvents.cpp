@@ -1,5 +1,5 @@
-// Taps and the rider-event handler of the race: gems and big gems to the score and the HUD, tip
-// popups, the clay-pot backgrounds, the returning rival and the player's crash.
+// The rider-event handler of the race: gems and big gems to the score and the HUD, tip popups,
+// the clay-pot backgrounds, the returning rival and the player's crash; the race end's record.
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
@@ -22,29 +22,8 @@ const char* gradeKey(int getNum) {
 }
 
 constexpr double TIP_ABOVE = 20;
-constexpr int FIRST_JUMP_LINE = 3;
-constexpr int LAST_JUMP_LINE = 8;
 
 }  // namespace
-
-bool RaceScene::onTap(const engine::TouchEvent& e) {
-    if (e.phase != engine::TouchPhase::Began || !m_s.inputOn || m_s.inputLocked || m_s.crashed || !m_player)
-        return true;
-    const auto [jumped, count] = m_player->jump();
-    if (!jumped || count < FIRST_JUMP_LINE || Broadcast::getStatus().category == Broadcast::Category::greet)
-        return true;
-    if (count <= LAST_JUMP_LINE) {
-        bool& line = m_s.jumpLines[static_cast<std::size_t>(count - FIRST_JUMP_LINE)];
-        if (line) {
-            line = false;
-            Broadcast::change(static_cast<Broadcast::Category>(static_cast<int>(Broadcast::Category::jump3) + count -
-                                                               FIRST_JUMP_LINE));
-        }
-    } else {
-        Broadcast::change(Broadcast::Category::jumpa);
-    }
-    return true;
-}
 
 void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
     switch (e.action) {
@@ -54,7 +33,7 @@ void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
                 onPlayerCrash();
             } else if (e.charaType == "enemy") {
                 m_timers.set(RIVAL_RETURN_MS, guarded([this](const engine::TimerEvent&) {
-                                 if (!m_s.crashed) sendRival();
+                                 if (!m_crashed) sendRival();
                              }),
                              1);
             }
@@ -95,7 +74,7 @@ void RaceScene::onDrop(const Riders::RiderEvent& e) {
         CharacterManager::terms().addTermsCount(TermCounter::Good);
     }
     if (e.getDropNum != 0)
-        m_s.score += RaceScoring::gemPoints(e.getDropNum, m_course->meters().excite(), m_player->landingCount());
+        m_progress->addGemPoints(e.getDropNum, m_course->meters().excite(), m_player->landingCount());
 }
 
 void RaceScene::tip(const std::string& t) {
@@ -106,14 +85,29 @@ void RaceScene::tip(const std::string& t) {
 }
 
 void RaceScene::onPlayerCrash() {
-    if (m_s.crashed) return;
-    m_s.crashed = true;
-    setInput(false);
+    if (m_crashed) return;
+    m_crashed = true;
+    m_input->setInput(false);
     m_resumeSlot.reset();
     m_course->camera().setCameraFix(true);
     changeCommentaryNow(Broadcast::Category::final);
     m_speedRamp.cancel();
     m_timers.set(RACE_END_MS, guarded([this](const engine::TimerEvent&) { raceEnd(); }), 1);
+}
+
+void RaceScene::raceEnd() {
+    if (m_postRace->hasEnded()) return;
+    RaceEnd::RaceResult race;
+    race.score = m_progress->state().score;
+    race.distance = GameData::scoreDistance;
+    race.bigGems = GameData::superDropCnt;
+    race.stageType = m_setup.stageType;
+    race.stageItem = m_setup.stageItem;
+    race.riderNo = m_setup.riderNo;
+    race.skill = {GameData::tolviSkillName, GameData::tolviSkillValue};
+    race.relievedTarget = m_setup.relievedTarget;
+    race.raceExp = CourseManager::getTolviExp();
+    m_postRace->settle(race);
 }
 
 }  // namespace Game

@@ -57,7 +57,7 @@ public:
         for (int frame = 0; frame < maxFrames && scene() == Game::SCENE_NAME; ++frame) {
             if (race() && !result && !dialogs->opened.empty() && dialogs->opened.front() == "result") {
                 result = *race()->outcome();
-                rawScore = race()->state().score;
+                rawScore = race()->progress().state().score;
                 pieceHash = race()->course()->objects().hash();
                 crashFrame = rt().frameCount();
             }
@@ -169,8 +169,8 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
         run.rt().step();
         ASSERT_NE(run.race(), nullptr);
         EXPECT_FALSE(run.race()->outcome());
-        EXPECT_LT(run.race()->state().score, 1000) << "one frame of the new race";
-        EXPECT_EQ(run.race()->state().ladder.saved, static_cast<int>(SaveData::getChallengeNo()));
+        EXPECT_LT(run.race()->progress().state().score, 1000) << "one frame of the new race";
+        EXPECT_EQ(run.race()->setup().ladder.saved, static_cast<int>(SaveData::getChallengeNo()));
     }
 }
 
@@ -197,22 +197,22 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
 
     // The application's resume pauses the race.
     SystemUtility::resumeEventListener().call();
-    EXPECT_TRUE(race->state().paused);
+    EXPECT_TRUE(race->paused());
     EXPECT_EQ(run.dialogs->opened, std::vector<std::string>{"pause"});
     EXPECT_FALSE(SystemUtility::resumeEventListener().isSet()) << "the slot is empty while paused";
     const double x = player->x();
     const double cap = player->maxSpeed();
-    const long long score = race->state().score;
+    const long long score = race->progress().state().score;
     for (int i = 0; i < 60 * 6; ++i) run.rt().step();  // longer than a speed-ramp step
     EXPECT_EQ(player->x(), x);
     EXPECT_EQ(player->maxSpeed(), cap);
-    EXPECT_EQ(race->state().score, score);
+    EXPECT_EQ(race->progress().state().score, score);
     // A second pause while paused opens nothing more.
     race->pauseRace();
     EXPECT_EQ(run.dialogs->opened.size(), 1u);
 
     ASSERT_TRUE(run.dialogs->closeNext());
-    EXPECT_FALSE(race->state().paused);
+    EXPECT_FALSE(race->paused());
     EXPECT_TRUE(SystemUtility::resumeEventListener().isSet());
     for (int i = 0; i < 30; ++i) run.rt().step();
     EXPECT_GT(player->x(), x);
@@ -220,10 +220,10 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
     // The pause button does the same.
     run.tap(45, 45);
     run.rt().step();
-    EXPECT_TRUE(race->state().paused);
+    EXPECT_TRUE(race->paused());
     EXPECT_EQ(run.dialogs->opened.size(), 2u);
     ASSERT_TRUE(run.dialogs->closeNext());
-    EXPECT_FALSE(race->state().paused);
+    EXPECT_FALSE(race->paused());
 }
 
 // The same with the game's own pause screen, result screen and low-score notice: the back key
@@ -234,15 +234,15 @@ TEST(GameDialogs, PauseScreenResultAndCharityNoticeThroughTheBackKey) {
     for (int i = 0; i < 60; ++i) run.rt().step();
     RaceScene* race = run.race();
     SystemUtility::resumeEventListener().call();
-    ASSERT_TRUE(race->state().paused);
+    ASSERT_TRUE(race->paused());
     SystemUtility::backKeyListener().call();  // during the slide-in: nothing
     for (int i = 0; i < 40; ++i) run.rt().step();
-    EXPECT_TRUE(race->state().paused);
+    EXPECT_TRUE(race->paused());
     SystemUtility::backKeyListener().call();
     for (int i = 0; i < 20; ++i) run.rt().step();
-    EXPECT_TRUE(race->state().paused) << "still sliding out";
+    EXPECT_TRUE(race->paused()) << "still sliding out";
     for (int i = 0; i < 20; ++i) run.rt().step();
-    EXPECT_FALSE(race->state().paused);
+    EXPECT_FALSE(race->paused());
 
     // No taps: a short race under 10,000 points ends with the low-score notice.
     for (int i = 0; i < 60 * 120 && !race->outcome(); ++i) run.rt().step();
@@ -267,16 +267,16 @@ TEST(GameScoring, MetresPushedBackAreNotPaidAgain) {
     for (int i = 0; i < 120; ++i) run.rt().step();
     RaceScene* race = run.race();
     auto player = race->player();
-    const double mark = race->state().lastAwarded;
+    const double mark = race->progress().state().lastAwarded;
     ASSERT_GT(mark, 5);
-    const long long score = race->state().score;
+    const long long score = race->progress().state().score;
     player->body().setX(player->x() - 60);  // three metres back
     run.rt().step();
-    EXPECT_EQ(race->state().lastAwarded, mark);
-    EXPECT_EQ(race->state().score, score) << "the metres behind the mark pay nothing";
+    EXPECT_EQ(race->progress().state().lastAwarded, mark);
+    EXPECT_EQ(race->progress().state().score, score) << "the metres behind the mark pay nothing";
     // Past the mark again, the awards resume.
-    for (int i = 0; i < 60 && race->state().lastAwarded == mark; ++i) run.rt().step();
-    EXPECT_GT(race->state().score, score);
+    for (int i = 0; i < 60 && race->progress().state().lastAwarded == mark; ++i) run.rt().step();
+    EXPECT_GT(race->progress().state().score, score);
 }
 
 // A rival passed during a challenge race is saved at once and its toast names it.
@@ -286,10 +286,10 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
     RaceScene* race = run.race();
     const auto rivals = Challenge::get(Challenge::RIVALS);
     bool toasted = false;
-    for (int f = 0; f < 60 * 120 && !race->state().crashed; ++f) {
+    for (int f = 0; f < 60 * 120 && !race->crashed(); ++f) {
         if (f >= 40 && f % 20 == 0) run.tap(320, 700);
         run.rt().step();
-        if (race->state().nextBeat == 2 && !toasted) {
+        if (race->progress().state().nextBeat == 2 && !toasted) {
             EXPECT_EQ(SaveData::getChallengeNo(), 1);
             ASSERT_TRUE(SaveData::waitForSaves());  // queued on that frame; the writer lands it
             const auto saved = core_test::readFile(run.core.dir() / std::string(SaveData::MAIN_FILE));
@@ -330,13 +330,13 @@ TEST(GameChallenge, GhostsTheGroupClearedAndThe800MetreRival) {
         long long frameAt800 = -1;
         for (int f = 0; f < 60 * 90 && frameAt800 < 0; ++f) {
             run.rt().step();
-            if (ghostsAt7000 < 0 && race->state().score > 7000) ghostsAt7000 = count(*race->riders(), Riders::RiderKind::Dokuro);
-            if (race->state().rivalCheckDone) frameAt800 = run.rt().frameCount();
+            if (ghostsAt7000 < 0 && race->progress().state().score > 7000) ghostsAt7000 = count(*race->riders(), Riders::RiderKind::Dokuro);
+            if (race->rivalCheckDone()) frameAt800 = run.rt().frameCount();
         }
         ASSERT_GT(frameAt800, 0) << "the flat course reaches 800 m";
         EXPECT_EQ(ghostsAt7000, 1) << "the first ghost comes when the score passes 10,000 − 3000";
-        EXPECT_EQ(race->state().nextGhost, 7);
-        EXPECT_EQ(race->state().nextBeat, 7) << "every rival of the first group beaten on the way";
+        EXPECT_EQ(race->progress().state().nextGhost, 7);
+        EXPECT_EQ(race->progress().state().nextBeat, 7) << "every rival of the first group beaten on the way";
         EXPECT_EQ(SaveData::getChallengeNo(), 6);
         EXPECT_EQ(race->hud().targetText(), "\u3000\u3000ステージクリア！");
         EXPECT_FALSE(race->hud().rivalFace().isValid());
@@ -364,7 +364,7 @@ TEST(GameDialogs, AWonRaceThroughTheResultAndTheNextChallenger) {
     int backPresses = 0;
     int settledAt = -1;
     for (int f = 0; f < 60 * 300 && run.scene() == Game::SCENE_NAME; ++f) {
-        if (!race->state().crashed && f >= 40 && f % 20 == 0) run.tap(320, 700);
+        if (!race->crashed() && f >= 40 && f % 20 == 0) run.tap(320, 700);
         if (settledAt < 0 && race->outcome()) settledAt = f;
         // 90 frames apart: each screen has stood for a while when the key comes.
         if (settledAt >= 0 && f > settledAt && (f - settledAt) % 90 == 0) {
