@@ -9,7 +9,7 @@ PACKAGES=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev
   libcurl4-openssl-dev libzip-dev zipcmp zipmerge ziptool libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev libfontconfig-dev libicu-dev libsndfile1-dev
+  libcli11-dev libfontconfig-dev libicu-dev libsndfile1-dev liblitehtml-dev
   fonts-motoya-l-maruberi fonts-ipafont-gothic
   xvfb xauth xdotool
 )

@@ -89,7 +89,7 @@ std::uint64_t entropySeed() {
 // messages of our own), flags as booleans.
 struct RawArgs {
     bool headless = false, logEvents = false;
-    std::string frames, seed, clock, dataDir, platform, pixelWidth, script, testbed, window, server;
+    std::string frames, seed, clock, dataDir, platform, deviceModel, pixelWidth, script, testbed, window, server;
     std::vector<std::string> screenshots, dumps;
 };
 
@@ -112,6 +112,8 @@ public:
                  programName + ")");
         text("--platform", m_raw.platform, "NAME",
              "the platform the game believes it runs on: android (default), ios or simulator");
+        text("--device-model", m_raw.deviceModel, "NAME",
+             "the device model the platform reports (default: the machine's own, from uname)");
         text("--pixel-width", m_raw.pixelWidth, "W",
              "the phone screen's pixel width: 768, 1200 and 1536 give 640 x 960 content, any other "
              "640 x 1136 (default 750)");
@@ -234,6 +236,7 @@ RuntimeConfig Options::runtimeConfig() const {
     RuntimeConfig c;
     c.fps = fps;
     c.platform = platform;
+    c.deviceModel = deviceModel;
     c.headless = headless;
     c.screen = screenForPixelWidth(pixelWidth, contentHeight);
     c.documentsDir = documentsDir;
@@ -283,6 +286,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
         const auto p = parsePlatform(raw.platform);
         if (!p) return fail("--platform: unknown platform '" + raw.platform + "' (android, ios or simulator)");
         o.platform = *p;
+    }
+    if (line.given("--device-model")) {
+        const bool printable = std::all_of(raw.deviceModel.begin(), raw.deviceModel.end(),
+                                           [](unsigned char c) { return c >= 0x20 && c != 0x7F; });
+        if (raw.deviceModel.empty() || !printable)
+            return fail("--device-model: the name is empty or holds control characters");
+        o.deviceModel = raw.deviceModel;
     }
     if (line.given("--pixel-width")) {
         const auto n = parseRanged<int>("--pixel-width", raw.pixelWidth, 1, MAX_PIXELS, error);

@@ -60,6 +60,7 @@ struct Options {
     std::filesystem::path documentsDir;
     std::filesystem::path resourceDir;
     Platform platform = Platform::Android;
+    std::string deviceModel = machineModelName();  // --device-model; default the machine's own
     int pixelWidth = 750;
     int fps = 60;                     // the program's frame-rate setting (filled by run())
     double contentHeight = Screen{}.contentHeight;  // the program's content height (filled by run())

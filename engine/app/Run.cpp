@@ -71,10 +71,12 @@ std::string describe(const QueuedEvent& ev, long long frame) {
                 out += buf;
             } else if constexpr (std::is_same_v<T, QueuedKey>) {
                 out += "key " + e.event.keyName + (e.event.phase == KeyPhase::Down ? " down" : " up");
+                if (!e.event.physicalKey.empty() && e.event.physicalKey != e.event.keyName)
+                    out += " (" + e.event.physicalKey + ")";
             } else if constexpr (std::is_same_v<T, QueuedSystem>) {
                 out += std::string("system ") + systemName(e.event.type);
             } else if constexpr (std::is_same_v<T, QueuedText>) {
-                out += "text " + e.text;
+                out += (e.kind == TextInputKind::Compose ? "compose " : "text ") + e.text;
             } else if constexpr (std::is_same_v<T, QueuedRuntime>) {
                 out += "runtime " + e.event.name;
             }

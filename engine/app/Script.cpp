@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/io/Files.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace engine::app {
 namespace {
@@ -57,6 +58,20 @@ std::string_view withoutComment(std::string_view line) {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
+// "\n" is a line break and "\\" a backslash; any other backslash stays as it is.
+std::string unescape(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == '\\')) {
+            out += s[i + 1] == 'n' ? '\n' : '\\';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
 std::optional<double> parseCoordinate(std::string_view w) {
     double v = 0;
     const char* end = w.data() + w.size();
@@ -90,7 +105,7 @@ ScriptResult Script::parse(std::string_view text) {
         const auto frame = parseFrame(first, frameError);
         if (!frame) return fail(lineNo, frameError);
         const std::string_view kind = nextWord(rest);
-        if (kind != "text") rest = withoutComment(rest);
+        if (kind != "text" && kind != "compose") rest = withoutComment(rest);
         auto add = [&](long long f, QueuedEvent ev) { script.m_events.push_back({f, std::move(ev)}); };
 
         auto readPoint = [&](double& x, double& y) -> std::optional<std::string> {
@@ -133,15 +148,27 @@ ScriptResult Script::parse(std::string_view text) {
                               : kind == "resume" ? SystemEventType::ApplicationResume
                                                  : SystemEventType::ApplicationExit;
             add(*frame, QueuedSystem{SystemEvent{type, {}}});
-        } else if (kind == "text") {
-            // Everything after the one separator that follows "text", blanks included.
+        } else if (kind == "text" || kind == "compose") {
+            // Everything after the one separator that follows the word, blanks included.
             if (!rest.empty()) rest.remove_prefix(1);
-            add(*frame, QueuedText{std::string(rest)});
+            std::string typed = unescape(rest);
+            if (kind == "text") {
+                add(*frame, QueuedText{std::move(typed)});
+            } else {
+                const std::size_t caret = text::charCount(typed);
+                add(*frame, QueuedText{std::move(typed), TextInputKind::Compose, caret});
+            }
+        } else if (kind == "delete" || kind == "return") {
+            if (!atEnd(rest)) return fail(lineNo, "unexpected text after '" + std::string(kind) + "'");
+            const std::string name = kind == "delete" ? "back" : "return";
+            const std::string physical = kind == "delete" ? "backspace" : "return";
+            add(*frame, QueuedKey{KeyEvent{name, KeyPhase::Down, physical}});
+            add(*frame + 1, QueuedKey{KeyEvent{name, KeyPhase::Up, physical}});
         } else if (kind.empty()) {
             return fail(lineNo, "an event is missing after the frame number");
         } else {
             return fail(lineNo, "unknown event '" + std::string(kind) +
-                                    "' (tap, touch, key, suspend, resume, text or exit)");
+                                    "' (tap, touch, key, suspend, resume, text, compose, delete, return or exit)");
         }
     }
     std::stable_sort(script.m_events.begin(), script.m_events.end(),

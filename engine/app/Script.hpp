@@ -7,12 +7,19 @@
 //                                      (volumeUp and volumeDown work the same way)
 //   FRAME suspend                      the application-suspend event
 //   FRAME resume                       the application-resume event
-//   FRAME text UTF8...                 typed text: everything after "text " up to the line end
+//   FRAME text UTF8...                 typed text: everything after "text " up to the line end,
+//                                      where "\n" stands for a line break (a paste) and "\\"
+//                                      for a backslash
+//   FRAME compose UTF8...              the input method's composition in progress, the caret at
+//                                      its end (same escapes; nothing after "compose" ends it)
+//   FRAME delete                       the Backspace key (down, up on FRAME + 1): it deletes in a
+//                                      focused text field and is the back key elsewhere
+//   FRAME return                       the Return key (down, up on FRAME + 1)
 //   FRAME exit                         the application-exit event (the run ends after FRAME)
 //
 // X and Y are content coordinates (decimal numbers). '#' starts a comment: a line whose first
 // non-blank character is '#' is ignored, and so is everything from a '#' that starts a word after
-// an event ("10 tap 5 5  # press"), except in a text event, whose text runs to the line end.
+// an event ("10 tap 5 5  # press"), except in a text or compose event, whose text runs to the line end.
 // Blank lines are ignored; a line may end in "\r\n"; a UTF-8 byte-order mark at the start of the
 // file is skipped. FRAME runs from 1 to the largest 64-bit number less one. Any other line is an
 // error that names its line number; a file that is a directory or cannot be read is an error too. Events of one frame are posted in file order (the second half of a tap or key

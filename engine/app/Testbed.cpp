@@ -1,5 +1,7 @@
 #include "engine/app/Testbed.hpp"
 
+#include "engine/app/WidgetScenarios.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -388,6 +390,7 @@ void registerEngineScenarios() {
     registerSceneScenario("text", buildText, "Japanese text in both font names: one line, several lines, wrapped");
     registerSceneScenario("images", buildImages,
                           "placeholders of pictures without files: sized, rotated, mirrored and sheet frames");
+    registerWidgetScenarios();
 }
 
 }  // namespace engine::app

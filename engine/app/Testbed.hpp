@@ -14,6 +14,8 @@
 //             several lines split by "\n", and a paragraph wrapped to a width;
 //   "images"  placeholders of pictures that have no files, in labelled rows: sized (natural and
 //             given sizes), rotated, mirrored, and frames of a sprite sheet.
+// and the native UI's and widgets' scenarios ("text-field", "scroll-view", "switch", "web-popup";
+// WidgetScenarios.hpp).
 // Each of them is a scene named "Testbed.<name>" on the runtime's SceneManager.
 //
 // Registration is for start-up: register before run() (or from setup code that runs before the

@@ -5,4 +5,5 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Script.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Run.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Testbed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WidgetScenarios.cpp
 )

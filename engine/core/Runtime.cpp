@@ -1,10 +1,13 @@
 #include "engine/core/Runtime.hpp"
 
+#include <sys/utsname.h>
+
 #include <algorithm>
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Assert.hpp"
+#include "engine/native/Keyboard.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/services/Services.hpp"
 
@@ -33,6 +36,12 @@ const char* platformName(Platform p) {
     return "android";
 }
 
+std::string machineModelName() {
+    utsname u{};
+    if (::uname(&u) != 0 || u.machine[0] == '\0') return "unknown";
+    return u.machine;
+}
+
 std::optional<Platform> parsePlatform(std::string_view name) {
     if (name == "android") return Platform::Android;
     if (name == "ios") return Platform::IOS;
@@ -50,6 +59,7 @@ Runtime::Runtime(RuntimeConfig config)
       m_tweens(m_frameClock, m_display),
       m_frames(m_serial),
       m_events(m_serial),
+      m_keyboard(std::make_unique<native::Keyboard>(m_events)),
       m_input(m_display),
       m_scenes(m_display),
       m_pollers(m_serial) {
@@ -156,7 +166,8 @@ void Runtime::dispatchQueued() {
                         m_events.dispatchSystem(e.event);
                     }
                 } else if constexpr (std::is_same_v<T, QueuedText>) {
-                    m_events.dispatchText(e.text);
+                    m_keyboard->onText(e);
+                    if (e.kind == TextInputKind::Commit) m_events.dispatchText(e.text);
                 } else if constexpr (std::is_same_v<T, QueuedRuntime>) {
                     m_events.dispatchRuntime(e.event);
                 }

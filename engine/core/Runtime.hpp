@@ -46,6 +46,7 @@ namespace engine {
 namespace physics { class Physics; }
 namespace audio { class Audio; }
 namespace services { class Services; }
+namespace native { class Keyboard; }
 
 // The platform the game believes it runs on.
 enum class Platform { Android, IOS, Simulator };
@@ -63,9 +64,16 @@ struct Screen {
     double actualContentWidth = 640, actualContentHeight = 1136;
 };
 
+// The machine's hardware name as uname() reports it ("x86_64"; on a phone the model identifier,
+// such as "iPhone10,3"); "unknown" when uname fails.
+[[nodiscard]] std::string machineModelName();
+
 struct RuntimeConfig {
     int fps = 60;
     Platform platform = Platform::Android;
+    // The device model the platform reports (the splash picture and the support mail read it);
+    // --device-model sets it, the default is the machine's own (machineModelName()).
+    std::string deviceModel = machineModelName();
     bool headless = true;
     Screen screen;
     std::filesystem::path documentsDir;  // per-user data directory
@@ -86,7 +94,14 @@ struct RuntimeConfig {
 struct QueuedTouch { TouchPhase phase; double x, y; int id; };
 struct QueuedKey { KeyEvent event; };
 struct QueuedSystem { SystemEvent event; };
-struct QueuedText { std::string text; };
+// Text for the focused text field (engine/native/Keyboard.hpp): committed text, or the input
+// method's composition in progress with its caret (in characters; empty text ends it).
+enum class TextInputKind { Commit, Compose };
+struct QueuedText {
+    std::string text;
+    TextInputKind kind = TextInputKind::Commit;
+    std::size_t caret = 0;
+};
 struct QueuedRuntime { RuntimeEvent event; };
 using QueuedEvent = std::variant<QueuedTouch, QueuedKey, QueuedSystem, QueuedText, QueuedRuntime>;
 
@@ -126,6 +141,7 @@ public:
     [[nodiscard]] const Screen& screen() const { return m_config.screen; }
     [[nodiscard]] int fps() const { return m_config.fps; }
     [[nodiscard]] Platform platform() const { return m_config.platform; }
+    [[nodiscard]] const std::string& deviceModel() const { return m_config.deviceModel; }
     [[nodiscard]] bool headless() const { return m_config.headless; }
     [[nodiscard]] const std::filesystem::path& documentsDir() const { return m_config.documentsDir; }
     [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_config.resourceDir; }
@@ -148,6 +164,9 @@ public:
     audio::Audio& audio();
     // The HTTP client, made on first use with config().http.
     net::HttpClient& http();
+    // The keyboard focus: which text field receives typed text, deletion and Return. Its key
+    // listener is the first one, so a focused field sees those keys before the back handlers.
+    native::Keyboard& keyboard() { return *m_keyboard; }
 
     // Service pollers: functions run once per frame in the service-poll phase (after the HTTP
     // client's poll), in registration order. The platform stand-ins use them to answer on a
@@ -194,6 +213,7 @@ private:
     Tweens m_tweens;
     FrameListeners m_frames;
     EventHub m_events;
+    std::unique_ptr<native::Keyboard> m_keyboard;  // after m_events: it listens there
     Input m_input;
     SceneManager m_scenes;
     std::unique_ptr<physics::Physics> m_physics;

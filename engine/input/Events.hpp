@@ -24,6 +24,9 @@ enum class KeyPhase { Down, Up };
 struct KeyEvent {
     std::string keyName;  // "back", "volumeUp", "volumeDown", or the SDL key name in lower case
     KeyPhase phase = KeyPhase::Down;
+    // The desktop key behind it, when that matters to a focused text field: "backspace" (which
+    // deletes there and is the back key elsewhere), "escape", "return"; empty otherwise.
+    std::string physicalKey;
 };
 
 enum class SystemEventType { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };

@@ -84,6 +84,9 @@ struct Response {
     TransportError error = TransportError::None;
     int status = 0;
     std::string body;
+    // A 3xx answer's Location, made absolute against the request's address (empty otherwise).
+    // The client never follows it; a caller that wants to asks its own rules first.
+    std::string redirectUrl;
 };
 
 enum class DownloadPhase { Began, Progress, Ended };

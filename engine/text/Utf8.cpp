@@ -29,4 +29,14 @@ std::vector<std::size_t> charStarts(std::string_view s) {
     return out;
 }
 
+std::string_view cutToBytes(std::string_view s, std::size_t maxBytes) {
+    if (s.size() <= maxBytes) return s;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < s.size(); i += charLength(s, i)) {
+        if (i + charLength(s, i) > maxBytes) break;
+        end = i + charLength(s, i);
+    }
+    return s.substr(0, end);
+}
+
 }  // namespace engine::text

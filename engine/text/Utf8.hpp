@@ -26,4 +26,9 @@ namespace engine::text {
 // Byte offset of every character start, in order (empty for the empty text).
 [[nodiscard]] std::vector<std::size_t> charStarts(std::string_view s);
 
+// The longest beginning of `s` made of whole characters that is at most `maxBytes` bytes long
+// (a name limit counted in UTF-8 bytes: "あいう" cut to 7 bytes is "あい"). The text itself when
+// it fits.
+[[nodiscard]] std::string_view cutToBytes(std::string_view s, std::size_t maxBytes);
+
 }  // namespace engine::text

@@ -41,6 +41,9 @@ std::string contentTypeFor(const std::string& path) {
     if (path.ends_with(".xml")) return "application/xml";
     if (path.ends_with(".zip")) return "application/zip";
     if (path.ends_with(".json")) return "application/json";
+    if (path.ends_with(".html")) return "text/html; charset=utf-8";
+    if (path.ends_with(".png")) return "image/png";
+    if (path.ends_with(".css")) return "text/css";
     return "application/octet-stream";
 }
 
@@ -51,6 +54,9 @@ std::optional<std::string> bodyFor(const Settings& s, const httplib::Request& re
         if (auto f = fileBelow(*s.root, req.path)) return f;
     }
     if (req.path == "/updateNewData.xml") return defaultDocument();
+    if (req.path == "/web/3rd_info.html") return noticePage();
+    if (req.path == "/web/3rd_info_more.html") return noticeMorePage();
+    if (req.path == "/web/notice_logo.png") return noticeLogo();
     if (req.path == "/content.zip" || req.path == "/content_nolength.zip" || req.path == "/content_drop.zip")
         return defaultArchive();
     if (req.path == "/item/backup" || req.path == "/item/restore") {
@@ -88,6 +94,15 @@ void answer(const Settings& s, const httplib::Request& req, httplib::Response& r
         req.get_header_value("Authorization") != s.authorization) {
         res.status = 401;
         res.set_content(R"({"result":"ERROR"})", "application/json");
+        return;
+    }
+    // The notice page's redirects: one to a foreign host, one back below /web/.
+    if (req.path == "/web/redirect_foreign") {
+        res.set_redirect("https://www.example.org/moved.html");
+        return;
+    }
+    if (req.path == "/web/redirect_internal") {
+        res.set_redirect("/web/3rd_info_more.html");
         return;
     }
     std::string type;

@@ -8,6 +8,11 @@
 //   /content_nolength.zip     the same bytes sent chunked (no Content-Length)
 //   /content_drop.zip         the same Content-Length, but the connection drops half way
 //   /item/backup, /item/restore   the backup endpoint: JSON answers (POST)
+//   /web/3rd_info.html        the notice page (Content.hpp): a picture and internal, foreign,
+//                             redirect, close, file: and javascript: links
+//   /web/3rd_info_more.html   the internal link's page; /web/notice_logo.png the picture
+//   /web/redirect_foreign     302 to https://www.example.org/moved.html
+//   /web/redirect_internal    302 to /web/3rd_info_more.html
 // A file below --root overrides the built-in answer of its path (read at each request), and a
 // rule changes how a path answers: ok, 404, 500, hang (accepts, never answers), slow (the body
 // in small pieces, slowly), nolength, drop.

@@ -79,6 +79,7 @@ struct Transfer {
 
     // Facts stored by the callbacks and at the end.
     std::string received;
+    std::string redirect;  // where a 3xx answer points (absolute), as curl resolved it
     long long bytes = 0;
     long long estimated = 0;
     int status = 0;
@@ -296,6 +297,10 @@ private:
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
             t.status = static_cast<int>(status);
             t.headerDone = true;
+            char* location = nullptr;  // not followed (CURLOPT_FOLLOWLOCATION stays off), only told
+            if (status >= 300 && status < 400 && curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location) == CURLE_OK &&
+                location)
+                t.redirect = location;
         }
         curl_multi_remove_handle(m_multi, t.easy);
         curl_easy_cleanup(t.easy);
@@ -378,7 +383,10 @@ private:
             r.isError = t.error != TransportError::None;
             r.error = t.error;
             r.status = r.isError ? 0 : t.status;
-            if (!r.isError) r.body = std::move(t.received);
+            if (!r.isError) {
+                r.body = std::move(t.received);
+                r.redirectUrl = std::move(t.redirect);
+            }
             logEnd(t);
             HttpClient::ResponseListener listener = std::move(t.onResponse);
             m_transfers.erase(id);  // the end is delivered once, even when the listener starts more

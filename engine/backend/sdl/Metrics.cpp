@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/ImageGuard.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::backend {
@@ -62,6 +63,11 @@ struct MetricsState {
         const auto path = resolveImagePath(resourceDir, documentsDir, name, dir);
         if (!path) {
             logOnce(name, "image name \"" + name + "\" is not a relative path inside its directory; not loaded");
+        } else if (dir == display::BaseDir::Documents) {
+            if (auto size = checkDocumentImage(*path)) return *size;
+            std::error_code ec;
+            if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
+                logOnce(name, "image " + path->string() + " failed the pre-decoding check; a placeholder is drawn");
         } else if (auto size = fileSize(*path)) {
             return *size;
         } else {
@@ -106,10 +112,9 @@ using backend::SizeTable;
 
 bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) {
     std::error_code ec;
-    if (auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
-        path && std::filesystem::is_regular_file(*path, ec))
-        return true;
-    if (dir != display::BaseDir::Resource) return false;
+    const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
+    if (dir == display::BaseDir::Documents) return path && backend::checkDocumentImage(*path).has_value();
+    if (path && std::filesystem::is_regular_file(*path, ec)) return true;
     // The table is read once per resource directory.
     static std::map<std::filesystem::path, SizeTable> tables;
     auto it = tables.find(rt.resourceDir());

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/Geometry.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/ImageGuard.hpp"
 #include "engine/backend/sdl/PlaceholderStyles.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
@@ -192,7 +193,9 @@ struct Renderer::Impl {
         if (path) {
             std::error_code ec;
             const std::filesystem::directory_entry entry(*path, ec);
-            fresh.exists = !ec && entry.is_regular_file(ec);
+            // A documents picture that fails the guard counts as missing: no decoder sees it.
+            fresh.exists = !ec && entry.is_regular_file(ec) &&
+                           (dir != BaseDir::Documents || checkDocumentImage(*path).has_value());
             if (fresh.exists) {
                 fresh.writeTime = entry.last_write_time(ec);
                 fresh.bytes = entry.file_size(ec);

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/Window.hpp"
 
+#include "engine/native/Keyboard.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@ std::string lowerKeyName(SDL_Keycode key) {
 std::unique_ptr<Window> Window::open(Runtime& rt, const std::string& title, int width, int height,
                                      std::string& error) {
     auto w = std::unique_ptr<Window>(new Window(rt));
+    // Long compositions of an input method arrive whole (SDL_TEXTEDITING_EXT), not cut at 32 bytes.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video subsystem: ") + SDL_GetError();
         return nullptr;
@@ -33,6 +37,7 @@ std::unique_ptr<Window> Window::open(Runtime& rt, const std::string& title, int 
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_StopTextInput();  // SDL starts it with the video subsystem; a focused field turns it on
     w->m_renderer = Renderer::createForWindow(rt, w->m_window);
     if (!w->m_renderer) {
         error = "cannot make a renderer for the window";
@@ -56,7 +61,31 @@ display::Vec2 Window::toContent(int wx, int wy) const {
     return {(wx - box.offsetX) / box.scale, (wy - box.offsetY) / box.scale};
 }
 
+void Window::syncTextInput() {
+    // SDL's text input (and with it the input method) is on only while a text field has focus.
+    const auto rect = m_rt.keyboard().inputRect();
+    if (rect.has_value() != m_textInput) {
+        m_textInput = rect.has_value();
+        if (m_textInput) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    if (rect) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window, &w, &h);
+        const Screen& s = m_rt.screen();
+        const Letterbox box = letterboxFor(w, h, s.contentWidth, s.contentHeight);
+        SDL_Rect r{static_cast<int>(rect->xMin * box.scale) + box.offsetX,
+                   static_cast<int>(rect->yMin * box.scale) + box.offsetY,
+                   static_cast<int>(rect->width() * box.scale), static_cast<int>(rect->height() * box.scale)};
+        SDL_SetTextInputRect(&r);
+    }
+}
+
 void Window::pollEvents(const Post& post) {
+    syncTextInput();
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, post);
 }
@@ -95,13 +124,31 @@ void Window::handle(const SDL_Event& e, const Post& post) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.repeat) break;
             const SDL_Keycode key = e.key.keysym.sym;
+            // A held Backspace repeats only while it deletes in a text field.
+            if (e.key.repeat && !(key == SDLK_BACKSPACE && m_rt.keyboard().hasFocus())) break;
             const bool back = key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
             const KeyPhase phase = e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up;
-            post(QueuedKey{KeyEvent{back ? std::string("back") : lowerKeyName(key), phase}});
+            KeyEvent ev{back ? std::string("back") : lowerKeyName(key), phase};
+            // The keyboard focus (engine/native/Keyboard.hpp) tells these apart when a field has it.
+            if (key == SDLK_BACKSPACE) ev.physicalKey = "backspace";
+            if (key == SDLK_ESCAPE) ev.physicalKey = "escape";
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) ev.physicalKey = "return";
+            post(QueuedKey{std::move(ev)});
             break;
         }
+        case SDL_TEXTINPUT:
+            post(QueuedText{std::string(e.text.text)});
+            break;
+        case SDL_TEXTEDITING:
+            post(QueuedText{std::string(e.edit.text), TextInputKind::Compose,
+                            static_cast<std::size_t>(std::max(0, static_cast<int>(e.edit.start)))});
+            break;
+        case SDL_TEXTEDITING_EXT:
+            post(QueuedText{std::string(e.editExt.text ? e.editExt.text : ""), TextInputKind::Compose,
+                            static_cast<std::size_t>(std::max(0, static_cast<int>(e.editExt.start)))});
+            SDL_free(e.editExt.text);
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

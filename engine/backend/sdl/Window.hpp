@@ -4,7 +4,12 @@
 //   - the mouse is one finger, touch id 1: left button down = began, motion while down = moved,
 //     left button up = ended (no touch is ever cancelled by the window);
 //   - Escape and Backspace are the key "back" (down and up; key repeats are dropped); other keys
-//     pass with their SDL key name in lower case;
+//     pass with their SDL key name in lower case. Backspace, Escape and Return also carry their
+//     physical key, so that a focused text field (engine/native/Keyboard.hpp) takes Backspace as
+//     deletion and Return as submission; a held Backspace repeats while a field has focus;
+//   - SDL text input, with the input method's composition (SDL_TEXTEDITING), is on only while a
+//     text field has the keyboard focus; typed text and compositions become QueuedText events and
+//     the input method's candidate window opens beside the field;
 //   - minimising or losing focus is the application-suspend event, restoring or gaining focus
 //     after a suspend is the application-resume event (each once per change);
 //   - closing the window (or SDL's quit request) is the application-exit event, once.
@@ -56,6 +61,7 @@ public:
 private:
     explicit Window(Runtime& rt) : m_rt(rt) {}
     void handle(const SDL_Event& e, const Post& post);
+    void syncTextInput();
 
     Runtime& m_rt;
     SDL_Window* m_window = nullptr;
@@ -65,6 +71,7 @@ private:
     bool m_suspended = false;
     bool m_suspendUndelivered = false;
     bool m_exitPosted = false;
+    bool m_textInput = false;
 };
 
 // Ends SDL as a whole (its helper services, D-Bus and the like, included). Call once at the end

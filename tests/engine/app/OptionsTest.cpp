@@ -41,6 +41,8 @@ TEST(AppOptions, DefaultsInAWindow) {
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.frames);
     EXPECT_EQ(o.platform, Platform::Android);
+    EXPECT_EQ(o.deviceModel, machineModelName());
+    EXPECT_FALSE(o.deviceModel.empty());
     EXPECT_EQ(o.pixelWidth, 750);
     EXPECT_EQ(o.fps, 60);
     EXPECT_EQ(o.windowWidth, 405);
@@ -92,7 +94,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     TempDir dir;
     const auto r = parseOptions(
         {"--headless", "--frames", "90", "--seed", "18446744073709551615", "--clock", "2026-12-26T12:30:00+09:00",
-         "--data-dir", dir.path().string(), "--platform", "ios", "--pixel-width", "1536", "--script", "in.txt",
+         "--data-dir", dir.path().string(), "--platform", "ios", "--device-model", "iPhone4,1", "--pixel-width", "1536", "--script", "in.txt",
          "--screenshot", "5:a.png", "--screenshot", "90:b.png", "--dump", "7:c.json", "--testbed", "touch",
          "--window", "300x500", "--log-events"},
         {});
@@ -104,6 +106,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.wallClock.utcOffsetSeconds(), JST);
     EXPECT_EQ(o.documentsDir, dir.path());
     EXPECT_EQ(o.platform, Platform::IOS);
+    EXPECT_EQ(o.deviceModel, "iPhone4,1");
     EXPECT_EQ(o.pixelWidth, 1536);
     EXPECT_EQ(o.script, std::filesystem::path("in.txt"));
     EXPECT_EQ(o.screenshots, (std::vector<FrameFile>{{5, "a.png"}, {90, "b.png"}}));
@@ -119,6 +122,7 @@ TEST(AppOptions, EveryOptionIsRead) {
     const RuntimeConfig c = withHeight.runtimeConfig();
     EXPECT_TRUE(c.headless);
     EXPECT_EQ(c.platform, Platform::IOS);
+    EXPECT_EQ(c.deviceModel, "iPhone4,1");
     EXPECT_EQ(c.seed, o.seed);
     EXPECT_EQ(c.screen.contentHeight, 960);
     EXPECT_EQ(c.screen.pixelWidth, 1536);
@@ -154,6 +158,8 @@ TEST(AppOptions, BadCommandLinesAreRefusedWithTheReason) {
         {{"--frames=abc"}, "--frames: bad number 'abc'"},
         {{"--bogus=1"}, "unknown option '--bogus'"},
         {{"--platform", "windows"}, "--platform: unknown platform 'windows'"},
+        {{"--device-model", ""}, "--device-model: the name is empty"},
+        {{"--device-model", "a\nb"}, "--device-model: the name is empty or holds control characters"},
         {{"--screenshot", "a.png"}, "--screenshot: bad value 'a.png'"},
         {{"--screenshot", "0:a.png"}, "--screenshot: bad value '0:a.png'"},
         {{"--screenshot", "x:a.png"}, "--screenshot: bad value 'x:a.png'"},
@@ -224,7 +230,7 @@ TEST(AppOptions, HelpDescribesEveryOptionTheScenariosAndTheExitCodes) {
     registerScenario("help-test-scenario", [](Runtime&) {}, "a scenario only the help test knows");
     const std::string help = helpText("someprogram");
     for (const char* option : {"--headless", "--frames N", "--seed", "--clock", "--data-dir", "--platform",
-                               "--pixel-width", "--script", "--screenshot FRAME:FILE.png", "--dump FRAME:FILE.json",
+                               "--device-model NAME", "--pixel-width", "--script", "--screenshot FRAME:FILE.png", "--dump FRAME:FILE.json",
                                "--testbed", "--window WxH", "--log-events", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
     EXPECT_NE(help.find("help-test-scenario"), std::string::npos) << help;

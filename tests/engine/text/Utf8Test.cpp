@@ -32,5 +32,27 @@ TEST(Utf8, CountsCutsAndWalksCharacters) {
     EXPECT_EQ(charLength("あ", 0), 3u);
 }
 
+TEST(Utf8, CutsToAByteLimitOnWholeCharacters) {
+    struct Case {
+        std::string_view text;
+        std::size_t limit;
+        std::string_view cut;
+    };
+    const Case cases[] = {
+        {"", 24, ""},
+        {"abc", 3, "abc"},                                   // exactly at the limit
+        {"abcd", 3, "abc"},
+        {"あいう", 9, "あいう"},
+        {"あいう", 8, "あい"},                               // never half of "う"
+        {"あいう", 7, "あい"},
+        {"あいう", 2, ""},                                   // not even one character fits
+        {"aあbい", 5, "aあb"},                              // mixed widths
+        {"ＡＢＣＤＥＦＧＨＩ", 24, "ＡＢＣＤＥＦＧＨ"},      // 9 full-width letters are 27 bytes
+        {"\xF0\x9F\x9A\xB2\xF0\x9F\x9A\xB2", 7, "\xF0\x9F\x9A\xB2"},  // a 4-byte character
+        {"ab\xE3\x81", 3, "ab\xE3"},                       // a broken sequence counts byte by byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(cutToBytes(c.text, c.limit), c.cut) << c.text << " / " << c.limit;
+}
+
 }  // namespace
 }  // namespace engine::text
