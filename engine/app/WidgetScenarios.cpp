@@ -113,6 +113,7 @@ class ScrollViewScene : public Scene {
 public:
     void create(const nlohmann::json&) override {
         Runtime& rt = Runtime::active();
+        m_rt = rt.serial();
         DisplayObject v(view());
         backdrop(v, rt, "scroll view");
         m_status = display::newText(v, "", 320, rt.screen().contentHeight - 60, FONT, 22);
@@ -144,7 +145,7 @@ public:
         m_poll = rt.frames().add([this](const FrameEvent&) { report(); });
     }
     void destroy() override {
-        if (Runtime* rt = Runtime::activeOrNull()) rt->frames().remove(m_poll);
+        if (Runtime* rt = Runtime::find(m_rt)) rt->frames().remove(m_poll);
         m_list.reset();
         m_strip.reset();
     }
@@ -161,9 +162,10 @@ private:
     void handOver(DisplayObject item, widget::ScrollView* sv, bool horizontal, std::string name, display::Color lit,
                   display::Color off) {
         item.setTouchHandler([this, item, sv, horizontal, name, lit, off](const TouchEvent& e) {
-            Runtime& rt = Runtime::active();
+            Runtime* rt = Runtime::find(m_rt);
+            if (!rt) return true;
             if (e.phase == TouchPhase::Began) {
-                rt.input().setFocus(item.id(), e.id);
+                rt->input().setFocus(item.id(), e.id);
                 item.setFillColor(lit.r, lit.g, lit.b);
             } else if (e.phase == TouchPhase::Moved) {
                 if (widget::ScrollView::movedPastHandover(e, horizontal, !horizontal)) {
@@ -200,6 +202,7 @@ private:
         handOver(box, m_strip.get(), true, "button " + std::to_string(k), lit, off);
     }
 
+    RuntimeSerial m_rt = 0;
     DisplayObject m_status;
     std::string m_selected = "tap to select";
     std::unique_ptr<widget::ScrollView> m_list, m_strip;

@@ -63,13 +63,14 @@ h1 { font-size: 22px; color: #c0392b; border-bottom: 2px solid #c0392b; }
 .box { background-color: #fff4d6; border: 1px solid #e0b050; padding: 6px; margin: 8px 0; }
 li { margin: 4px 0; }
 </style>
+<link rel="stylesheet" href="/web/notice.css">
 <script>document.write("スクリプトが動きました");</script>
 </head>
 <body>
 <h1>ゲームからのお知らせ</h1>
 <p><img src="/web/notice_logo.png" width="120" height="40" alt="logo"></p>
 <div class="box">いつも遊んでいただき、ありがとうございます。メンテナンスのお知らせです。</div>
-<p>くわしくは下のリンクをご覧ください。</p>
+<p class="note">くわしくは下のリンクをご覧ください。</p>
 <ul>
 <li><a id="internal" href="/web/3rd_info_more.html">くわしいお知らせ</a></li>
 <li><a id="foreign" href="https://www.example.org/news.html">外部のサイト</a></li>
@@ -82,6 +83,9 @@ li { margin: 4px 0; }
 </html>
 )HTML";
 }
+
+// /web/notice.css: the notice page's own stylesheet (the note in green).
+inline std::string noticeStylesheet() { return ".note { color: #1e8c3a; }\n"; }
 
 // /web/3rd_info_more.html: the internal link's page, with a link back.
 inline std::string noticeMorePage() {

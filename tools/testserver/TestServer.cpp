@@ -57,6 +57,7 @@ std::optional<std::string> bodyFor(const Settings& s, const httplib::Request& re
     if (req.path == "/web/3rd_info.html") return noticePage();
     if (req.path == "/web/3rd_info_more.html") return noticeMorePage();
     if (req.path == "/web/notice_logo.png") return noticeLogo();
+    if (req.path == "/web/notice.css") return noticeStylesheet();
     if (req.path == "/content.zip" || req.path == "/content_nolength.zip" || req.path == "/content_drop.zip")
         return defaultArchive();
     if (req.path == "/item/backup" || req.path == "/item/restore") {

@@ -10,7 +10,8 @@
 //   /item/backup, /item/restore   the backup endpoint: JSON answers (POST)
 //   /web/3rd_info.html        the notice page (Content.hpp): a picture and internal, foreign,
 //                             redirect, close, file: and javascript: links
-//   /web/3rd_info_more.html   the internal link's page; /web/notice_logo.png the picture
+//   /web/3rd_info_more.html   the internal link's page; /web/notice_logo.png the picture;
+//                             /web/notice.css its stylesheet
 //   /web/redirect_foreign     302 to https://www.example.org/moved.html
 //   /web/redirect_internal    302 to /web/3rd_info_more.html
 // A file below --root overrides the built-in answer of its path (read at each request), and a

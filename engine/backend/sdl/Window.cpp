@@ -80,7 +80,13 @@ void Window::syncTextInput() {
         SDL_Rect r{static_cast<int>(rect->xMin * box.scale) + box.offsetX,
                    static_cast<int>(rect->yMin * box.scale) + box.offsetY,
                    static_cast<int>(rect->width() * box.scale), static_cast<int>(rect->height() * box.scale)};
-        SDL_SetTextInputRect(&r);
+        // Told to the input method only when it moves (each call is a message to it).
+        if (r.x != m_inputRect[0] || r.y != m_inputRect[1] || r.w != m_inputRect[2] || r.h != m_inputRect[3]) {
+            m_inputRect = {r.x, r.y, r.w, r.h};
+            SDL_SetTextInputRect(&r);
+        }
+    } else {
+        m_inputRect = {-1, -1, -1, -1};
     }
 }
 

@@ -16,6 +16,7 @@
 // While suspended, an exposed window is redrawn from the last tree.
 //
 // Lifetimes: the runtime must outlive the window. Single-threaded.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ private:
     bool m_suspendUndelivered = false;
     bool m_exitPosted = false;
     bool m_textInput = false;
+    std::array<int, 4> m_inputRect{-1, -1, -1, -1};  // the last rectangle told to the input method
 };
 
 // Ends SDL as a whole (its helper services, D-Bus and the like, included). Call once at the end

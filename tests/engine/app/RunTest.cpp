@@ -511,4 +511,52 @@ TEST(AppRunWindow, AClickFromOutsideArrivesAsATouch) {
     EXPECT_TRUE(hasText(readAll(dir / "D.json"), "A 1")) << out;
 }
 
+TEST(AppRunWindow, TypedKeysReachTheFocusedTextFieldAndBackspaceDeletesThere) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not on PATH: the window test needs an X server";
+    if (!onPath("xdotool")) GTEST_SKIP() << "xdotool is not installed: no outside keys can be sent";
+    TempDir dir;
+    Xvfb x(dir);
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not report a display: " << readAll(dir / "xvfb.err");
+    auto changes = windowEnv(x.display());
+    changes.push_back({"SDL_IM_MODULE", ""});  // the plain X keyboard, whatever the machine's input method
+    changes.push_back({"XMODIFIERS", ""});
+    const auto env = environmentWith(changes);
+    // The text-field scenario focuses its first field at the start.
+    // The dump of frame 30 says the scene is up and its field focused, so SDL's text input is on
+    // before the first key arrives.
+    Child program({ZANDORU_BINARY, "--frames", "900", "--testbed", "text-field", "--log-events", "--data-dir",
+                   (dir / "docs").string(), "--dump", "30:" + (dir / "ready.json").string(), "--dump",
+                   "900:" + (dir / "D.json").string()},
+                  env, dir / "stdout.txt", dir / "stderr.txt");
+    Child search({which("xdotool").string(), "search", "--sync", "--name", "zandoru3rd"}, env, dir / "search.txt",
+                 dir / "search.err");
+    ASSERT_EQ(search.wait(std::chrono::seconds(5)), 0) << readAll(dir / "search.err");
+    std::string windowId = readAll(dir / "search.txt");
+    windowId = windowId.substr(0, windowId.find('\n'));
+    ASSERT_FALSE(windowId.empty());
+    Child focus({which("xdotool").string(), "windowfocus", "--sync", windowId}, env, dir / "focus.txt",
+                dir / "focus.err");
+    ASSERT_EQ(focus.wait(std::chrono::seconds(5)), 0) << readAll(dir / "focus.err");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(dir / "ready.json") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(dir / "ready.json")) << readAll(dir / "stderr.txt");
+    // "abc", then Backspace (deletes "c"), Escape (leaves the field), Backspace (the back key now).
+    Child keys({which("xdotool").string(), "type", "--delay", "80", "abc"}, env, dir / "keys.txt", dir / "keys.err");
+    ASSERT_EQ(keys.wait(std::chrono::seconds(10)), 0) << readAll(dir / "keys.err");
+    Child more({which("xdotool").string(), "key", "--delay", "120", "BackSpace", "Escape", "BackSpace"}, env,
+               dir / "more.txt", dir / "more.err");
+    ASSERT_EQ(more.wait(std::chrono::seconds(10)), 0) << readAll(dir / "more.err");
+    ASSERT_EQ(program.wait(std::chrono::seconds(30)), 0) << readAll(dir / "stderr.txt");
+
+    const std::string out = readAll(dir / "stdout.txt");
+    for (const char* line : {" text a\n", " text b\n", " text c\n", " key back down (backspace)\n",
+                             " key back down (escape)\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    const std::string dump = readAll(dir / "D.json");
+    EXPECT_TRUE(hasText(dump, "ab")) << out;              // Backspace deleted in the field ...
+    EXPECT_TRUE(hasText(dump, "name: ended")) << out;     // ... Escape left it ...
+    EXPECT_TRUE(hasText(dump, "2 bytes")) << out;         // ... and the last Backspace deleted nothing
+}
+
 }  // namespace

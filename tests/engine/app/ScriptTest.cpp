@@ -21,11 +21,13 @@ std::string show(const ScriptEvent& e) {
                        " #" + std::to_string(v.id);
             } else if constexpr (std::is_same_v<T, QueuedKey>) {
                 out += "key " + v.event.keyName + (v.event.phase == KeyPhase::Down ? " down" : " up");
+                if (!v.event.physicalKey.empty()) out += " (" + v.event.physicalKey + ")";
             } else if constexpr (std::is_same_v<T, QueuedSystem>) {
                 const char* types[] = {"start", "suspend", "resume", "exit"};
                 out += std::string("system ") + types[static_cast<int>(v.event.type)];
             } else if constexpr (std::is_same_v<T, QueuedText>) {
-                out += "text [" + v.text + "]";
+                out += (v.kind == TextInputKind::Compose ? "compose [" : "text [") + v.text + "]";
+                if (v.kind == TextInputKind::Compose) out += " caret " + std::to_string(v.caret);
             } else {
                 out += "runtime";
             }
@@ -38,6 +40,31 @@ std::vector<std::string> showAll(const Script& s) {
     std::vector<std::string> out;
     for (const auto& e : s.events()) out.push_back(show(e));
     return out;
+}
+
+TEST(AppScript, TextFieldEventsComposeDeleteReturnAndEscapes) {
+    const auto r = Script::parse(
+        "1 compose にほん\n"
+        "2 compose\n"                        // ends the composition
+        "3 delete\n"
+        "5 return  # a comment is allowed here\n"
+        "7 text ab\\ncd\n"                  // a pasted line break
+        "8 text a\\\\n # not a comment\n"  // an escaped backslash, then a plain n
+        "9 text c:\\dir\n");                // any other backslash stays
+    ASSERT_TRUE(r.script) << r.error;
+    const std::vector<std::string> expected = {
+        "1 compose [にほん] caret 3",
+        "2 compose [] caret 0",
+        "3 key back down (backspace)",
+        "4 key back up (backspace)",
+        "5 key return down (return)",
+        "6 key return up (return)",
+        "7 text [ab\ncd]",
+        "8 text [a\\n # not a comment]",
+        "9 text [c:\\dir]",
+    };
+    EXPECT_EQ(showAll(*r.script), expected);
+    for (const char* bad : {"1 delete now\n", "1 return 5\n"}) EXPECT_FALSE(Script::parse(bad).script) << bad;
 }
 
 TEST(AppScript, ParsesEveryKindOfLine) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,14 @@ TEST(WebPopup, ShowsTheNoticePageWithItsPictureAndLinksAndRunsNoScript) {
     EXPECT_NE(texts.find("ゲームからのお知らせ"), std::string::npos) << texts;
     EXPECT_NE(texts.find("くわしいお知らせ"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("動きました"), std::string::npos) << texts;
+    // The page's own stylesheet arrived and was applied: the note is green.
+    std::string green;
+    fx.net.rt().display().forEachNode([&](display::Node& n) {
+        if (n.name == "page text" && std::abs(n.fill.r - 0x1e / 255.0) < 0.01 && std::abs(n.fill.g - 0x8c / 255.0) < 0.01)
+            green += n.text;
+    });
+    EXPECT_NE(green.find("ください"), std::string::npos) << green;
+    EXPECT_TRUE(contains(fx.server.requests(), "GET /web/notice.css"));
     // The picture came from the page's own server, passed the check and is drawn.
     EXPECT_EQ(fx.images(), 1);
     EXPECT_TRUE(contains(fx.server.requests(), "GET /web/notice_logo.png"));
@@ -175,9 +184,10 @@ TEST(WebPopup, TheFilterDecidesWhatEachKindOfLinkDoes) {
             EXPECT_FALSE(popup->view().isValid()) << c.link;
         }
         EXPECT_EQ(fx.urls->opened().size(), c.handedToOpener ? 1u : 0u) << c.link;
-        // Nothing but the two pages and the picture was ever asked of the server.
+        // Nothing but the two pages, the picture and the stylesheet was ever asked of the server.
         for (const auto& r : fx.server.requests())
-            EXPECT_TRUE(r.find("/web/3rd_info") != std::string::npos || r.find("/web/notice_logo.png") != std::string::npos)
+            EXPECT_TRUE(r.find("/web/3rd_info") != std::string::npos || r.find("/web/notice_") != std::string::npos ||
+                        r.find("/web/notice.css") != std::string::npos)
                 << c.link << ": " << r;
     }
 }
