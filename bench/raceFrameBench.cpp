@@ -56,23 +56,27 @@ std::filesystem::path scratchDir(const std::string& name) {
     return dir;
 }
 
-engine::RuntimeConfig config(const std::filesystem::path& dir, std::uint64_t seed) {
+// `pictures`: the rendered pictures of the build (else every picture is a placeholder, as it was
+// before the pictures were drawn).
+engine::RuntimeConfig config(const std::filesystem::path& dir, std::uint64_t seed, bool pictures) {
     engine::RuntimeConfig c;
     c.fps = 60;
     c.seed = seed;
     c.headless = true;
     c.documentsDir = dir;
     c.resourceDir = ZANDORU_ASSET_DIR;
+    if (pictures) c.artDir = ZANDORU_ART_DIR;
     c.wallClock = engine::time::WallClock(1'798'257'600, 9 * 3600);  // 2026-12-26 13:00 +09:00
     return c;
 }
 
 // One run of the race scenario for `frames` frames, rendered at 405 × 720 when `render` is set.
-void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, const std::string& dirName) {
+void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, const std::string& dirName,
+              bool pictures = true) {
     const auto dir = scratchDir(dirName);
     {
         engine::backend::MediaLibraries libs;
-        engine::Runtime rt(config(dir, seed));
+        engine::Runtime rt(config(dir, seed, pictures));
         engine::Runtime::Scope scope(rt);
         engine::backend::installMetrics(rt);
         std::unique_ptr<engine::backend::Renderer> renderer;
@@ -166,8 +170,9 @@ static void BM_RenderedRaceFrame(benchmark::State& state) {
     FrameStats stats;
     for (auto _ : state) {
         stats = {};
-        runRaces(20261226, 1800, true, stats, "zd-bench-rendered-");
+        runRaces(20261226, 1800, true, stats, "zd-bench-rendered-", state.range(0) == 1);
     }
     report(state, stats);
 }
-BENCHMARK(BM_RenderedRaceFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Argument 1: with the drawn pictures; 0: every picture a placeholder (the figure before them).
+BENCHMARK(BM_RenderedRaceFrame)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

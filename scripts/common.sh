@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libfontconfig-dev libicu-dev libsndfile1-dev liblitehtml-dev
   fonts-motoya-l-maruberi fonts-ipafont-gothic
+  python3 librsvg2-bin
   xvfb xauth xdotool
 )
 

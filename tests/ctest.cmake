@@ -23,3 +23,7 @@ add_test(NAME Install.MovedPrefixRunsFromAnotherDirectory
           -P ${CMAKE_CURRENT_LIST_DIR}/install/MovedPrefixTest.cmake)
 set_tests_properties(Install.MovedPrefixRunsFromAnotherDirectory PROPERTIES
   LABELS slow TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
+
+# The generated picture sources in assets/ are what the generator in tools/art/ writes today.
+add_test(NAME Art.GeneratedSourcesAreUpToDate
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/art/make_art.py --check --assets ${CMAKE_SOURCE_DIR}/assets)

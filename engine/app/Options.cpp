@@ -241,6 +241,7 @@ RuntimeConfig Options::runtimeConfig() const {
     c.screen = screenForPixelWidth(pixelWidth, contentHeight);
     c.documentsDir = documentsDir;
     c.resourceDir = resourceDir;
+    c.artDir = artDir;
     c.seed = seed;
     c.wallClock = wallClock;
     c.serverUrl = server;

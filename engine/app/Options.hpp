@@ -59,6 +59,7 @@ struct Options {
     time::WallClock wallClock;        // where the wall clock starts
     std::filesystem::path documentsDir;
     std::filesystem::path resourceDir;
+    std::filesystem::path artDir;     // the rendered pictures (ResourceDir.hpp); empty: none
     Platform platform = Platform::Android;
     std::string deviceModel = machineModelName();  // --device-model; default the machine's own
     int pixelWidth = 750;

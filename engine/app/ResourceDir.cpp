@@ -49,4 +49,14 @@ std::optional<std::filesystem::path> findResourceDir(const std::filesystem::path
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> findArtDir(const std::filesystem::path& resourceDir,
+                                                const std::filesystem::path& programDir) {
+    for (const auto& base : {resourceDir, programDir}) {
+        if (base.empty()) continue;
+        std::error_code ec;
+        if (std::filesystem::is_directory(base / "rendered", ec)) return base / "rendered";
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine::app

@@ -32,4 +32,10 @@ namespace engine::app {
 [[nodiscard]] std::optional<std::filesystem::path> findResourceDir(const std::filesystem::path& programDir,
                                                                    const std::string& programName);
 
+// The folder of the pictures rendered from the assets' SVG sources (the build renders them into
+// <build>/rendered, the install puts them into <resource dir>/rendered): the first of
+// <resource dir>/rendered and <program dir>/rendered that is a directory; nothing when neither is.
+[[nodiscard]] std::optional<std::filesystem::path> findArtDir(const std::filesystem::path& resourceDir,
+                                                              const std::filesystem::path& programDir);
+
 }  // namespace engine::app

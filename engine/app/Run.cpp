@@ -237,6 +237,7 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
         printError(backend::missingFontAdvice());
         return EXIT_FAILED;
     }
+    o.artDir = findArtDir(o.resourceDir, programDirectory()).value_or(std::filesystem::path());
     if (settings.frameRate) o.fps = settings.frameRate(o.documentsDir);
     if (settings.contentHeight) o.contentHeight = settings.contentHeight(o.pixelWidth);
 

@@ -78,6 +78,8 @@ struct RuntimeConfig {
     Screen screen;
     std::filesystem::path documentsDir;  // per-user data directory
     std::filesystem::path resourceDir;   // the assets (engine/app/ResourceDir.hpp finds them)
+    // The pictures rendered from the assets' SVG sources, looked at after resourceDir (empty: none).
+    std::filesystem::path artDir;
     std::uint64_t seed = 0;
     time::WallClock wallClock;           // its start; headless it advances with the frames
     // The HTTP client's time limits and caps (tests shorten the time limits).
@@ -145,6 +147,7 @@ public:
     [[nodiscard]] bool headless() const { return m_config.headless; }
     [[nodiscard]] const std::filesystem::path& documentsDir() const { return m_config.documentsDir; }
     [[nodiscard]] const std::filesystem::path& resourceDir() const { return m_config.resourceDir; }
+    [[nodiscard]] const std::filesystem::path& artDir() const { return m_config.artDir; }
     // Audio-session answers (a setting, so tests can say "another app is playing").
     [[nodiscard]] bool audioMixingSupported() const { return m_config.audioMixingSupported; }
     [[nodiscard]] bool otherAudioPlaying() const { return m_config.otherAudioPlaying; }

@@ -82,6 +82,22 @@ std::optional<std::filesystem::path> resolveImagePath(const std::filesystem::pat
     return (dir == display::BaseDir::Documents ? documentsDir : resourceDir) / rel;
 }
 
+std::optional<ImageFile> findImageFile(const std::filesystem::path& resourceDir,
+                                       const std::filesystem::path& artDir,
+                                       const std::filesystem::path& documentsDir, const std::string& name,
+                                       display::BaseDir dir) {
+    auto own = resolveImagePath(resourceDir, documentsDir, name, dir);
+    if (!own) return std::nullopt;
+    std::error_code ec;
+    if (dir == display::BaseDir::Resource && !artDir.empty() && !std::filesystem::is_regular_file(*own, ec)) {
+        for (const int density : {2, 1}) {
+            const auto rendered = artDir / (std::to_string(density) + "x") / std::filesystem::path(name);
+            if (std::filesystem::is_regular_file(rendered, ec)) return ImageFile{rendered, density};
+        }
+    }
+    return ImageFile{*own, 1};
+}
+
 std::optional<std::pair<int, int>> readImageHeaderSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

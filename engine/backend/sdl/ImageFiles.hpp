@@ -21,6 +21,22 @@ namespace engine::backend {
                                                                     const std::string& name,
                                                                     display::BaseDir dir);
 
+// The file a picture is drawn from, and how many of its pixels make one of the picture's own.
+struct ImageFile {
+    std::filesystem::path path;
+    int density = 1;
+};
+
+// Where the file of an image name is: its own file in its directory when that exists (a real
+// picture always wins); for a resource name without one, the picture rendered from its SVG
+// source in `artDir` ("2x/NAME", drawn at density 2, then "1x/NAME"); else the path it would
+// have in its directory (absent: the caller draws a placeholder). Nothing for a refused name
+// (resolveImagePath).
+[[nodiscard]] std::optional<ImageFile> findImageFile(const std::filesystem::path& resourceDir,
+                                                     const std::filesystem::path& artDir,
+                                                     const std::filesystem::path& documentsDir,
+                                                     const std::string& name, display::BaseDir dir);
+
 // The pixel size of a PNG or JPEG file from its header, without decoding it; nullopt when the
 // file is missing, of another format or malformed.
 [[nodiscard]] std::optional<std::pair<int, int>> readImageHeaderSize(const std::filesystem::path& file);

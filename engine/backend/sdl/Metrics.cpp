@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/Metrics.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include <SDL_image.h>
@@ -27,7 +28,7 @@ struct CachedSize {
 struct MetricsState {
     FontCache fonts;
     SizeTable table;
-    std::filesystem::path resourceDir, documentsDir;
+    std::filesystem::path resourceDir, artDir, documentsDir;
     std::unordered_map<std::string, CachedSize> sizes;  // by resolved path
     std::set<std::string> logged;                       // names already reported
 
@@ -60,20 +61,20 @@ struct MetricsState {
     }
 
     std::pair<int, int> imageSize(const std::string& name, display::BaseDir dir) {
-        const auto path = resolveImagePath(resourceDir, documentsDir, name, dir);
-        if (!path) {
+        const auto file = findImageFile(resourceDir, artDir, documentsDir, name, dir);
+        if (!file) {
             logOnce(name, "image name \"" + name + "\" is not a relative path inside its directory; not loaded");
         } else if (dir == display::BaseDir::Documents) {
-            if (auto size = checkDocumentImage(*path)) return *size;
+            if (auto size = checkDocumentImage(file->path)) return *size;
             std::error_code ec;
-            if (std::filesystem::exists(std::filesystem::symlink_status(*path, ec)))
-                logOnce(name, "image " + path->string() + " failed the pre-decoding check; a placeholder is drawn");
-        } else if (auto size = fileSize(*path)) {
-            return *size;
+            if (std::filesystem::exists(std::filesystem::symlink_status(file->path, ec)))
+                logOnce(name, "image " + file->path.string() + " failed the pre-decoding check; a placeholder is drawn");
+        } else if (auto size = fileSize(file->path)) {
+            return {std::max(1, size->first / file->density), std::max(1, size->second / file->density)};
         } else {
             std::error_code ec;
-            if (std::filesystem::exists(*path, ec))
-                logOnce(name, "image " + path->string() + " is unreadable; a placeholder is drawn");
+            if (std::filesystem::exists(file->path, ec))
+                logOnce(name, "image " + file->path.string() + " is unreadable; a placeholder is drawn");
         }
         if (auto declared = table.find(name)) return *declared;
         logOnce(name, "image \"" + name + "\" is missing and has no entry in sizes.json; using 64 x 64");
@@ -86,6 +87,7 @@ struct MetricsState {
 void installMetrics(Runtime& rt) {
     auto state = std::make_shared<MetricsState>();
     state->resourceDir = rt.resourceDir();
+    state->artDir = rt.artDir();
     state->documentsDir = rt.documentsDir();
     state->table = SizeTable::load(rt.resourceDir() / "sizes.json");
 

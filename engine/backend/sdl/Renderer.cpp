@@ -75,8 +75,9 @@ struct Renderer::Impl {
 
     struct ImageEntry {
         SDL_Texture* texture = nullptr;  // null: missing or unreadable (a placeholder is drawn)
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // in the picture's own pixels (a rendered picture may be denser)
         bool exists = false;
+        std::filesystem::path path;
         std::filesystem::file_time_type writeTime{};
         std::uintmax_t bytes = 0;
         long long checkedAt = 0;
@@ -187,7 +188,8 @@ struct Renderer::Impl {
         auto it = images.find(key);
         if (it != images.end() && frame - it->second.checkedAt < REVALIDATE_FRAMES) return &it->second;
 
-        const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
+        const auto file = findImageFile(rt.resourceDir(), rt.artDir(), rt.documentsDir(), name, dir);
+        const auto path = file ? std::optional(file->path) : std::nullopt;
         ImageEntry fresh;
         fresh.checkedAt = path ? frame : LLONG_MAX / 2;  // a refused name is never looked at again
         if (path) {
@@ -197,13 +199,15 @@ struct Renderer::Impl {
             fresh.exists = !ec && entry.is_regular_file(ec) &&
                            (dir != BaseDir::Documents || checkDocumentImage(*path).has_value());
             if (fresh.exists) {
+                fresh.path = *path;
                 fresh.writeTime = entry.last_write_time(ec);
                 fresh.bytes = entry.file_size(ec);
             }
         }
         if (it != images.end()) {
             ImageEntry& old = it->second;
-            if (old.exists == fresh.exists && old.writeTime == fresh.writeTime && old.bytes == fresh.bytes) {
+            if (old.exists == fresh.exists && old.path == fresh.path && old.writeTime == fresh.writeTime &&
+                old.bytes == fresh.bytes) {
                 old.checkedAt = frame;
                 return &old;
             }
@@ -214,8 +218,8 @@ struct Renderer::Impl {
             SDL_Surface* s = IMG_Load(path->c_str());
             if (s) {
                 fresh.texture = SDL_CreateTextureFromSurface(renderer, s);
-                fresh.width = s->w;
-                fresh.height = s->h;
+                fresh.width = std::max(1, s->w / file->density);
+                fresh.height = std::max(1, s->h / file->density);
                 SDL_FreeSurface(s);
             }
             if (fresh.texture) {

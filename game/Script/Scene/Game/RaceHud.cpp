@@ -27,6 +27,11 @@ constexpr double TIP_RISE = 15;
 
 std::string text(const char* key) { return MultiLanguage::get(key).value_or(std::string()); }
 
+DisplayObject textShadow(DisplayObject t) {
+    t.setFillColor(0, 0, 0, 0.55);
+    return t;
+}
+
 }  // namespace
 
 RaceHud::RaceHud(DisplayObject layer, double contentWidth, TimerManager& timers, TransitionManager& transitions)
@@ -34,15 +39,25 @@ RaceHud::RaceHud(DisplayObject layer, double contentWidth, TimerManager& timers,
 
 void RaceHud::createTexts(const std::optional<std::string>& stageItemName) {
     if (stageItemName) DrawUtility::newTextWithShadow(m_layer, *stageItemName, m_width / 2, ITEM_NAME_Y, 26);
+    // The white commentary and score run over the sky: a dark shadow under each keeps them
+    // readable over any background.
+    m_commentaryShadow = textShadow(DrawUtility::newText(m_layer, std::string(), m_width / 2 + 2, COMMENTARY_Y + 2, 26));
     m_commentary = DrawUtility::newText(m_layer, std::string(), m_width / 2, COMMENTARY_Y, 26);
     m_commentary.setName("commentary");
+    m_scoreShadow = textShadow(DrawUtility::newText(m_layer, std::string(), m_width - 117, SCORE_Y + 3, 40, 1));
     m_score = DrawUtility::newText(m_layer, std::string(), m_width - 120, SCORE_Y, 40, 1);
     m_score.setName("score");
 }
 
-void RaceHud::setCommentary(const std::string& line) { m_commentary.setText(line.empty() ? " " : line); }
+void RaceHud::setCommentary(const std::string& line) {
+    m_commentary.setText(line.empty() ? " " : line);
+    m_commentaryShadow.setText(m_commentary.text());
+}
 
-void RaceHud::setScore(long long score) { m_score.setText(SystemUtility::separeteNumberWithComma(score)); }
+void RaceHud::setScore(long long score) {
+    m_score.setText(SystemUtility::separeteNumberWithComma(score));
+    m_scoreShadow.setText(m_score.text());
+}
 
 void RaceHud::createChallengeRow(const std::vector<RowEntry>& entries) {
     const double left = m_width / 2 - 2.5 * ROW_STEP;

@@ -69,8 +69,8 @@ private:
     double m_width;
     TimerManager& m_timers;
     TransitionManager& m_transitions;
-    engine::DisplayObject m_commentary;
-    engine::DisplayObject m_score;
+    engine::DisplayObject m_commentary, m_commentaryShadow;
+    engine::DisplayObject m_score, m_scoreShadow;
     DrawUtility::TextWithShadow m_target;
     engine::DisplayObject m_face;
     std::vector<engine::DisplayObject> m_marks;

@@ -1,0 +1,2 @@
+# Tests of the drawn pictures (their sources and the build's renders).
+target_sources(zandoru3rd_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ArtTest.cpp)
