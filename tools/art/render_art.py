@@ -18,6 +18,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 DENSE = 2                     # pixels per picture pixel
@@ -64,6 +65,27 @@ def render(tool, src, dst):
     return None
 
 
+FONT = "MotoyaLMaru"  # the game's rounded Japanese font (fonts-motoya-l-maruberi)
+
+
+def font_is_found(tool):
+    """True when librsvg draws words in the game's font: a word set in it must differ from the
+    same word set in a family that exists nowhere (which falls back to another font)."""
+    probe = ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><text x="4" y="32" '
+             'font-family="%s" font-size="30">まるあ</text></svg>')
+    renders = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for i, family in enumerate((FONT, "No Such Family Anywhere")):
+            src = os.path.join(tmp, "probe%d.svg" % i)
+            with open(src, "w", encoding="utf-8") as f:
+                f.write(probe % family)
+            r = subprocess.run([tool, "-f", "png", src], capture_output=True)
+            if r.returncode != 0:
+                return False
+            renders.append(r.stdout)
+    return renders[0] != renders[1]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--assets", required=True)
@@ -99,6 +121,10 @@ def main():
             if f.endswith(".png") and path not in wanted:
                 os.remove(path)
                 removed += 1
+    if todo and not font_is_found(tool):
+        print("librsvg does not find the font %s through fontconfig: install fonts-motoya-l-maruberi" % FONT,
+              file=sys.stderr)
+        return 1
     errors = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         for err in pool.map(lambda job: render(tool, *job), todo):
