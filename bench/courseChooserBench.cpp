@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "../tests/game/SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
@@ -49,7 +51,7 @@ public:
             if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 10;
         m_body.setPosition(x, y);
-        GameData::scoreDistance = std::ceil(x / 20);
+        GameData::active().scoreDistance = std::ceil(x / 20);
     }
 
 private:
@@ -84,11 +86,12 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
     config.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);
     engine::Runtime rt(config);
     engine::Runtime::Scope scope(rt);
+    (void)test_support::keepSession(rt);
     engine::backend::installMetrics(rt);
     rt.physics().start();
-    SaveData::init();
-    SaveData::setChallengeNo(40);  // the nine-pattern list
-    GameData::init();
+    SaveData::active().init();
+    SaveData::active().setChallengeNo(40);  // the nine-pattern list
+    GameData::active().init();
     auto world = WorldGroup::make(WorldGroup::Mode::Race);
     // The real chooser, split into its two halves so that each is timed.
     CourseOptions options;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "../tests/game/SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
@@ -84,10 +86,11 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         config.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);
         engine::Runtime rt(config);
         engine::Runtime::Scope scope(rt);
+        (void)test_support::keepSession(rt);
         engine::backend::installMetrics(rt);
         rt.physics().start();
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;
         options.chooser = benchChooser;
@@ -102,7 +105,7 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         for (int f = 0; f < FRAMES; ++f) {
             const engine::DisplayObject body = target->object();
             body.setX(body.x() + step);
-            GameData::scoreDistance = std::ceil(body.x() / 20);
+            GameData::active().scoreDistance = std::ceil(body.x() / 20);
             const auto t0 = std::chrono::steady_clock::now();
             rt.step();
             const auto t1 = std::chrono::steady_clock::now();

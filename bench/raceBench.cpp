@@ -16,6 +16,8 @@
 #include <string>
 
 #include "Script/Data/GameData.hpp"
+#include "../tests/game/SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/LifeTimer.hpp"
@@ -71,19 +73,20 @@ static void BM_WholeRace(benchmark::State& state) {
     for (auto _ : state) {
         engine::Runtime rt(config(dir));
         engine::Runtime::Scope scope(rt);
+        Session& session = test_support::keepSession(rt);
         engine::backend::installMetrics(rt);
         (void)Content::load(rt.resourceDir() / Content::DIRECTORY);
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         Toast::createLayer();
         AudioManager::init();
         LifeTimer::load();
         rt.scenes().setRecycleOnSceneChange(true);
         Game::registerScene(rt, {nullptr, std::make_shared<ClosingDialogs>()});
-        ReTitle::registerScene(rt);
+        ReTitle::registerScene(rt, session);
         rt.scenes().gotoScene(ReTitle::SCENE_NAME);
         rt.step();
-        (void)ReTitle::runAction(rt, "nomal");
+        (void)ReTitle::runAction(rt, session, "nomal");
         rt.step();
         const auto t0 = std::chrono::steady_clock::now();
         // The golden race's loop (GameTest): a tap is its press in one frame and its release

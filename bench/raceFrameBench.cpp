@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "../tests/support/FileCallCounter.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
@@ -114,7 +115,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
                 }
                 auto* race = dynamic_cast<Game::RaceScene*>(rt.scenes().currentScene());
                 if (race && race->outcome()) {
-                    if (f % 60 == 59) SystemUtility::backKeyListener().call();
+                    if (f % 60 == 59) Session::active().backKeyListener().call();
                 } else if (f % 20 == 0) {
                     rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 700, 1});
                     step();
@@ -122,7 +123,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
                 }
             } else if (scene == ReTitle::SCENE_NAME && f % 30 == 0) {
                 inRace = false;
-                SaveData::setLife(GameConst::MAX_LIFE_NUM);
+                SaveData::active().setLife(GameConst::MAX_LIFE_NUM);
                 rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});
                 step();
                 rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 300, 1});

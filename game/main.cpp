@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Backup.hpp"
 #include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/LifeTimer.hpp"
@@ -30,13 +32,15 @@ namespace {
 
 constexpr int REMAINDER_COUNT = static_cast<int>(Notification::REMAINDER_MESSAGE_TABLE.size());
 
-struct State {
+// The entry point's own state beside the run's session; the handlers Main installs share it.
+struct App {
+    explicit App(engine::Runtime& rt) : session(rt) {}
+    Session session;
     nlohmann::json launchNotification;           // null: not launched from a notification
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
-    Hooks::Hook<const std::string&>::Registration saveFailureNotice;  // a failed save is told
+    SaveData::FailureRegistration saveFailureNotice;  // a failed save is told
 };
-State g_state;
 
 std::string text(std::string_view key) { return MultiLanguage::get(key).value_or(std::string()); }
 
@@ -57,22 +61,23 @@ int minutesToBonusTime(const engine::time::Calendar& now) {
     return (5 - now.wday) * 1440 + (43 - h) * 60 - m;
 }
 
-void createBars(engine::Runtime& rt) {
+void createBars(engine::Runtime& rt, App& app) {
     const auto& screen = rt.screen();
     const double margin = -screen.screenOriginY;
-    g_state.topBar = engine::display::newRect({}, 0, screen.screenOriginY, screen.contentWidth, margin);
-    g_state.bottomBar = engine::display::newRect({}, 0, screen.contentHeight, screen.contentWidth, margin);
-    for (const auto& bar : {g_state.topBar, g_state.bottomBar}) {
+    app.topBar = engine::display::newRect({}, 0, screen.screenOriginY, screen.contentWidth, margin);
+    app.bottomBar = engine::display::newRect({}, 0, screen.contentHeight, screen.contentWidth, margin);
+    for (const auto& bar : {app.topBar, app.bottomBar}) {
         bar.setAnchor(0, 0);
         bar.setFillColor(0, 0, 0);
     }
 }
 
-void onStart(engine::Runtime& rt, const nlohmann::json& launchOptions) {
+void onStart(engine::Runtime& rt, App& app, const nlohmann::json& launchOptions) {
+    SaveData& saveData = app.session.saveData();
     // Every later step and every screen reads the document, so it comes first.
-    if (!SaveData::load()) {
-        SaveData::init();
-        (void)SaveData::save();
+    if (!saveData.load()) {
+        saveData.init();
+        (void)saveData.save();
     }
     Backup::initAppID();
     // Seeded from the clock, with the run's seed mixed in so that --seed still tells runs apart.
@@ -80,27 +85,28 @@ void onStart(engine::Runtime& rt, const nlohmann::json& launchOptions) {
     rt.scenes().setRecycleOnSceneChange(true);
     rt.scenes().gotoScene(LoadingSplash::SCENE_NAME);
     Toast::createLayer();
-    g_state.noticeLayer = engine::display::newGroup();
-    createBars(rt);
+    app.noticeLayer = engine::display::newGroup();
+    createBars(rt, app);
     Notification::init();
     Notification::cancel();
     if (launchOptions.is_object()) {
         if (const auto it = launchOptions.find("notification"); it != launchOptions.end() && !it->is_null())
-            g_state.launchNotification = *it;
+            app.launchNotification = *it;
     }
-    if (!g_state.launchNotification.is_null())
-        Notification::eventListener(Notification::eventFromJson(g_state.launchNotification));
+    if (!app.launchNotification.is_null())
+        Notification::eventListener(Notification::eventFromJson(app.launchNotification));
 }
 
-void onSuspend(engine::Runtime& rt) {
+void onSuspend(engine::Runtime& rt, App& app) {
+    SaveData& saveData = app.session.saveData();
     // The back-key handler in force now needs no copy: it stays in the back-key stack, and once
     // the login-bonus notice that a resume may open drops its own registration it is the active
     // one again — unless its owner has gone meanwhile, when the handler below it is.
-    if (!SaveData::isNotificationOn()) return;
+    if (!saveData.isNotificationOn()) return;
 
-    const std::int64_t interval = SaveData::getPlayingDayCount() <= 5 ? GameConst::NOTIFICATION_REMAINDER_TIME_1
+    const std::int64_t interval = saveData.getPlayingDayCount() <= 5 ? GameConst::NOTIFICATION_REMAINDER_TIME_1
                                                                        : GameConst::NOTIFICATION_REMAINDER_TIME_2;
-    int index = static_cast<int>(SaveData::getRemainderIndex());
+    int index = static_cast<int>(saveData.getRemainderIndex());
     if (index < 1 || index > REMAINDER_COUNT) index = 1;  // a stored index outside the table
     Notification::set(interval, reminderText(index));
     index = advance(index);
@@ -108,14 +114,14 @@ void onSuspend(engine::Runtime& rt) {
     index = advance(index);
     Notification::set(3 * interval, reminderText(index));
     // The third reminder's index, not the one after it: the next suspend starts with this text.
-    SaveData::setRemainderIndex(index);
-    (void)SaveData::save();
+    saveData.setRemainderIndex(index);
+    (void)saveData.save();
 
     const std::int64_t now = rt.wallClock().now();
-    const double lifeClock = SaveData::getLifeTime();
+    const double lifeClock = saveData.getLifeTime();
     if (lifeClock > 0) {
         std::int64_t delay = GameConst::GET_LIFE_TIME - (now - static_cast<std::int64_t>(lifeClock));
-        const int lives = static_cast<int>(SaveData::getLife());
+        const int lives = static_cast<int>(saveData.getLife());
         if (lives < GameConst::MAX_LIFE_NUM)
             delay += static_cast<std::int64_t>(GameConst::MAX_LIFE_NUM - lives - 1) * GameConst::GET_LIFE_TIME;
         if (delay > 0) Notification::set(delay, text("notification_repaired"));
@@ -126,56 +132,55 @@ void onSuspend(engine::Runtime& rt) {
     Notification::set(engine::time::fromCalendar(target) - now, text("notification_bonustime"));
 }
 
-void onResume(engine::Runtime& rt) {
-    Hooks::mainMenuSetBoostDescription().call();
+void onResume(engine::Runtime& rt, App& app) {
+    SaveData& saveData = app.session.saveData();
+    app.session.hooks().mainMenuSetBoostDescription.call();
 
     const int day = rt.wallClock().local().day;
-    const auto lastBonusDay = SaveData::isFQLoginBonus();
+    const auto lastBonusDay = saveData.isFQLoginBonus();
     if (!lastBonusDay || *lastBonusDay != day) {
         const int amount = static_cast<int>(rt.random().integer(1, 5)) * 10;
-        SaveData::setFQLoginBonus(day);
-        SaveData::setLotGemNum(SaveData::getLotGemNum() + amount);
-        SaveData::setGachaTicketNum(SaveData::getGachaTicketNum() + 1);
-        (void)SaveData::save();
+        saveData.setFQLoginBonus(day);
+        saveData.setLotGemNum(saveData.getLotGemNum() + amount);
+        saveData.setGachaTicketNum(saveData.getGachaTicketNum() + 1);
+        (void)saveData.save();
         // The notice takes the back key with a registration of its own and drops it when it has
         // closed, which gives the back key back to the handler that had it before.
-        Hooks::loginBonusDialogOpen().call(g_state.noticeLayer, amount, [](const std::string&) {});
+        app.session.hooks().loginBonusDialogOpen.call(app.noticeLayer, amount, [](const std::string&) {});
     }
 
     Notification::cancel();
-    SystemUtility::resumeEventListener().call();
+    app.session.resumeEventListener().call();
 }
 
-void mainHandler(const engine::SystemEvent& event) {
-    engine::Runtime& rt = engine::Runtime::active();
+void mainHandler(engine::Runtime& rt, App& app, const engine::SystemEvent& event) {
     switch (event.type) {
-        case engine::SystemEventType::ApplicationStart: onStart(rt, event.launchOptions); break;
+        case engine::SystemEventType::ApplicationStart: onStart(rt, app, event.launchOptions); break;
         case engine::SystemEventType::ApplicationSuspend:
-            onSuspend(rt);
+            onSuspend(rt, app);
             // The app may be ended while it is in the background: the last save lands first.
-            (void)SaveData::waitForSaves();
+            (void)app.session.saveData().waitForSaves();
             break;
-        case engine::SystemEventType::ApplicationResume: onResume(rt); break;
-        case engine::SystemEventType::ApplicationExit: (void)SaveData::waitForSaves(); break;
+        case engine::SystemEventType::ApplicationResume: onResume(rt, app); break;
+        case engine::SystemEventType::ApplicationExit: (void)app.session.saveData().waitForSaves(); break;
     }
 }
 
 // Another app's audio wins: on start and resume every channel of the game is stopped.
-void audioMixingHandler(const engine::SystemEvent& event) {
+void audioMixingHandler(engine::Runtime& rt, const engine::SystemEvent& event) {
     if (event.type != engine::SystemEventType::ApplicationStart &&
         event.type != engine::SystemEventType::ApplicationResume)
         return;
-    engine::Runtime& rt = engine::Runtime::active();
     if (rt.audioMixingSupported() && rt.otherAudioPlaying()) rt.audio().stopAll();
 }
 
 // True consumes the event. The back key never closes the app; only the volume keys' down phase
 // reaches the system.
-bool keyHandler(const engine::KeyEvent& event) {
+bool keyHandler(Session& session, const engine::KeyEvent& event) {
     const bool down = event.phase == engine::KeyPhase::Down;
     if (event.keyName == "back") {
         if (down) {
-            SystemUtility::backKeyListener().call();
+            session.backKeyListener().call();
         }
         return true;
     }
@@ -185,31 +190,32 @@ bool keyHandler(const engine::KeyEvent& event) {
 
 }  // namespace
 
-bool load(engine::Runtime& rt) {
+std::shared_ptr<Session> load(engine::Runtime& rt) {
     engine::Runtime::Scope scope(rt);
     if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
         std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
-        return false;
+        return nullptr;
     }
-    g_state = State{};
+    auto app = std::make_shared<App>(rt);
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
     // file per access, so it has nothing to do here.
     LifeTimer::load();
     Notification::load();
-    g_state.saveFailureNotice = SaveFailureNotice::install(rt);
-    LoadingSplash::registerScene(rt.scenes());
-    ReTitle::registerScene(rt);
+    app->saveFailureNotice = SaveFailureNotice::install(rt, app->session.saveData());
+    LoadingSplash::registerScene(rt, app->session);
+    ReTitle::registerScene(rt, app->session);
     Game::registerScene(rt);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);
     // The status bar: the desktop window has none to hide.
-    rt.events().addSystemListener(mainHandler);
-    rt.events().addKeyListener(keyHandler);
+    // The handlers hold the session (and the entry point's state) for the rest of the run.
+    rt.events().addSystemListener([&rt, app](const engine::SystemEvent& event) { mainHandler(rt, *app, event); });
+    rt.events().addKeyListener([app](const engine::KeyEvent& event) { return keyHandler(app->session, event); });
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
-    rt.events().addSystemListener(audioMixingHandler);
-    return true;
+    rt.events().addSystemListener([&rt](const engine::SystemEvent& event) { audioMixingHandler(rt, event); });
+    return std::shared_ptr<Session>(app, &app->session);
 }
 
 }  // namespace Main

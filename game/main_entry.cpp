@@ -12,9 +12,9 @@
 namespace {
 
 // Installs the game into the runtime before the first frame: the authored content, the entry
-// point's system and key handlers and its scenes. The start event that follows runs the start
+// point's system and key handlers (which keep the run's session) and its scenes. The start event that follows runs the start
 // sequence. False (the message printed) when the content cannot be loaded.
-bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load(rt); }
+bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load(rt) != nullptr; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The course generator's test-bed scenes: a title course as the title screen runs it, and a race
 // course built from a repeating hand-made sequence with a scripted camera target flying over it.
 #include "Testbed/CourseScenarios.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <optional>
@@ -41,9 +42,9 @@ constexpr double PX_PER_METRE = 20;
 
 // Makes a fresh in-memory save document and race record, so a scenario never depends on (or
 // writes) the user's save.
-void freshGameState() {
-    SaveData::init();
-    GameData::init();
+void freshGameState(engine::Runtime& rt) {
+    ScenarioSetup::sessionOf(rt).saveData().init();
+    GameData::active().init();
 }
 
 // The background group and the world group (courseLayer, then charaLayer) in `view`, the
@@ -59,7 +60,7 @@ std::shared_ptr<WorldGroup> makeWorld(DisplayObject view, DisplayObject& backgro
 class CourseTitleScene final : public CourseScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        freshGameState();
+        freshGameState(ScenarioSetup::runtimeOf(*this));
         ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
@@ -168,7 +169,7 @@ public:
     [[nodiscard]] DisplayObject cameraTarget() const override { return m_target ? m_target->object() : DisplayObject{}; }
 
     void create(const nlohmann::json&) override {
-        freshGameState();
+        freshGameState(ScenarioSetup::runtimeOf(*this));
         ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
         DisplayObject background;

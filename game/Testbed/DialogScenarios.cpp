@@ -1,5 +1,7 @@
 // The dialogs' test-bed scenes.
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/ScenarioSetup.hpp"
+#include "Script/Session.hpp"
 
 #include <functional>
 #include <memory>
@@ -46,7 +48,7 @@ void registerOne(const Scenario& s) {
     engine::app::registerSceneScenario(
         s.name,
         [prepare = s.prepare, open = s.open](engine::Runtime& rt, engine::DisplayObject view) {
-            SaveData::init();
+            ScenarioSetup::sessionOf(rt).saveData().init();
             AudioManager::init();
             Station::init();
             Nankyoku::init();
@@ -75,7 +77,7 @@ void registerDialogScenarios() {
     if (done) return;
     done = true;
     const Scenario scenarios[] = {
-        {"dialog-levelup", "the level-up notice at level 3", [] { SaveData::setLevel(3); },
+        {"dialog-levelup", "the level-up notice at level 3", [] { SaveData::active().setLevel(3); },
          [](auto layer, auto l) { LevelupDialog::open(layer, std::move(l)); }},
         {"dialog-pause", "the race's pause overlay", {}, [](auto layer, auto l) { PauseScreen::open(layer, std::move(l)); }},
         {"dialog-charity", "the notice after a race under 10,000 points", {},
@@ -84,31 +86,31 @@ void registerDialogScenarios() {
          [](auto layer, auto l) { ResultDialog::open(layer, 1'234'567, true, 2345, 1200, 3, std::move(l)); }},
         {"dialog-next-challenge", "the next-challenger screen after beating rival 5",
          [] {
-             SaveData::setChallengeNo(6);
-             SaveData::setIsBossClear(0);
+             SaveData::active().setChallengeNo(6);
+             SaveData::active().setIsBossClear(0);
          },
          [](auto layer, auto l) { NextChallengeDialog::open(layer, 5, 6, std::move(l)); }},
         {"dialog-next-stage", "the next-challenger screen after clearing the first stage",
          [] {
-             SaveData::setChallengeNo(7);
-             SaveData::setIsBossClear(1);
+             SaveData::active().setChallengeNo(7);
+             SaveData::active().setIsBossClear(1);
          },
          [](auto layer, auto l) { NextChallengeDialog::open(layer, 6, 7, std::move(l)); }},
         {"dialog-yamanotesen", "the loop-line notice for a best run of 1750 m",
-         [] { SaveData::setNoMissDistance(1750); },
+         [] { SaveData::active().setNoMissDistance(1750); },
          [](auto layer, auto l) { YamanotesenDialog::open(layer, std::move(l)); }},
         {"dialog-nankyoku", "the South Pole notice for 16 km ridden in all",
-         [] { SaveData::setTotalDistance(16000); },
+         [] { SaveData::active().setTotalDistance(16000); },
          [](auto layer, auto l) { NankyokuDialog::open(layer, std::move(l)); }},
         {"dialog-donabe-event", "the clay-pot event of a race that breaks the first pot",
          [] {
-             SaveData::setGoldNumber(1);
-             SaveData::setGoldPoint(40);
+             SaveData::active().setGoldNumber(1);
+             SaveData::active().setGoldPoint(40);
          },
          [](auto layer, auto l) {
              // Each new opening starts from the same pot, so the loop shows the break every time.
-             SaveData::setGoldNumber(1);
-             SaveData::setGoldPoint(40);
+             SaveData::active().setGoldNumber(1);
+             SaveData::active().setGoldPoint(40);
              DonabeEventDialog::open(layer, 12, 9, 3, std::move(l));
          }},
         {"dialog-donabe-explain", "the three-page clay-pot explanation", {},

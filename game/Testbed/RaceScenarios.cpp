@@ -1,5 +1,6 @@
 // The race's test-bed scenario: the real race scene, entered as the run action enters it.
 #include "Testbed/RaceScenarios.hpp"
+#include "Testbed/ScenarioSetup.hpp"
 
 #include <cstdio>
 
@@ -23,19 +24,21 @@ void startRace(engine::Runtime& rt) {
         rt.requestExit();
         return;
     }
-    if (!SaveData::load()) SaveData::init();
+    Session& session = ScenarioSetup::sessionOf(rt);
+    SaveData& saveData = session.saveData();
+    if (!saveData.load()) saveData.init();
     AudioManager::init();
     LifeTimer::load();
     rt.scenes().setRecycleOnSceneChange(true);
     Game::registerScene(rt);
-    ReTitle::registerScene(rt);
+    ReTitle::registerScene(rt, session);
     // The after-race title's create does the loading scene's model set-up; the race needs it
     // first, so the scenario passes through it.
     rt.scenes().gotoScene(ReTitle::SCENE_NAME);
     rt.scenes().processPending();
     Toast::createLayer();
     // Without a life the run action refuses (a toast) and the after-race title stays.
-    (void)ReTitle::runAction(rt, "nomal");
+    (void)ReTitle::runAction(rt, session, "nomal");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The riders' test-bed scenes: the player on a real race course, and title riders on a title
 // course.
 #include "Testbed/RiderScenarios.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ constexpr double TITLE_REPLACE_MS = 3000;
 class RaceRideScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        SaveData::init();
+        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
         AudioManager::init();
         startRide();
         m_touch = ScenarioSetup::runtimeOf(*this).input().addGlobalListener([this](const engine::TouchEvent& e) {
@@ -55,7 +56,7 @@ public:
 
 private:
     void startRide() {
-        GameData::init();
+        GameData::active().init();
         CourseManager::updateTolviExp(1, 1);
         engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
         ScenarioSetup::startPhysics(rt, ScenarioSetup::RACE_GRAVITY_Y);
@@ -80,7 +81,7 @@ private:
 
         m_loops.add([this](const engine::FrameEvent&) {
             if (m_player && !m_player->isGameover())
-                GameData::scoreDistance = std::ceil(m_player->x() / PX_PER_METRE);
+                GameData::active().scoreDistance = std::ceil(m_player->x() / PX_PER_METRE);
         });
         m_timers.set(
             CAP_STEP_MS,
@@ -130,9 +131,9 @@ private:
 class TitleRidersScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        SaveData::init();
+        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
         AudioManager::init();
-        GameData::init();
+        GameData::active().init();
         engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
         ScenarioSetup::startPhysics(rt, ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;

@@ -1,4 +1,5 @@
 #include "Testbed/ScenarioSetup.hpp"
+#include "Script/Session.hpp"
 
 #include <utility>
 
@@ -20,6 +21,13 @@ engine::Runtime& runtimeOf(const engine::Scene& scene) {
     engine::Runtime* runtime = engine::Runtime::issuerOf(scene.view());
     ENGINE_ASSERT(runtime != nullptr, "a test-bed scene without its runtime");
     return *runtime;
+}
+
+Session& sessionOf(engine::Runtime& runtime) {
+    if (Session* session = Session::find(runtime)) return *session;
+    auto session = std::make_shared<Session>(runtime);
+    runtime.events().addSystemListener([session](const engine::SystemEvent&) {});
+    return *session;
 }
 
 void startPhysics(engine::Runtime& runtime, double gravityY) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Script/Manager/Course/CourseManager.hpp"
+#include "Script/Session.hpp"
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Object.hpp"
@@ -18,6 +19,10 @@ constexpr double TITLE_GRAVITY_Y = 40;
 // The runtime a test-bed scene runs in: the one that issued its view (a scene never outlives the
 // runtime whose scene manager holds it).
 [[nodiscard]] engine::Runtime& runtimeOf(const engine::Scene& scene);
+
+// The session of `runtime`: the one made for it last, or else a new one that the runtime's event
+// hub keeps for the rest of the run (a scenario runs in place of the game, which would make it).
+[[nodiscard]] Session& sessionOf(engine::Runtime& runtime);
 
 // Sets the physics world of `runtime` to gravity (0, gravityY) and starts it.
 void startPhysics(engine::Runtime& runtime, double gravityY);

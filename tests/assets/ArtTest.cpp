@@ -107,8 +107,8 @@ TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
     dialogs->closeAtOnce = true;
     auto services = std::make_shared<race_test::RecordingServices>();
     Game::registerScene(core.rt(), {services, dialogs, {}});
-    ReTitle::registerScene(core.rt());
-    ASSERT_TRUE(ReTitle::runAction(core.rt(), "nomal"));
+    ReTitle::registerScene(core.rt(), core.session());
+    ASSERT_TRUE(ReTitle::runAction(core.rt(), core.session(), "nomal"));
     core.rt().step();
 
     const std::set<int> looks = {2, 60, 200, 400, 600};

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "../support/NetRuntime.hpp"
+#include "SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "../support/TestServerProcess.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "engine/core/Runtime.hpp"
@@ -78,8 +80,9 @@ public:
     explicit CoreRuntime(const Options& o = {})
         : m_ownsDir(!o.dir), m_dir(o.dir ? *o.dir : makeTempDir()), m_rt(config(o, m_dir)), m_scope(m_rt) {}
     ~CoreRuntime() {
-        // The save store's writer may still be writing into the directory.
-        (void)SaveData::waitForSaves();
+        // The save stores' writers (the test's and the run's) may still be writing into the folder.
+        (void)m_session.saveData().waitForSaves();
+        if (Session* run = Session::find(m_rt)) (void)run->saveData().waitForSaves();
         if (m_ownsDir) {
             std::error_code ec;
             std::filesystem::remove_all(m_dir, ec);
@@ -89,6 +92,8 @@ public:
     CoreRuntime& operator=(const CoreRuntime&) = delete;
 
     engine::Runtime& rt() { return m_rt; }
+    // The test's own session (Main::load makes another, the run's, when a test boots the game).
+    Session& session() { return m_session; }
     const std::filesystem::path& dir() const { return m_dir; }
     std::int64_t now() { return m_rt.wallClock().now(); }
 
@@ -123,6 +128,7 @@ private:
     std::filesystem::path m_dir;
     engine::Runtime m_rt;
     engine::Runtime::Scope m_scope;
+    Session& m_session = test_support::keepSession(m_rt);
 };
 
 }  // namespace core_test

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
@@ -32,14 +34,13 @@ std::string text(const char* key) { return MultiLanguage::get(key).value(); }
 
 class CoreMainTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SystemUtility::backKeyListener().clear();
-        SystemUtility::resumeEventListener().clear();
-    }
-
-    std::unique_ptr<CoreRuntime> boot(const Options& o = {}, nlohmann::json launchOptions = {}) {
+    // `beforeStart` runs between the load and the start event, with the run's session.
+    std::unique_ptr<CoreRuntime> boot(const Options& o = {}, nlohmann::json launchOptions = {},
+                                      const std::function<void(Session&)>& beforeStart = {}) {
         auto c = std::make_unique<CoreRuntime>(o);
-        EXPECT_TRUE(Main::load(c->rt()));
+        const std::shared_ptr<Session> session = Main::load(c->rt());
+        EXPECT_TRUE(session);
+        if (session && beforeStart) beforeStart(*session);
         c->system(SystemEventType::ApplicationStart, std::move(launchOptions));
         return c;
     }
@@ -79,7 +80,7 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_TRUE(versionShown);
 
     // The first save (defaults, no app id) became the backup when the splash scene saved again.
-    ASSERT_TRUE(SaveData::waitForSaves());
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto backup = core_test::readFile(c->dir() / SaveData::BACKUP_FILE);
     ASSERT_TRUE(backup);
     const auto first = nlohmann::json::parse(*backup);
@@ -143,18 +144,18 @@ TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
         Options o;
         o.dir = dir;
         CoreRuntime first(o);
-        SaveData::init();
-        SaveData::setAppID("000000042");
-        SaveData::setLotGemNum(555);
-        ASSERT_TRUE(SaveData::save());
-        ASSERT_TRUE(SaveData::waitForSaves());
+        SaveData::active().init();
+        SaveData::active().setAppID("000000042");
+        SaveData::active().setLotGemNum(555);
+        ASSERT_TRUE(SaveData::active().save());
+        ASSERT_TRUE(SaveData::active().waitForSaves());
     }
     Options o;
     o.dir = dir;
     auto c = boot(o);
-    EXPECT_EQ(SaveData::getAppID(), "000000042");
-    EXPECT_EQ(SaveData::getLotGemNum(), 555);
-    ASSERT_TRUE(SaveData::waitForSaves());
+    EXPECT_EQ(SaveData::active().getAppID(), "000000042");
+    EXPECT_EQ(SaveData::active().getLotGemNum(), 555);
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto backup = nlohmann::json::parse(core_test::readFile(dir / SaveData::BACKUP_FILE).value());
     EXPECT_EQ(backup["main"]["gem"], 555);  // no defaults were written in between
     c.reset();
@@ -188,8 +189,8 @@ TEST_F(CoreMainTest, ASaveThatFailsIsShownAsAToastAndReportedToTheRuntime) {
     // A save that works reports nothing more.
     std::filesystem::remove_all(dir / SaveData::MAIN_FILE);
     const std::size_t failures = c->rt().reportedFailures().size();
-    EXPECT_TRUE(SaveData::save());
-    EXPECT_TRUE(SaveData::waitForSaves());
+    EXPECT_TRUE(SaveData::active().save());
+    EXPECT_TRUE(SaveData::active().waitForSaves());
     EXPECT_EQ(c->rt().reportedFailures().size(), failures);
     c.reset();
     std::filesystem::remove_all(dir);
@@ -199,7 +200,7 @@ TEST_F(CoreMainTest, TwoInstallsWithTheSameSeedAndClockGetDifferentAppIds) {
     std::string ids[2];
     for (auto& id : ids) {
         auto c = boot();
-        id = SaveData::getAppID();
+        id = SaveData::active().getAppID();
     }
     EXPECT_NE(ids[0], ids[1]);
 }
@@ -213,10 +214,11 @@ TEST_F(CoreMainTest, LaunchNotificationReachesTheNotificationHandler) {
     for (const Row& row : {Row{engine::Platform::IOS, "remote", 1}, Row{engine::Platform::IOS, "local", 0},
                            Row{engine::Platform::Android, "remote", 0}}) {
         int fetches = 0;
-        auto reg = Hooks::ludaraAsyncFetchPresents().set([&] { ++fetches; });
+        Session::HandlerRegistration reg;
         Options o;
         o.platform = row.platform;
-        auto c = boot(o, {{"notification", {{"type", row.type}}}});
+        auto c = boot(o, {{"notification", {{"type", row.type}}}},
+                      [&](Session& s) { reg = s.hooks().ludaraAsyncFetchPresents.set([&] { ++fetches; }); });
         EXPECT_EQ(fetches, row.fetches) << engine::platformName(row.platform) << " " << row.type;
     }
 }
@@ -238,8 +240,8 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
     };
     for (const Row& row : rows) {
         auto c = boot();
-        SaveData::setRemainderIndex(row.stored);
-        SaveData::setPlayingDayCount(row.playingDays);
+        SaveData::active().setRemainderIndex(row.stored);
+        SaveData::active().setPlayingDayCount(row.playingDays);
         c->system(SystemEventType::ApplicationSuspend);
 
         const auto pending = core_test::notifications().pending();
@@ -250,14 +252,14 @@ TEST_F(CoreMainTest, SuspendSchedulesThreeRemindersAndStoresTheThirdIndex) {
             EXPECT_EQ(pending[k].delay, (k + 1) * row.interval);
             EXPECT_EQ(pending[k].due, c->now() + pending[k].delay);
         }
-        ASSERT_TRUE(SaveData::load());  // what the suspend saved
-        EXPECT_EQ(SaveData::getRemainderIndex(), row.storedAfter);
+        ASSERT_TRUE(SaveData::active().load());  // what the suspend saved
+        EXPECT_EQ(SaveData::active().getRemainderIndex(), row.storedAfter);
     }
 }
 
 TEST_F(CoreMainTest, SuspendWithSavedNumbersFarOutOfRangeSchedulesFromTheDefaults) {
     auto c = boot();
-    ASSERT_TRUE(SaveData::saveFromJsonData(
+    ASSERT_TRUE(SaveData::active().saveFromJsonData(
         R"({"main":{"point":-3e9,"pointTime":1e300},"vintor":{"remainderIndex":1e12,"playingDayCount":-1e300}})"));
     c->system(SystemEventType::ApplicationSuspend);
     const auto pending = core_test::notifications().pending();
@@ -273,10 +275,10 @@ TEST_F(CoreMainTest, SuspendSavesWhateverStandsWhereTheNotificationRecordShouldB
         const auto record = c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME;
         std::filesystem::remove(record);
         ASSERT_TRUE(test_support::plantOddFile(record, kind));
-        SaveData::setRemainderIndex(5);
+        SaveData::active().setRemainderIndex(5);
         c->system(SystemEventType::ApplicationSuspend);
-        ASSERT_TRUE(SaveData::load()) << test_support::oddFileName(kind);  // the suspend's save happened
-        EXPECT_EQ(SaveData::getRemainderIndex(), 7) << test_support::oddFileName(kind);
+        ASSERT_TRUE(SaveData::active().load()) << test_support::oddFileName(kind);  // the suspend's save happened
+        EXPECT_EQ(SaveData::active().getRemainderIndex(), 7) << test_support::oddFileName(kind);
     }
 }
 
@@ -298,8 +300,8 @@ TEST_F(CoreMainTest, LivesFullReminderComesWhenAllSevenLivesAreBack) {
     };
     for (const Row& row : rows) {
         auto c = boot();
-        SaveData::setLife(row.lives);
-        SaveData::setLifeTime(row.startedAgo < 0 ? 0 : static_cast<double>(c->now() - row.startedAgo));
+        SaveData::active().setLife(row.lives);
+        SaveData::active().setLifeTime(row.startedAgo < 0 ? 0 : static_cast<double>(c->now() - row.startedAgo));
         c->system(SystemEventType::ApplicationSuspend);
         const auto reminder = pendingWithText(text("notification_repaired"));
         if (row.delay) {
@@ -339,15 +341,15 @@ TEST_F(CoreMainTest, WeekendBonusReminderAimsAtTheNextSaturdayOrSundayAt19) {
 TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemembersTheBackKey) {
     auto c = boot();
     c->steps(1);  // the start sequence's configuration pass ends (no server) and saves its flags
-    SaveData::setNotificationFlg(false);
-    SaveData::setRemainderIndex(7);
-    ASSERT_TRUE(SaveData::save());
-    ASSERT_TRUE(SaveData::waitForSaves());
-    SaveData::setLotGemNum(999);  // unsaved: a save at suspend would write it
+    SaveData::active().setNotificationFlg(false);
+    SaveData::active().setRemainderIndex(7);
+    ASSERT_TRUE(SaveData::active().save());
+    ASSERT_TRUE(SaveData::active().waitForSaves());
+    SaveData::active().setLotGemNum(999);  // unsaved: a save at suspend would write it
     const auto before = core_test::readFile(c->dir() / SaveData::MAIN_FILE);
 
     int menuBack = 0;
-    const auto menu = SystemUtility::backKeyListener().install([&] { ++menuBack; });
+    const auto menu = Session::active().backKeyListener().install([&] { ++menuBack; });
     c->system(SystemEventType::ApplicationSuspend);
     EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(core_test::readFile(c->dir() / SaveData::MAIN_FILE), before);
@@ -355,40 +357,40 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     // The notice that the resume opens takes the back key while it is open, and drops its
     // registration when it has closed: the handler in force at the suspend returns.
     Hooks::DialogListener noticeListener;
-    SystemUtility::HandlerRegistration noticeBack;
-    auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
+    Session::HandlerRegistration noticeBack;
+    auto reg = Session::active().hooks().loginBonusDialogOpen.set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
         noticeListener = std::move(l);
-        noticeBack = SystemUtility::backKeyListener().install([] {});
+        noticeBack = Session::active().backKeyListener().install([] {});
     });
     c->system(SystemEventType::ApplicationResume);
     ASSERT_TRUE(noticeListener);
     noticeListener("willClose");
-    SystemUtility::backKeyListener().call();
+    Session::active().backKeyListener().call();
     EXPECT_EQ(menuBack, 0);
     noticeBack.reset();
     noticeListener("closed");
-    SystemUtility::backKeyListener().call();
+    Session::active().backKeyListener().call();
     EXPECT_EQ(menuBack, 1);
 }
 
 TEST_F(CoreMainTest, TheBackKeyNeverReachesAHandlerWhoseScreenWentWhileTheNoticeWasOpen) {
     auto c = boot();
     int titleBack = 0, menuBack = 0, pauseBack = 0;
-    const auto title = SystemUtility::backKeyListener().install([&] { ++titleBack; });
-    auto menu = std::make_unique<SystemUtility::HandlerRegistration>(
-        SystemUtility::backKeyListener().install([&] { ++menuBack; }));
+    const auto title = Session::active().backKeyListener().install([&] { ++titleBack; });
+    auto menu = std::make_unique<Session::HandlerRegistration>(
+        Session::active().backKeyListener().install([&] { ++menuBack; }));
     c->system(SystemEventType::ApplicationSuspend);
 
     // The resume opens the notice (which takes the back key) and then runs the resume routine,
     // which opens a pause screen above it (taking the back key too).
     Hooks::DialogListener noticeListener;
-    SystemUtility::HandlerRegistration noticeBack, pause;
-    auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
+    Session::HandlerRegistration noticeBack, pause;
+    auto reg = Session::active().hooks().loginBonusDialogOpen.set([&](engine::DisplayObject, int, Hooks::DialogListener l) {
         noticeListener = std::move(l);
-        noticeBack = SystemUtility::backKeyListener().install([] {});
+        noticeBack = Session::active().backKeyListener().install([] {});
     });
-    const auto routine = SystemUtility::resumeEventListener().install(
-        [&] { pause = SystemUtility::backKeyListener().install([&] { ++pauseBack; }); });
+    const auto routine = Session::active().resumeEventListener().install(
+        [&] { pause = Session::active().backKeyListener().install([&] { ++pauseBack; }); });
     c->system(SystemEventType::ApplicationResume);
     ASSERT_TRUE(noticeListener);
     auto& events = c->rt().events();
@@ -410,32 +412,32 @@ TEST_F(CoreMainTest, TheBackKeyNeverReachesAHandlerWhoseScreenWentWhileTheNotice
 
 TEST_F(CoreMainTest, ResumeOnANewDayGrantsSavesAndOpensTheNoticeBeforeTheResumeRoutine) {
     auto c = boot();
-    SaveData::setFQLoginBonus(25);  // today is the 26th
-    const double gems = SaveData::getLotGemNum();
-    const double tickets = SaveData::getGachaTicketNum();
+    SaveData::active().setFQLoginBonus(25);  // today is the 26th
+    const double gems = SaveData::active().getLotGemNum();
+    const double tickets = SaveData::active().getGachaTicketNum();
     c->system(SystemEventType::ApplicationSuspend);
     ASSERT_FALSE(core_test::notifications().pending().empty());
 
     std::vector<std::string> order;
     engine::DisplayObject parent;
     int amount = -1;
-    auto boost = Hooks::mainMenuSetBoostDescription().set([&] { order.push_back("boost"); });
-    auto notice = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject p, int a, Hooks::DialogListener) {
+    auto boost = Session::active().hooks().mainMenuSetBoostDescription.set([&] { order.push_back("boost"); });
+    auto notice = Session::active().hooks().loginBonusDialogOpen.set([&](engine::DisplayObject p, int a, Hooks::DialogListener) {
         order.push_back("notice");
         parent = p;
         amount = a;
     });
-    const auto pause = SystemUtility::resumeEventListener().install([&] { order.push_back("pause"); });
+    const auto pause = Session::active().resumeEventListener().install([&] { order.push_back("pause"); });
     c->system(SystemEventType::ApplicationResume);
 
     EXPECT_EQ(order, (std::vector<std::string>{"boost", "notice", "pause"}));
     EXPECT_TRUE(amount == 10 || amount == 20 || amount == 30 || amount == 40 || amount == 50) << amount;
     EXPECT_EQ(parent, rootChild(c->rt(), 2));  // the notice layer, above every scene and the toasts
     EXPECT_TRUE(core_test::notifications().pending().empty());
-    ASSERT_TRUE(SaveData::load());  // granted and saved
-    EXPECT_EQ(SaveData::isFQLoginBonus(), 26);
-    EXPECT_EQ(SaveData::getLotGemNum(), gems + amount);
-    EXPECT_EQ(SaveData::getGachaTicketNum(), tickets + 1);
+    ASSERT_TRUE(SaveData::active().load());  // granted and saved
+    EXPECT_EQ(SaveData::active().isFQLoginBonus(), 26);
+    EXPECT_EQ(SaveData::active().getLotGemNum(), gems + amount);
+    EXPECT_EQ(SaveData::active().getGachaTicketNum(), tickets + 1);
 }
 
 TEST_F(CoreMainTest, ResumeComparesOnlyTheDayOfTheMonth) {
@@ -454,14 +456,14 @@ TEST_F(CoreMainTest, ResumeComparesOnlyTheDayOfTheMonth) {
         Options o;
         o.clock = row.now;
         auto c = boot(o);
-        if (row.lastBonusDay) SaveData::setFQLoginBonus(*row.lastBonusDay);
-        const double gems = SaveData::getLotGemNum();
+        if (row.lastBonusDay) SaveData::active().setFQLoginBonus(*row.lastBonusDay);
+        const double gems = SaveData::active().getLotGemNum();
         int notices = 0, routines = 0;
-        auto reg = Hooks::loginBonusDialogOpen().set([&](engine::DisplayObject, int, Hooks::DialogListener) { ++notices; });
-        const auto routine = SystemUtility::resumeEventListener().install([&] { ++routines; });
+        auto reg = Session::active().hooks().loginBonusDialogOpen.set([&](engine::DisplayObject, int, Hooks::DialogListener) { ++notices; });
+        const auto routine = Session::active().resumeEventListener().install([&] { ++routines; });
         c->system(SystemEventType::ApplicationResume);
         EXPECT_EQ(notices, row.granted ? 1 : 0) << row.now;
-        EXPECT_EQ(SaveData::getLotGemNum() > gems, row.granted) << row.now;
+        EXPECT_EQ(SaveData::active().getLotGemNum() > gems, row.granted) << row.now;
         EXPECT_EQ(routines, 1) << row.now;
     }
 }
@@ -470,11 +472,11 @@ TEST_F(CoreMainTest, ResumeWithoutMenuOrNoticeModulesStillCancelsAndRunsTheRouti
     auto c = boot();
     c->system(SystemEventType::ApplicationSuspend);
     int routines = 0;
-    const auto routine = SystemUtility::resumeEventListener().install([&] { ++routines; });
+    const auto routine = Session::active().resumeEventListener().install([&] { ++routines; });
     c->system(SystemEventType::ApplicationResume);  // no hooks set: the bonus is granted, no notice
     EXPECT_EQ(routines, 1);
     EXPECT_TRUE(core_test::notifications().pending().empty());
-    EXPECT_EQ(SaveData::getGachaTicketNum(), 1);
+    EXPECT_EQ(SaveData::active().getGachaTicketNum(), 1);
 }
 
 // ---- audio mixing and keys -----------------------------------------------------------------
@@ -513,7 +515,7 @@ TEST_F(CoreMainTest, KeyHandlerCallsTheBackSlotOnDownAndPassesOnlyVolumeDowns) {
     EXPECT_FALSE(c->rt().exitRequested());
 
     int backs = 0;
-    const auto back = SystemUtility::backKeyListener().install([&] { ++backs; });
+    const auto back = Session::active().backKeyListener().install([&] { ++backs; });
     struct Row {
         const char* key;
         KeyPhase phase;

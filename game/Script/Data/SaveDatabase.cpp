@@ -3,11 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Script/Data/SaveData.hpp"
 #include "engine/io/Database.hpp"
-#include "engine/io/Files.hpp"
 
-namespace SaveData::database {
+namespace SaveDatabase {
 namespace {
 
 namespace io = engine::io;
@@ -28,8 +26,8 @@ constexpr std::string_view SELECT_FILES_TABLE =
 constexpr std::string_view SELECT_MAIN = "SELECT main FROM data_save_files WHERE id = 1";
 constexpr std::string_view SELECT_BACKUP = "SELECT backup FROM data_save_files WHERE id = 1";
 
-std::optional<io::Database> openDatabase(const std::filesystem::path& dir, bool create) {
-    return io::Database::open(io::documentsPath(dir, DATABASE_FILE), {create, BUSY_TIMEOUT_MS});
+std::optional<io::Database> openDatabase(const std::filesystem::path& file, bool create) {
+    return io::Database::open(file, {create, BUSY_TIMEOUT_MS});
 }
 
 }  // namespace
@@ -47,8 +45,8 @@ std::string digestOf(const std::optional<std::string>& fileText) {
     return buf;
 }
 
-bool write(const std::filesystem::path& dir, std::string_view text, const FileDigests& files) {
-    std::optional<io::Database> db = openDatabase(dir, /*create=*/true);
+bool write(const std::filesystem::path& file, std::string_view text, const FileDigests& files) {
+    std::optional<io::Database> db = openDatabase(file, /*create=*/true);
     if (!db) return false;
     return db->inTransaction([&](io::Database& d) {
         return d.execute(CREATE_ROWS) && d.execute(CREATE_FILES) && d.execute(UPSERT_ROW, {text}) &&
@@ -56,20 +54,20 @@ bool write(const std::filesystem::path& dir, std::string_view text, const FileDi
     });
 }
 
-Row read(const std::filesystem::path& dir) {
+Row read(const std::filesystem::path& file, std::size_t maxBytes) {
     Row row;
-    std::optional<io::Database> db = openDatabase(dir, /*create=*/false);
+    std::optional<io::Database> db = openDatabase(file, /*create=*/false);
     if (!db) {
         row.why = "no database that can be opened";
         return row;
     }
-    const io::SqlText content = db->queryText(SELECT_ROW, {}, MAX_DOCUMENT_BYTES);
+    const io::SqlText content = db->queryText(SELECT_ROW, {}, maxBytes);
     switch (content.status) {
         case io::SqlText::Status::Found: row.text = content.text; break;
         case io::SqlText::Status::NoRow: row.why = "no row 1"; return row;
         case io::SqlText::Status::Null: row.why = "row 1 is NULL"; return row;
         case io::SqlText::Status::TooLong:
-            row.why = "row 1 is longer than " + std::to_string(MAX_DOCUMENT_BYTES) + " bytes";
+            row.why = "row 1 is longer than " + std::to_string(maxBytes) + " bytes";
             return row;
         case io::SqlText::Status::Failed: row.why = "row 1 cannot be read (no save table)"; return row;
     }
@@ -83,4 +81,4 @@ Row read(const std::filesystem::path& dir) {
     return row;
 }
 
-}  // namespace SaveData::database
+}  // namespace SaveDatabase

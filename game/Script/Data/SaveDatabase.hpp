@@ -1,17 +1,19 @@
 #pragma once
-// The database copy of the save document: row 1 of table "data_save" in DATABASE_FILE, and beside
+// The database copy of the save document: row 1 of table "data_save" in the database file `file`
+// (the store's DATABASE_FILE), and beside
 // it (table "data_save_files", row 1) what the main and backup files held right after the save
 // that wrote that row, as digests. The load chain uses those digests to tell whether a file copy
 // was written after the database row (see SaveStore.cpp). Used by the save store only.
 //
 // A write never waits for another process's lock longer than BUSY_TIMEOUT_MS: it fails, the file
 // copies keep the progress, and the next save writes the row again.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace SaveData::database {
+namespace SaveDatabase {
 
 inline constexpr int BUSY_TIMEOUT_MS = 2;
 
@@ -23,16 +25,16 @@ struct FileDigests {
 
 [[nodiscard]] std::string digestOf(const std::optional<std::string>& fileText);
 
-// Stores row 1 and the file digests in one transaction, in the database of the documents
-// directory `dir`. False (logged) when the database cannot be opened or written. Called by the
-// save store's writer on its thread, and by saveDataSql on the game thread.
-[[nodiscard]] bool write(const std::filesystem::path& dir, std::string_view text, const FileDigests& files);
+// Stores row 1 and the file digests in one transaction. False (logged) when the database cannot be
+// opened or written.
+[[nodiscard]] bool write(const std::filesystem::path& file, std::string_view text, const FileDigests& files);
 
 struct Row {
     std::optional<std::string> text;    // row 1's content; nothing when there is none (see why)
     std::string why;                    // why there is no text
     std::optional<FileDigests> files;   // nothing when the row was written without them
 };
-[[nodiscard]] Row read(const std::filesystem::path& dir);
+// Texts longer than maxBytes are not read.
+[[nodiscard]] Row read(const std::filesystem::path& file, std::size_t maxBytes);
 
-}  // namespace SaveData::database
+}  // namespace SaveDatabase

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "Script/Data/MultiLanguage.hpp"
-#include "Script/Data/SaveData.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
 
-namespace SaveData::document {
+namespace SaveDocument {
+
+namespace keys = SaveKeys;
 namespace {
 
 using keys::Kind;
@@ -19,8 +19,6 @@ using keys::SaveKey;
 using keys::Section;
 
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
-
-Json g_doc = Json::object();
 
 std::optional<Json> decode(std::string_view text) noexcept {
     try {
@@ -134,21 +132,19 @@ Json sanitize(const Json& in) {
     return out;
 }
 
-std::string twoDigitYear() {
+std::string twoDigitYear(const engine::time::WallClock& clock) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", engine::Runtime::active().wallClock().local().year % 100);
+    std::snprintf(buf, sizeof buf, "%02d", clock.local().year % 100);
     return buf;
 }
 
-std::string threeDigitDayOfYear() {
+std::string threeDigitDayOfYear(const engine::time::WallClock& clock) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", engine::Runtime::active().wallClock().local().yday);
+    std::snprintf(buf, sizeof buf, "%03d", clock.local().yday);
     return buf;
 }
 
 }  // namespace
-
-Json& current() { return g_doc; }
 
 std::optional<std::string> encode(const Json& doc) noexcept {
     try {
@@ -163,12 +159,12 @@ std::optional<std::string> encode(const Json& doc) noexcept {
 
 bool endsLikeDocument(std::string_view text) { return text.size() >= 2 && text.substr(text.size() - 2) == "}}"; }
 
-std::optional<Json> accept(std::string_view text, bool storedText, std::string_view origin) {
+std::optional<Json> accept(std::string_view text, bool storedText, std::string_view origin, std::size_t maxBytes) {
     auto refuse = [&](const std::string& why) {
         logLine(std::string(origin) + " refused: " + why);
         return std::nullopt;
     };
-    if (text.size() > MAX_DOCUMENT_BYTES) return refuse(std::to_string(text.size()) + " bytes is too long");
+    if (text.size() > maxBytes) return refuse(std::to_string(text.size()) + " bytes is too long");
     if (storedText && !endsLikeDocument(text)) return refuse("empty or cut short (no \"}}\" ending)");
     std::optional<Json> doc = decode(text);
     if (!doc || !doc->is_object()) return refuse("no JSON object");
@@ -181,14 +177,14 @@ std::optional<Json> accept(std::string_view text, bool storedText, std::string_v
     return sanitize(*doc);
 }
 
-Json newDocument() {
+Json newDocument(const engine::time::WallClock& clock) {
     Json doc = Json::object();
     for (Section section : {Section::Main, Section::Vintor}) doc[std::string(keys::sectionName(section))] = Json::object();
-    addMissingDefaults(doc);
+    addMissingDefaults(doc, clock);
     return doc;
 }
 
-void addMissingDefaults(Json& doc) {
+void addMissingDefaults(Json& doc, const engine::time::WallClock& clock) {
     if (!doc.is_object()) doc = Json::object();
     for (const SaveKey* key : keys::ALL) {
         if (!key->inNewDocument) continue;
@@ -196,7 +192,7 @@ void addMissingDefaults(Json& doc) {
         if (!section.is_object()) section = Json::object();
         const std::string name(key->name);
         if (section.contains(name)) continue;
-        if (std::optional<Json> value = valueJson(key->newValue)) section[name] = std::move(*value);
+        if (std::optional<Json> value = valueJson(key->newValue, clock)) section[name] = std::move(*value);
     }
 }
 
@@ -204,24 +200,24 @@ std::string keyName(const SaveKey& key, int n) {
     return key.indexed ? std::string(key.name) + std::to_string(n) : std::string(key.name);
 }
 
-const Json* find(const SaveKey& key, const std::string& name) {
-    auto sit = g_doc.find(std::string(keys::sectionName(key.section)));
-    if (sit == g_doc.end() || !sit->is_object()) return nullptr;
+const Json* find(const Json& doc, const SaveKey& key, const std::string& name) {
+    auto sit = doc.find(std::string(keys::sectionName(key.section)));
+    if (sit == doc.end() || !sit->is_object()) return nullptr;
     auto kit = sit->find(name);
     if (kit == sit->end()) return nullptr;
     return &*kit;
 }
 
-void store(const SaveKey& key, const std::string& name, Json value) {
-    if (!g_doc.is_object()) g_doc = Json::object();
-    Json& section = g_doc[std::string(keys::sectionName(key.section))];
+void store(Json& doc, const SaveKey& key, const std::string& name, Json value) {
+    if (!doc.is_object()) doc = Json::object();
+    Json& section = doc[std::string(keys::sectionName(key.section))];
     if (!section.is_object()) section = Json::object();
     section[name] = std::move(value);
 }
 
-void remove(const SaveKey& key, const std::string& name) {
-    auto sit = g_doc.find(std::string(keys::sectionName(key.section)));
-    if (sit != g_doc.end() && sit->is_object()) sit->erase(name);
+void remove(Json& doc, const SaveKey& key, const std::string& name) {
+    auto sit = doc.find(std::string(keys::sectionName(key.section)));
+    if (sit != doc.end() && sit->is_object()) sit->erase(name);
 }
 
 std::optional<Json> numberJson(double v) {
@@ -230,7 +226,7 @@ std::optional<Json> numberJson(double v) {
     return Json(v);
 }
 
-std::optional<Json> valueJson(const keys::Value& v) {
+std::optional<Json> valueJson(const keys::Value& v, const engine::time::WallClock& clock) {
     using Type = keys::Value::Type;
     switch (v.type) {
         case Type::Nothing: return std::nullopt;
@@ -240,15 +236,15 @@ std::optional<Json> valueJson(const keys::Value& v) {
         case Type::EightFalse: return Json::array({false, false, false, false, false, false, false, false});
         case Type::Computed:
             switch (v.computed) {
-                case keys::Computed::RateLaterTime: return numberJson(nowSeconds() - GameConst::RATE_LATER_TIME);
-                case keys::Computed::TwoDigitYear: return Json(twoDigitYear());
-                case keys::Computed::ThreeDigitDay: return Json(threeDigitDayOfYear());
+                case keys::Computed::RateLaterTime: return numberJson(nowSeconds(clock) - GameConst::RATE_LATER_TIME);
+                case keys::Computed::TwoDigitYear: return Json(twoDigitYear(clock));
+                case keys::Computed::ThreeDigitDay: return Json(threeDigitDayOfYear(clock));
                 case keys::Computed::PlayerNameText: return Json(MultiLanguage::get("player_name").value_or(""));
             }
     }
     return std::nullopt;
 }
 
-double nowSeconds() { return static_cast<double>(engine::Runtime::active().wallClock().now()); }
+double nowSeconds(const engine::time::WallClock& clock) { return static_cast<double>(clock.now()); }
 
-}  // namespace SaveData::document
+}  // namespace SaveDocument

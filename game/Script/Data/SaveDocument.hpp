@@ -3,6 +3,7 @@
 // library is called for the save), the check of documents that enter the store, and the new
 // document, all driven by the key table (SaveKeys.hpp). Shared by the save store's own units (the
 // files, the database copy, the accessors); other modules use SaveData.hpp.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Script/Data/SaveKeys.hpp"
+#include "engine/time/Clock.hpp"
 
-namespace SaveData::document {
+namespace SaveDocument {
 
 using Json = nlohmann::json;
-
-// The document: always a JSON object whose members are section objects.
-[[nodiscard]] Json& current();
 
 // Compact text (no spaces, no line end), UTF-8 kept as it is; a byte sequence that is not UTF-8
 // (a name cut inside a character) is written as U+FFFD. Nothing only when encoding fails.
@@ -30,26 +29,28 @@ using Json = nlohmann::json;
 // "main" is an object and whose "vintor" and "ludara" are objects when present, and — for a
 // stored text — ending with "}}". Values of the wrong kind for their key are left out (they read
 // their defaults); members other than the three sections are left out.
-[[nodiscard]] std::optional<Json> accept(std::string_view text, bool storedText, std::string_view origin);
+[[nodiscard]] std::optional<Json> accept(std::string_view text, bool storedText, std::string_view origin,
+                                        std::size_t maxBytes);
 
 // A new document: the keys the table marks as held by one, with their values at this moment.
-[[nodiscard]] Json newDocument();
+[[nodiscard]] Json newDocument(const engine::time::WallClock& clock);
 
 // Adds to `doc` every key of a new document that it lacks (sections included).
-void addMissingDefaults(Json& doc);
+void addMissingDefaults(Json& doc, const engine::time::WallClock& clock);
 
 // ---- Typed access for the accessors
 
-[[nodiscard]] std::string keyName(const keys::SaveKey& key, int n);
-[[nodiscard]] const Json* find(const keys::SaveKey& key, const std::string& name);
-void store(const keys::SaveKey& key, const std::string& name, Json value);
-void remove(const keys::SaveKey& key, const std::string& name);
+[[nodiscard]] std::string keyName(const SaveKeys::SaveKey& key, int n);
+// `doc` is the document: a JSON object whose members are section objects.
+[[nodiscard]] const Json* find(const Json& doc, const SaveKeys::SaveKey& key, const std::string& name);
+void store(Json& doc, const SaveKeys::SaveKey& key, const std::string& name, Json value);
+void remove(Json& doc, const SaveKeys::SaveKey& key, const std::string& name);
 // A number as stored: whole values within 2^53 become integers (no fraction part in the text);
 // nothing for a number that is not finite.
 [[nodiscard]] std::optional<Json> numberJson(double v);
 // A default's value at this moment (nothing for Value::Type::Nothing).
-[[nodiscard]] std::optional<Json> valueJson(const keys::Value& v);
+[[nodiscard]] std::optional<Json> valueJson(const SaveKeys::Value& v, const engine::time::WallClock& clock);
 
-[[nodiscard]] double nowSeconds();
+[[nodiscard]] double nowSeconds(const engine::time::WallClock& clock);
 
-}  // namespace SaveData::document
+}  // namespace SaveDocument

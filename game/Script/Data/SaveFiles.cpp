@@ -5,11 +5,17 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
 
-namespace SaveData::files {
+namespace SaveFiles {
 namespace {
 
 namespace io = engine::io;
 namespace fs = std::filesystem;
+namespace database = SaveDatabase;
+constexpr auto MAIN_FILE = SaveData::MAIN_FILE;
+constexpr auto TEMP_FILE = SaveData::TEMP_FILE;
+constexpr auto BACKUP_FILE = SaveData::BACKUP_FILE;
+constexpr auto DATABASE_FILE = SaveData::DATABASE_FILE;
+constexpr auto MAX_DOCUMENT_BYTES = SaveData::MAX_DOCUMENT_BYTES;
 
 // The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
 // exists at every moment too.
@@ -55,7 +61,7 @@ std::optional<std::string> writeFiles(const fs::path& dir, const std::string& te
 
     std::optional<std::string> problem;
     if (std::optional<std::string> mainText = readStored(dir, MAIN_FILE)) {
-        if (document::accept(*mainText, /*storedText=*/true, "the main file")) {
+        if (SaveDocument::accept(*mainText, /*storedText=*/true, "the main file", MAX_DOCUMENT_BYTES)) {
             if (!makeBackup(dir, mainPath, *mainText)) {
                 // The new document still replaces the main file: it matters more than a fresh
                 // copy of the older one, and the previous backup stays valid.
@@ -89,10 +95,10 @@ database::FileDigests currentFileDigests(const fs::path& dir) {
 
 std::optional<std::string> writeSave(const fs::path& dir, const std::string& text) {
     std::optional<std::string> problem = writeFiles(dir, text);
-    if (!database::write(dir, text, currentFileDigests(dir))) {
+    if (!database::write(pathIn(dir, DATABASE_FILE), text, currentFileDigests(dir))) {
         logLine("the database copy was not updated; the next save writes it again");
     }
     return problem;
 }
 
-}  // namespace SaveData::files
+}  // namespace SaveFiles

@@ -9,7 +9,7 @@
 
 #include "Script/Data/SaveDatabase.hpp"
 
-namespace SaveData::files {
+namespace SaveFiles {
 
 // Writes the document `text` (already checked): the temporary file, the backup made from the
 // current main file, the rename over the main file, then the database copy with the files'
@@ -18,6 +18,6 @@ namespace SaveData::files {
 [[nodiscard]] std::optional<std::string> writeSave(const std::filesystem::path& dir, const std::string& text);
 
 // What the main and backup files in `dir` hold now, as digests.
-[[nodiscard]] database::FileDigests currentFileDigests(const std::filesystem::path& dir);
+[[nodiscard]] SaveDatabase::FileDigests currentFileDigests(const std::filesystem::path& dir);
 
-}  // namespace SaveData::files
+}  // namespace SaveFiles

@@ -12,7 +12,7 @@
 
 #include "Script/Data/GameConst.hpp"
 
-namespace SaveData::keys {
+namespace SaveKeys {
 
 enum class Section { Main, Vintor, Ludara };
 inline constexpr std::array<Section, 3> SECTIONS{Section::Main, Section::Vintor, Section::Ludara};
@@ -280,4 +280,4 @@ inline constexpr std::array ALL = {
     &FRIENDS, &LUDARA_AUTOLOGIN, &LUDARA_ID, &TWITTER_BOUND, &PRESENTS,
 };
 
-}  // namespace SaveData::keys
+}  // namespace SaveKeys

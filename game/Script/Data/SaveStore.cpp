@@ -42,68 +42,20 @@
 #include "Script/Data/SaveDatabase.hpp"
 #include "Script/Data/SaveDocument.hpp"
 #include "Script/Data/SaveFiles.hpp"
-#include "Script/Data/SaveWriter.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
-namespace SaveData {
 namespace {
 
 namespace io = engine::io;
-using document::Json;
+namespace database = SaveDatabase;
+namespace document = SaveDocument;
+using Json = nlohmann::json;
 
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
-const std::filesystem::path& documentsDir() { return engine::Runtime::active().documentsDir(); }
-
-Hooks::Hook<const std::string&>& failureHook() {
-    static Hooks::Hook<const std::string&> hook;
-    return hook;
-}
-
-// The store's writer and the runtime whose frames collect its outcomes (one poller per runtime
-// that saved).
-struct Writing {
-    SaveWriter writer;
-    engine::RuntimeSerial polledBy{};
-};
-Writing& writing() {
-    static Writing w;
-    return w;
-}
-
-std::optional<std::string> readStored(std::string_view name) {
-    return io::readRegularFile(io::documentsPath(documentsDir(), name), MAX_DOCUMENT_BYTES);
-}
-
-// Prints what the writer's steps printed and hands each failure to the listener; true when none
-// of the outcomes had a problem.
-bool deliver(std::vector<SaveOutcome> outcomes) {
-    bool whole = true;
-    for (SaveOutcome& outcome : outcomes) {
-        for (const std::string& line : outcome.logLines) engine::log::print(line);
-        if (!outcome.problem) continue;
-        whole = false;
-        logLine(*outcome.problem + "; the save is incomplete");
-        failureHook().call(*outcome.problem);
-    }
-    return whole;
-}
-
-// Outcomes reach the game in the service-poll phase of the frames of the runtime that saved. A
-// headless run waits there for the writer, so that a failure reaches the game at the same frame
-// on every machine; a window never waits.
-void pollFrom(engine::Runtime& rt) {
-    Writing& w = writing();
-    if (w.polledBy == rt.serial()) return;
-    w.polledBy = rt.serial();
-    rt.addServicePoller([serial = rt.serial()](double) {
-        engine::Runtime* own = engine::Runtime::find(serial);
-        if (!own) return;
-        if (own->headless()) writing().writer.waitUntilIdle();
-        (void)deliver(writing().writer.collect());
-    });
+std::optional<Json> acceptStored(std::string_view text, std::string_view origin) {
+    return document::accept(text, /*storedText=*/true, origin, SaveData::MAX_DOCUMENT_BYTES);
 }
 
 // One copy as load finds it; its text is decoded (and checked) only when load needs it.
@@ -113,12 +65,10 @@ struct Copy {
     std::optional<std::optional<Json>> checked;
 
     std::optional<Json>& doc() {
-        if (!checked) checked = text ? document::accept(*text, /*storedText=*/true, name) : std::nullopt;
+        if (!checked) checked = text ? acceptStored(*text, name) : std::nullopt;
         return *checked;
     }
 };
-
-Copy readFileCopy(std::string_view fileName, std::string_view name) { return Copy{name, readStored(fileName), {}}; }
 
 // True when `copy` holds a text that the files did not hold when the database row was written,
 // and that is not the row's own text: a later save wrote it (when it is valid).
@@ -128,23 +78,36 @@ bool writtenAfterRow(const Copy& copy, const database::Row& row) {
     return digest != row.files->main && digest != row.files->backup && copy.text != row.text;
 }
 
-void take(Json doc, std::string_view from) {
-    document::addMissingDefaults(doc);
-    document::current() = std::move(doc);
+}  // namespace
+
+SaveData::SaveData(std::filesystem::path documentsDir, const engine::time::WallClock& clock)
+    : m_dir(std::move(documentsDir)), m_clock(clock) {}
+
+std::filesystem::path SaveData::pathOf(std::string_view fileName) const {
+    return io::documentsPath(m_dir, fileName);
+}
+
+std::optional<std::string> SaveData::readStored(std::string_view fileName) const {
+    return io::readRegularFile(pathOf(fileName), MAX_DOCUMENT_BYTES);
+}
+
+// Makes the backup file a copy of the current main file (which holds `mainText`) without taking
+// the main file away.
+void SaveData::take(Json doc, std::string_view from) {
+    document::addMissingDefaults(doc, m_clock);
+    m_doc = std::move(doc);
     if (from != "the main file") logLine("document taken from " + std::string(from));
 }
 
-}  // namespace
-
-bool isValidDocumentText(std::string_view text) {
+bool SaveData::isValidDocumentText(std::string_view text) {
     engine::log::SinkScope quiet([](std::string_view) {});
-    return document::accept(text, /*storedText=*/true, "text").has_value();
+    return acceptStored(text, "text").has_value();
 }
 
-void init() { document::current() = document::newDocument(); }
+void SaveData::init() { m_doc = document::newDocument(m_clock); }
 
-bool save() {
-    std::optional<std::string> text = document::encode(document::current());
+bool SaveData::save() {
+    std::optional<std::string> text = document::encode(m_doc);
     std::optional<std::string> problem;
     if (!text) {
         problem = "the document could not be encoded";
@@ -156,29 +119,41 @@ bool save() {
     }
     if (problem) {
         logLine(*problem + "; the save is incomplete");
-        failureHook().call(*problem);
+        m_failureListener.call(*problem);
         return false;
     }
-    engine::Runtime& rt = engine::Runtime::active();
-    pollFrom(rt);
-    (void)writing().writer.submit(SaveSnapshot{rt.documentsDir(), std::move(*text)});
+    (void)m_writer.submit(SaveSnapshot{m_dir, std::move(*text)});
     return true;
 }
 
-bool waitForSaves() {
-    writing().writer.waitUntilIdle();
-    return deliver(writing().writer.collect());
+bool SaveData::deliver(std::vector<SaveOutcome> outcomes) {
+    bool whole = true;
+    for (SaveOutcome& outcome : outcomes) {
+        for (const std::string& line : outcome.logLines) engine::log::print(line);
+        if (!outcome.problem) continue;
+        whole = false;
+        logLine(*outcome.problem + "; the save is incomplete");
+        m_failureListener.call(*outcome.problem);
+    }
+    return whole;
 }
 
-bool load() {
+bool SaveData::collectSaveOutcomes(bool waitFirst) {
+    if (waitFirst) m_writer.waitUntilIdle();
+    return deliver(m_writer.collect());
+}
+
+bool SaveData::waitForSaves() { return collectSaveOutcomes(/*waitFirst=*/true); }
+
+bool SaveData::load() {
     // Every queued save lands first: load reads what they wrote.
     (void)waitForSaves();
-    Copy main = readFileCopy(MAIN_FILE, "the main file");
-    Copy backup = readFileCopy(BACKUP_FILE, "the backup file");
-    const database::Row row = database::read(documentsDir());
+    Copy main{"the main file", readStored(MAIN_FILE), {}};
+    Copy backup{"the backup file", readStored(BACKUP_FILE), {}};
+    const database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
     Copy rowCopy{"the database copy", row.text, {}};
 
-    auto takeCopy = [](Copy& copy, std::string_view from) {
+    auto takeCopy = [this](Copy& copy, std::string_view from) {
         take(std::move(*copy.doc()), from);
         return true;
     };
@@ -199,33 +174,31 @@ bool load() {
     return false;
 }
 
-std::string getJsonData() { return document::encode(document::current()).value_or(std::string()); }
+std::string SaveData::getJsonData() { return document::encode(m_doc).value_or(std::string()); }
 
-bool saveFromJsonData(std::string_view text) {
-    std::optional<Json> doc = document::accept(text, /*storedText=*/false, "the imported document");
+bool SaveData::saveFromJsonData(std::string_view text) {
+    std::optional<Json> doc = document::accept(text, /*storedText=*/false, "the imported document", MAX_DOCUMENT_BYTES);
     if (!doc) return false;
-    document::current() = std::move(*doc);
+    m_doc = std::move(*doc);
     return save();
 }
 
-bool saveDataSql(std::string_view text) {
+bool SaveData::saveDataSql(std::string_view text) {
     if (!isValidDocumentText(text)) {
         logLine("refused to store a text that is no valid document in the database");
         return false;
     }
     // After the queued saves, so that the digests are those of the files they wrote.
     (void)waitForSaves();
-    return database::write(documentsDir(), text, files::currentFileDigests(documentsDir()));
+    return database::write(pathOf(DATABASE_FILE), text, SaveFiles::currentFileDigests(m_dir));
 }
 
-std::optional<std::string> loadDataSql() {
+std::optional<std::string> SaveData::loadDataSql() {
     (void)waitForSaves();
-    database::Row row = database::read(documentsDir());
+    database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
     return std::move(row.text);
 }
 
-Hooks::Hook<const std::string&>::Registration setSaveFailureListener(std::function<void(const std::string&)> fn) {
-    return failureHook().set(std::move(fn));
+SaveData::FailureRegistration SaveData::setSaveFailureListener(std::function<void(const std::string&)> fn) {
+    return m_failureListener.set(std::move(fn));
 }
-
-}  // namespace SaveData

@@ -6,9 +6,7 @@
 #include "Script/Data/SaveFiles.hpp"
 #include "engine/core/Log.hpp"
 
-namespace SaveData {
-
-SaveWriter::SaveWriter() : SaveWriter([](const SaveSnapshot& s) { return files::writeSave(s.documentsDir, s.text); }) {}
+SaveWriter::SaveWriter() : SaveWriter([](const SaveSnapshot& s) { return SaveFiles::writeSave(s.documentsDir, s.text); }) {}
 
 SaveWriter::SaveWriter(Steps steps) : m_steps(std::move(steps)) {}
 
@@ -82,4 +80,3 @@ void SaveWriter::run() {
     }
 }
 
-}  // namespace SaveData

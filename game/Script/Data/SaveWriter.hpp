@@ -10,9 +10,9 @@
 //   its journal, through SaveFiles.hpp) and its own queue. It reads no document, no runtime, no
 //   clock and no setting of the game, calls no listener, and prints nothing itself: the lines its
 //   steps print are kept (engine::log::ThreadLines) and travel with the outcome.
-// - Outcomes come back only through collect(), on the game thread; the save store calls it once a
-//   frame and hands a failure to its save-failure listener there, so a failure reaches the game on
-//   a later frame.
+// - Outcomes come back only through collect(), on the game thread: the save store
+//   (SaveData::collectSaveOutcomes, called by the session in every frame's service poll) hands a
+//   failure to its save-failure listener there, so a failure reaches the game on a later frame.
 //
 // Order: saves land in the order they were queued; one is written at a time. At most one more
 // waits: a newer snapshot replaces a waiting one that has not started (the newer document holds
@@ -22,8 +22,9 @@
 // a whole earlier document or the whole new one, whenever the process stops.
 //
 // Lifetime: the thread starts with the first save. waitUntilIdle() blocks until every queued save
-// has landed (an orderly exit, a suspend and a load call it); the destructor waits the same way,
-// then ends the thread. Every member function is called from the game thread. Not copyable.
+// has landed (an orderly exit, a suspend and a load call it through the store); the destructor
+// waits the same way, then ends the thread. The save store owns its writer. Every member function
+// is called from the game thread. Not copyable.
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -33,8 +34,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-namespace SaveData {
 
 // One save as the game thread hands it over.
 struct SaveSnapshot {
@@ -93,4 +92,3 @@ private:
     std::thread m_thread;  // started by the first submit
 };
 
-}  // namespace SaveData

@@ -1,4 +1,5 @@
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <map>
@@ -129,7 +130,7 @@ void init() {
 }
 
 void playBGM(const std::string& name, int track) {
-    if (!SaveData::isBGMOn()) return;
+    if (!SaveData::active().isBGMOn()) return;
     State& s = *g_state;
     s.currentTrack = track;
     if (SystemUtility::isAndroid()) audio().setMasterVolume(ANDROID_MASTER_VOLUME);
@@ -171,15 +172,15 @@ void stopBGM(int track) {
 int getCurentBGMTrack() { return g_state->currentTrack; }
 
 std::string voiceVariant(const std::string& name) {
-    const int rider = SaveData::getTolviCurrentNo();
+    const int rider = SaveData::active().getTolviCurrentNo();
     switch (rider) {
         case 5:
             if (contains(VOICED_TEN, name)) return name + "_drenhal";
             break;
         case 6:
-            if (name == "jump1") return "jump" + std::to_string(GameData::oskarelJump1) + "_oskarel";
-            if (name == "jump2") return "jump" + std::to_string(GameData::oskarelJump2) + "_oskarel";
-            if (name == "jump3") return "jump" + std::to_string(GameData::oskarelJump3) + "_oskarel";
+            if (name == "jump1") return "jump" + std::to_string(GameData::active().oskarelJump1) + "_oskarel";
+            if (name == "jump2") return "jump" + std::to_string(GameData::active().oskarelJump2) + "_oskarel";
+            if (name == "jump3") return "jump" + std::to_string(GameData::active().oskarelJump3) + "_oskarel";
             if (contains(VOICED_TEN, name)) return name + "_oskarel";
             break;
         case 7:
@@ -199,7 +200,7 @@ std::string voiceVariant(const std::string& name) {
 
 void playSE(const std::string& name, int loops) {
     const std::string swapped = voiceVariant(name);
-    if (!SaveData::isSEOn()) return;
+    if (!SaveData::active().isSEOn()) return;
     const auto it = g_state->effects.find(swapped);
     if (it == g_state->effects.end()) {
         engine::log::print("AudioManager: no sound effect named \"" + swapped + "\"");

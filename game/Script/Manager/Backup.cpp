@@ -1,4 +1,5 @@
 #include "Script/Manager/Backup.hpp"
+#include "Script/Session.hpp"
 
 #include <cstdio>
 
@@ -31,8 +32,8 @@ std::string formatAppID(std::uint32_t id) {
 }
 
 void initAppID() {
-    if (!SaveData::getAppID().empty()) return;
-    SaveData::setAppID(formatAppID(drawAppID()));
+    if (!SaveData::active().getAppID().empty()) return;
+    SaveData::active().setAppID(formatAppID(drawAppID()));
 }
 
 }  // namespace Backup

@@ -1,4 +1,5 @@
 #include "Script/Manager/DataUpdater.hpp"
+#include "Script/Session.hpp"
 
 #include <optional>
 #include <string>
@@ -56,17 +57,17 @@ void end() {
 
 // Both flags at 1 without applying anything (no connection, not found, not newer, unreadable).
 void endWithFlags() {
-    SaveData::setIsDownloadedXml(1);
-    SaveData::setIsDownloadedZip(1);
-    (void)SaveData::save();
+    SaveData::active().setIsDownloadedXml(1);
+    SaveData::active().setIsDownloadedZip(1);
+    (void)SaveData::active().save();
     end();
 }
 
 void downloadFailed() {
     writeVersionFile(g_run.restoreVersion);
-    SaveData::setLogoFileName();
-    SaveData::setIsDownloadedZip(1);
-    (void)SaveData::save();
+    SaveData::active().setLogoFileName();
+    SaveData::active().setIsDownloadedZip(1);
+    (void)SaveData::active().save();
     if (g_run.progress) g_run.progress->remove();
     engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
@@ -92,8 +93,8 @@ void zipListener(const engine::io::ZipResult& result) {
     }
     if (g_run.progress) g_run.progress->remove();
     writeVersionFile(versionText(g_run.documentVersion));
-    SaveData::setIsDownloadedZip(1);
-    (void)SaveData::save();
+    SaveData::active().setIsDownloadedZip(1);
+    (void)SaveData::active().save();
     engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
@@ -156,8 +157,8 @@ void downZipFileProcess(const std::string& zipName) {
 }
 
 void getChallengerData() {
-    SaveData::setIsDownloadedXml(1);
-    (void)SaveData::save();
+    SaveData::active().setIsDownloadedXml(1);
+    (void)SaveData::active().save();
 }
 
 void saveChallengeData(const std::string& sheet) {
@@ -176,20 +177,20 @@ void applyDocument() {
     RemoteConfig::apply(v);
     if (auto it = v.find("logofileName"); it != v.end()) {
         if (RemoteConfig::isSafeLogoName(it->second)) {
-            SaveData::setLogoFileName(it->second);
+            SaveData::active().setLogoFileName(it->second);
         } else {
             engine::log::print("DataUpdater: the logo name is not a plain file name; the built-in logo stays");
-            SaveData::setLogoFileName();
+            SaveData::active().setLogoFileName();
         }
     }
-    (void)SaveData::save();
+    (void)SaveData::active().save();
     if (auto it = v.find("zipfileName"); it != v.end()) {
         downZipFileProcess(it->second);
         return;
     }
     writeVersionFile(versionText(g_run.documentVersion));
-    SaveData::setIsDownloadedZip(1);
-    (void)SaveData::save();
+    SaveData::active().setIsDownloadedZip(1);
+    (void)SaveData::active().save();
     end();
 }
 

@@ -1,4 +1,5 @@
 #include "Script/Manager/LifeTimer.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,8 @@ Hooks::Hook<const LifeTimerEvent&>& slot() {
 }
 
 std::int64_t now() { return engine::Runtime::active().wallClock().now(); }
-std::int64_t lifeClock() { return static_cast<std::int64_t>(std::floor(SaveData::getLifeTime())); }
-int lives() { return static_cast<int>(SaveData::getLife()); }
+std::int64_t lifeClock() { return static_cast<std::int64_t>(std::floor(SaveData::active().getLifeTime())); }
+int lives() { return static_cast<int>(SaveData::active().getLife()); }
 
 void makeRegistry(engine::Runtime& rt) { g_state.timers = std::make_unique<TimerManager>(rt); }
 
@@ -43,9 +44,9 @@ void tick() {
             n = std::max(0, GameConst::MAX_LIFE_NUM - held);
             newClock = 0;
         }
-        SaveData::setLife(held + static_cast<double>(n));
-        SaveData::setLifeTime(static_cast<double>(newClock));
-        (void)SaveData::save();
+        SaveData::active().setLife(held + static_cast<double>(n));
+        SaveData::active().setLifeTime(static_cast<double>(newClock));
+        (void)SaveData::active().save();
         slot().call(LifeTimerEvent{EventName::AddedLife, static_cast<int>(n)});
     } else {
         slot().call(LifeTimerEvent{EventName::UpdatedTime, 0});
@@ -75,12 +76,12 @@ void start() {
 }
 
 void useLife() {
-    if (lifeClock() <= 0) SaveData::setLifeTime(static_cast<double>(now()));
-    SaveData::setLife(std::max(0, lives() - 1));
-    (void)SaveData::save();
+    if (lifeClock() <= 0) SaveData::active().setLifeTime(static_cast<double>(now()));
+    SaveData::active().setLife(std::max(0, lives() - 1));
+    (void)SaveData::active().save();
 }
 
-bool isEnabled() { return SaveData::getLifeTime() > 0; }
+bool isEnabled() { return SaveData::active().getLifeTime() > 0; }
 
 ListenerRegistration setEventListener(Listener fn) { return slot().set(std::move(fn)); }
 

@@ -1,5 +1,6 @@
 // Reminder and push notifications over the runtime's notification service.
 #include "Script/Manager/Notification.hpp"
+#include "Script/Session.hpp"
 
 #include "Script/Hooks.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
@@ -66,7 +67,7 @@ void eventListener(const NotificationEvent& event) {
             }
             return;
         case EventType::Remote:
-            if (SystemUtility::isIOS()) Hooks::ludaraAsyncFetchPresents().call();
+            if (SystemUtility::isIOS()) Session::active().hooks().ludaraAsyncFetchPresents.call();
             return;
         case EventType::Other:
             return;
@@ -81,7 +82,7 @@ void cancel() { service().cancelAll(); }
 
 void registerPushNotifications() {
     if (!SystemUtility::isIOS()) return;
-    if (g_state.deviceToken) Hooks::ludaraAsyncRegisterDevice().call(*g_state.deviceToken);
+    if (g_state.deviceToken) Session::active().hooks().ludaraAsyncRegisterDevice.call(*g_state.deviceToken);
     service().requestPushRegistration();
 }
 

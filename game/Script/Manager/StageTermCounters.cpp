@@ -1,4 +1,5 @@
 #include "Script/Manager/StageTermCounters.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -140,7 +141,7 @@ void StageTermCounters::refresh(int slot, int kind, double score) {
     const std::string labelText(*label);
 
     if (kind == KIND_OSKAREL) {
-        if (SaveData::getTolviCurrentNo() != OSKAREL) return;
+        if (SaveData::active().getTolviCurrentNo() != OSKAREL) return;
         if (setText) setText(labelText + "クリア");
         if (setBar) setBar(1);
         return;
@@ -157,7 +158,7 @@ void StageTermCounters::refresh(int slot, int kind, double score) {
         running += numberText(*target);
     } else {
         if (kind == KIND_DISTANCE) {
-            value = GameData::scoreDistance;
+            value = GameData::active().scoreDistance;
         } else {
             for (std::size_t i = 0; i < COUNTERS.size(); ++i)
                 if (COUNTERS[i].kind == kind) value = m_counts[i];

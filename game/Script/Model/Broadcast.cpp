@@ -1,4 +1,5 @@
 #include "Script/Model/Broadcast.hpp"
+#include "Script/Session.hpp"
 
 #include <array>
 #include <vector>
@@ -74,7 +75,7 @@ std::string replacePlaceholders(std::string_view text, std::string_view player, 
 }
 
 void init(Category category, engine::Random& random) {
-    const std::string player = SaveData::getPlayerName();
+    const std::string player = SaveData::active().getPlayerName();
     const std::string rival = MultiLanguage::get("rival_name").value_or(std::string());
     const std::string commentator = MultiLanguage::get("broadcast_name").value_or(std::string());
     for (auto& list : g_state.lines) list.clear();

@@ -1,4 +1,5 @@
 #include "Script/Model/CharacterImage.hpp"
+#include "Script/Session.hpp"
 
 #include <climits>
 #include <cstdint>
@@ -34,10 +35,10 @@ int pictureLevels(int n) {
 // The rider's level as a picture number: its saved level when that lies within its picture
 // set, else 1.
 int pictureLevel(int n) {
-    return RowIndex::of(SaveData::getTolviHaveNo(n), 1, pictureLevels(n)).value_or(1);
+    return RowIndex::of(SaveData::active().getTolviHaveNo(n), 1, pictureLevels(n)).value_or(1);
 }
 
-bool isOwned(int n) { return RowIndex::of(SaveData::getTolviHaveNo(n), 1, INT_MAX).has_value(); }
+bool isOwned(int n) { return RowIndex::of(SaveData::active().getTolviHaveNo(n), 1, INT_MAX).has_value(); }
 
 std::string zorbekPicture() { return "zorbek/rival" + std::to_string(pictureLevel(ZORBEK)) + ".png"; }
 
@@ -87,7 +88,7 @@ engine::DisplayObject CreateCurrentRider(engine::DisplayObject group) {
 }
 
 engine::DisplayObject CreateCurrentRider(engine::DisplayObject group, engine::Random& random) {
-    const int n = RiderNumber::of(SaveData::getTolviCurrentNo());
+    const int n = RiderNumber::of(SaveData::active().getTolviCurrentNo());
     std::string name;
     if (isTrovanel(n)) {
         name = "trovanel/p" + std::to_string(n);

@@ -1,4 +1,5 @@
 #include "Script/Model/CharacterLevel.hpp"
+#include "Script/Session.hpp"
 
 #include <array>
 #include <span>
@@ -44,7 +45,7 @@ constexpr std::array<Table, 5> TABLES = {{
 std::optional<Row> currentRow(double riderNo) {
     if (!RiderNumber::isValid(riderNo)) return std::nullopt;
     const int rider = static_cast<int>(riderNo);
-    return getCharacterLevel(rider, SaveData::getTolviHaveNo(rider));
+    return getCharacterLevel(rider, SaveData::active().getTolviHaveNo(rider));
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ int getCharacterBigTime(double riderNo) {
 
 double getCharacterDonabeBonus(double riderNo) {
     const auto row = currentRow(riderNo);
-    return row && row->dBonus ? *row->dBonus : GameData::tolviSkillValue;
+    return row && row->dBonus ? *row->dBonus : GameData::active().tolviSkillValue;
 }
 
 int getCharacterScoreBonus(double riderNo) {

@@ -1,4 +1,5 @@
 #include "Script/Scene/LoadingSplash.hpp"
+#include "Script/Session.hpp"
 
 #include <memory>
 #include <string>
@@ -26,31 +27,36 @@ void startDataUpdaterAsTheLoadingSceneWill(engine::Runtime& rt) { DataUpdater::l
 
 class Scene final : public engine::Scene {
 public:
+    Scene(engine::Runtime& rt, Session& session) : m_rt(rt), m_session(session) {}
+
     void create(const nlohmann::json&) override {
-        SaveData::setIsGameServiceLoginTry(0);
-        (void)SaveData::save();
-        const auto& screen = engine::Runtime::active().screen();
+        SaveData& saveData = m_session.saveData();
+        saveData.setIsGameServiceLoginTry(0);
+        (void)saveData.save();
+        const auto& screen = m_rt.screen();
         DrawUtility::newText(engine::DisplayObject(view()), std::string(GameConst::VERSION), screen.contentWidth / 2,
                              screen.contentHeight / 2, 30);
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase == engine::ScenePhase::Will) {
             AudioManager::init();
-            if (engine::Runtime* rt = engine::Runtime::issuerOf(view())) startDataUpdaterAsTheLoadingSceneWill(*rt);
+            startDataUpdaterAsTheLoadingSceneWill(m_rt);
             return;
         }
-        m_timers.set(SHOW_MS, [](const engine::TimerEvent&) { engine::Runtime::active().scenes().gotoScene(NEXT_SCENE); }, 1);
+        m_timers.set(SHOW_MS, [this](const engine::TimerEvent&) { m_rt.scenes().gotoScene(NEXT_SCENE); }, 1);
     }
 
 private:
+    engine::Runtime& m_rt;
+    Session& m_session;
     TimerManager m_timers;
 };
 
 }  // namespace
 
-void registerScene(engine::SceneManager& scenes) {
-    if (scenes.isRegistered(SCENE_NAME)) return;
-    scenes.registerScene(SCENE_NAME, [] { return std::make_unique<Scene>(); });
+void registerScene(engine::Runtime& rt, Session& session) {
+    if (rt.scenes().isRegistered(SCENE_NAME)) return;
+    rt.scenes().registerScene(SCENE_NAME, [&rt, &session] { return std::make_unique<Scene>(rt, session); });
 }
 
 }  // namespace LoadingSplash

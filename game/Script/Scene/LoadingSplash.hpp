@@ -7,13 +7,15 @@
 // every sound (AudioManager::init). Until the loading scene exists, it also starts the remote
 // configuration (DataUpdater::load) in that phase, as the loading scene will, and 3000 ms after
 // it is shown it changes to the after-race title scene's stand-in (Script.Scene.ReTitle).
-#include "engine/scene/SceneManager.hpp"
+#include "Script/Session.hpp"
+#include "engine/core/Runtime.hpp"
 
 namespace LoadingSplash {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.LoadingSplash";
 
-// Registers the scene on the scene manager (once; a second call does nothing).
-void registerScene(engine::SceneManager& scenes);
+// Registers the scene on the runtime's scene manager (once; a second call does nothing). Its
+// scenes use `session`, which must outlive the runtime's scenes.
+void registerScene(engine::Runtime& rt, Session& session);
 
 }  // namespace LoadingSplash

@@ -1,4 +1,5 @@
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Session.hpp"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ std::string number(double v) { return SystemUtility::separeteNumberWithComma(sta
 
 class Scene final : public engine::Scene {
 public:
-    explicit Scene(engine::Runtime& rt) : m_rt(rt) {}
+    Scene(engine::Runtime& rt, Session& session) : m_rt(rt), m_session(session) {}
 
     void create(const nlohmann::json&) override {
         // The loading scene's model set-up (each builds the same rows again on a later visit).
@@ -40,14 +41,15 @@ public:
         engine::DisplayObject back = engine::display::newRect(v, cx, s.contentHeight / 2, s.contentWidth, s.contentHeight);
         back.setFillColor(0.1, 0.2, 0.35);
         DrawUtility::newTextWithShadow(v, "タップでスタート", cx, s.contentHeight / 2, 50);
-        const double rival = SaveData::getChallengeNo();
-        const std::string lines = "LV " + number(SaveData::getLevel()) + "   体力 " + number(SaveData::getLife()) +
-                                  "   でか玉 " + number(SaveData::getLotGemNum()) + "\nベスト " +
-                                  number(SaveData::getBestScore()) + "   ライバル " + number(rival);
+        SaveData& saveData = m_session.saveData();
+        const double rival = saveData.getChallengeNo();
+        const std::string lines = "LV " + number(saveData.getLevel()) + "   体力 " + number(saveData.getLife()) +
+                                  "   でか玉 " + number(saveData.getLotGemNum()) + "\nベスト " +
+                                  number(saveData.getBestScore()) + "   ライバル " + number(rival);
         DrawUtility::newTextLine(v, lines, cx, s.contentHeight / 2 + 150, 28, 40);
         DrawUtility::newText(v, "ReTitle (stand-in)", cx, s.contentHeight - 40, 20);
         back.setTouchHandler([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, "nomal");
+            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, m_session, "nomal");
             return true;
         });
     }
@@ -60,24 +62,25 @@ public:
 
 private:
     engine::Runtime& m_rt;
+    Session& m_session;
     bool m_shown = false;
 };
 
 }  // namespace
 
-void registerScene(engine::Runtime& rt) {
+void registerScene(engine::Runtime& rt, Session& session) {
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
-    rt.scenes().registerScene(SCENE_NAME, [&rt] { return std::make_unique<Scene>(rt); });
+    rt.scenes().registerScene(SCENE_NAME, [&rt, &session] { return std::make_unique<Scene>(rt, session); });
 }
 
-bool runAction(engine::Runtime& rt, const std::string& stageType) {
-    if (SaveData::getLife() < 1) {
+bool runAction(engine::Runtime& rt, Session& session, const std::string& stageType) {
+    if (session.saveData().getLife() < 1) {
         Toast::show(NO_LIFE_TEXT);
         return false;
     }
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    GameData::init();
-    if (!stageType.empty()) GameData::stageType = stageType;
+    session.gameData().init();
+    if (!stageType.empty()) session.gameData().stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);
 }
 

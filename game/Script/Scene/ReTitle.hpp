@@ -8,16 +8,18 @@
 // changes to it), so this scene also does the loading scene's once-per-launch model set-up.
 #include <string>
 
+#include "Script/Session.hpp"
 #include "engine/core/Runtime.hpp"
 
 namespace ReTitle {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.ReTitle";
 
-// Registers the scene (a second call does nothing).
-void registerScene(engine::Runtime& rt);
+// Registers the scene (a second call does nothing). Its scenes use `session`, which must outlive
+// the runtime's scenes.
+void registerScene(engine::Runtime& rt, Session& session);
 
-// The run action's steps; false (and a toast) without a life.
-bool runAction(engine::Runtime& rt, const std::string& stageType);
+// The run action's steps on `session`; false (and a toast) without a life.
+bool runAction(engine::Runtime& rt, Session& session, const std::string& stageType);
 
 }  // namespace ReTitle

@@ -9,8 +9,8 @@ void showToast(engine::Runtime& rt) { Toast::show(rt, std::string(SAVE_FAILED_TE
 
 }  // namespace
 
-Hooks::Hook<const std::string&>::Registration install(engine::Runtime& rt) {
-    return SaveData::setSaveFailureListener([serial = rt.serial()](const std::string& why) {
+SaveData::FailureRegistration install(engine::Runtime& rt, SaveData& saveData) {
+    return saveData.setSaveFailureListener([serial = rt.serial()](const std::string& why) {
         engine::Runtime* runtime = engine::Runtime::find(serial);
         if (!runtime) return;
         runtime->reportFailure("the save could not be written: " + why);

@@ -13,9 +13,9 @@ namespace SaveFailureNotice {
 
 inline constexpr std::string_view SAVE_FAILED_TEXT = "データを保存できませんでした";
 
-// Listens to the save store's failures for the lifetime of the returned registration, reporting
+// Listens to the failures of `saveData` for the lifetime of the returned registration, reporting
 // each to `rt`. The toast shows at once when the toast layer exists; a failure before it (the
 // start sequence's first save) shows its toast at the next frame, once the layer is made.
-[[nodiscard]] Hooks::Hook<const std::string&>::Registration install(engine::Runtime& rt);
+[[nodiscard]] SaveData::FailureRegistration install(engine::Runtime& rt, SaveData& saveData);
 
 }  // namespace SaveFailureNotice

@@ -8,10 +8,6 @@
 #include "engine/text/Utf8.hpp"
 
 namespace SystemUtility {
-namespace {
-
-}  // namespace
-
 double FPS_C() { return engine::Runtime::active().fps() / 30.0; }
 
 bool isAndroid() { return engine::Runtime::active().platform() == engine::Platform::Android; }
@@ -72,15 +68,5 @@ double reScore(int tries) {
 }
 
 double reScore(int tries, double score) { return score - score * reScore(tries) / 100; }
-
-Handlers& backKeyListener() {
-    static Handlers stack;
-    return stack;
-}
-
-Handlers& resumeEventListener() {
-    static Handlers stack;
-    return stack;
-}
 
 }  // namespace SystemUtility

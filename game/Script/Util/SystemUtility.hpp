@@ -1,8 +1,7 @@
 #pragma once
 // SystemUtility: the build's switches, the frame-rate factor, the platform tests, the exit call,
-// the text helpers, the rival ladder's target relief, and the two global handler stacks through
-// which the entry point hands the back key and the application's resume to whichever screen
-// wants them.
+// the text helpers and the rival ladder's target relief. (The back-key and resume handler stacks
+// belong to the Session.)
 //
 // The platform and frame-rate answers read the active runtime's settings (fixed for a run), so
 // every call needs an active runtime.
@@ -12,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Script/Util/HandlerStack.hpp"
 
 namespace SystemUtility {
 
@@ -58,16 +56,5 @@ void exit();
 // score − score × p / 100 (not rounded).
 [[nodiscard]] double reScore(int tries);
 [[nodiscard]] double reScore(int tries, double score);
-
-// The handlers called on each press of the hardware back key and when the application resumes:
-// stacks of scoped registrations (HandlerStack.hpp), both empty at start; the entry point calls
-// the top one, SystemUtility never calls them itself. A screen or dialog that answers the back key
-// installs its handler when it opens and keeps the token; dropping the token when it closes (or
-// is destroyed) makes its opener's handler active again, so a handler never outlives its owner.
-// The race installs its pause routine in the resume stack while a race runs.
-using Handlers = HandlerStack<>;
-using HandlerRegistration = Handlers::Registration;
-Handlers& backKeyListener();
-Handlers& resumeEventListener();
 
 }  // namespace SystemUtility

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Testbed/DialogScenarios.hpp"
@@ -30,7 +31,7 @@ TEST(DialogScenariosTest, EachScenarioShowsItsDialogAndReopensItAfterTheBackKey)
     for (const char* name : names) {
         core_test::CoreRuntime c;
         ASSERT_FALSE(Content::load(std::filesystem::path(ZANDORU_SOURCE_DIR) / "assets" / std::string(Content::DIRECTORY)));
-        SystemUtility::backKeyListener().clear();
+        Session::active().backKeyListener().clear();
         ASSERT_TRUE(engine::app::hasScenario(name)) << name;
         ASSERT_TRUE(engine::app::runScenario(c.rt(), name)) << name;
         for (int i = 0; i < 60 * 2; ++i) c.rt().step();
@@ -38,9 +39,9 @@ TEST(DialogScenariosTest, EachScenarioShowsItsDialogAndReopensItAfterTheBackKey)
         EXPECT_EQ(panelsIn(root), 1) << name;
         if (std::string(name) == "dialog-donabe-event")
             for (int i = 0; i < 60 * 7; ++i) c.rt().step();  // the break animation ends before the button is pressed
-        EXPECT_TRUE(SystemUtility::backKeyListener().call()) << name;
+        EXPECT_TRUE(Session::active().backKeyListener().call()) << name;
         for (int i = 0; i < 60 * 2; ++i) c.rt().step();
         EXPECT_EQ(panelsIn(root), 1) << name;  // open again
-        SystemUtility::backKeyListener().clear();
+        Session::active().backKeyListener().clear();
     }
 }

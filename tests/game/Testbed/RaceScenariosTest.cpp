@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
@@ -35,12 +36,12 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
             rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 700, 1});
         }
         // The back key closes the game's notices once they stand (the others close at once).
-        if (f % 60 == 59) SystemUtility::backKeyListener().call();
+        if (f % 60 == 59) Session::active().backKeyListener().call();
         rt.step();
     }
     ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);
-    EXPECT_GT(SaveData::getBestScore(), 0);
-    ASSERT_TRUE(SaveData::waitForSaves());
+    EXPECT_GT(SaveData::active().getBestScore(), 0);
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     EXPECT_TRUE(core_test::readFile(core.dir() / std::string(SaveData::MAIN_FILE)));
 
     rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -57,7 +58,7 @@ void ItemModels::startModel(const std::string& item) {
     if (item == "motor") {
         std::string name = "model_motor.png";
         if (currentRider() == 8) {
-            const double level = SaveData::getTolviHaveNo(8);
+            const double level = SaveData::active().getTolviHaveNo(8);
             const int top = std::clamp(std::isfinite(level) ? static_cast<int>(level) : 1, 1, HIGHEST_RIDER_8_LEVEL);
             if (m_l.runtime.random().integer(1, top) > 8 && grown) name = "model_motor2.png";
         }
@@ -93,7 +94,7 @@ void ItemModels::startModel(const std::string& item) {
             parts["eff_cave"].setScale(2, 2);
         }
     } else if (item == "db" || item == "db2") {
-        parts["db"] = part(model.group, GameData::dbImage);
+        parts["db"] = part(model.group, GameData::active().dbImage);
     }
 
     if (item == "sea") {
@@ -156,9 +157,9 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     } else if (item == "cave") {
         RiderLinks::addTermsCount(TermCounter::Cave);
         CourseManager::updateTolviExp(1);
-        const bool light = GameData::tolviSkillName == "LIGHT";
+        const bool light = GameData::active().tolviSkillName == "LIGHT";
         double alpha = light ? 0.85 : 1.0;
-        if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIGGER_LIGHTS) alpha = light ? 0.65 : 0.8;
+        if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::BIGGER_LIGHTS) alpha = light ? 0.65 : 0.8;
         const DisplayObject darkness = model.darkness;
         m_l.timers.set(
             500,
@@ -267,7 +268,7 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         AudioManager::stopBGM(2);
         AudioManager::stopSE("donabe");
         AudioManager::resumeBGM(1);
-        GameData::superDropNum = 0;
+        GameData::active().superDropNum = 0;
         RiderEvent end;
         end.action = RiderAction::EndDonabe;
         const int gold = course ? course->meters().dbGoldContinue() : 0;

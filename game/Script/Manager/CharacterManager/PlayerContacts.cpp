@@ -2,6 +2,7 @@
 // Gems are taken inside the pre-collision event (they only switch off the contact's response,
 // turn into sensors and hide); everything else is queued and handled in the next per-frame step.
 #include "Script/Manager/CharacterManager/PlayerContacts.hpp"
+#include "Script/Session.hpp"
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/GameData.hpp"
@@ -65,9 +66,9 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
     RiderEvent& e = out.event;
     e.action = RiderAction::GetDrop;
     if (a.attr2 != Attr2::Big) {
-        ++GameData::itemConnectGetNum;
-        if (GameData::itemConnectGetNum % GameConst::GEM_CONNECT_BONUS_LINE == 0) {
-            e.connectBonus = GameData::itemConnectGetNum / GameConst::GEM_CONNECT_BONUS_LINE;
+        ++GameData::active().itemConnectGetNum;
+        if (GameData::active().itemConnectGetNum % GameConst::GEM_CONNECT_BONUS_LINE == 0) {
+            e.connectBonus = GameData::active().itemConnectGetNum / GameConst::GEM_CONNECT_BONUS_LINE;
             e.getDropNum += *e.connectBonus * GameConst::GEM_CONNECT_BONUS;
         }
     }
@@ -94,9 +95,9 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
     } else if (isGrowItem(a)) {
         CourseManager::updateTolviExp(1);  // the growth itself comes with the collision
     } else {
-        if (GameData::superDropNum < GameConst::MAX_BIG_GEM) {
-            ++GameData::superDropNum;
-            const int slot = GameData::superDropNum;
+        if (GameData::active().superDropNum < GameConst::MAX_BIG_GEM) {
+            ++GameData::active().superDropNum;
+            const int slot = GameData::active().superDropNum;
             if (slot == GameConst::MAX_BIG_GEM) {
                 e.isMaxBigGem = true;
                 if (course) {
@@ -115,7 +116,7 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
             e.getDropNum += 40;
         }
         CourseManager::updateTolviExp(3);
-        ++GameData::superDropCnt;
+        ++GameData::active().superDropCnt;
     }
     if (a.attr2 != Attr2::None) e.type = toString(a.attr2);
     if (record && record->color && a.attr2 != Attr2::None) e.color = record->color;

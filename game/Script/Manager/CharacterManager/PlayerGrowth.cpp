@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/ItemModels.hpp"
@@ -33,13 +34,13 @@ double PlayerGrowth::growTimeMs() {
     if (rider == 5 || rider == 9) {
         t = RiderLinks::characterBigTime(rider);
     } else if (rider == 15) {
-        t = GameData::tolviSkillValue * 1000;
-    } else if (GameData::tolviSkillName == "BICTIME1" || GameData::tolviSkillName == "BICTIME2" ||
-               GameData::tolviSkillName == "BICTIME3") {
+        t = GameData::active().tolviSkillValue * 1000;
+    } else if (GameData::active().tolviSkillName == "BICTIME1" || GameData::active().tolviSkillName == "BICTIME2" ||
+               GameData::active().tolviSkillName == "BICTIME3") {
         // The skill's value is in seconds.
-        t += GameData::tolviSkillValue * 1000;
+        t += GameData::active().tolviSkillValue * 1000;
     }
-    if (static_cast<int>(SaveData::getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
+    if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::BIG_TIME) t += BIG_TIME_EXTRA_MS;
     return t;
 }
 

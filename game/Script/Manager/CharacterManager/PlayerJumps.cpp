@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/ItemModels.hpp"
@@ -108,9 +109,9 @@ void PlayerJumps::normalJump() {
     }
     const double scale = pushScale();
     double y = (JUMP_IMPULSE - bonus) * scale;
-    if (static_cast<int>(SaveData::getSkillNo()) == Skill::HIGHER_JUMPS || GameData::tolviSkillName == "JUMPUP")
+    if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::HIGHER_JUMPS || GameData::active().tolviSkillName == "JUMPUP")
         y = FIXED_JUMP * scale;
-    if (GameData::tolviSkillName == "TROVANEL_JUMP_UP") y += y * GameData::tolviSkillValue / 100;
+    if (GameData::active().tolviSkillName == "TROVANEL_JUMP_UP") y += y * GameData::active().tolviSkillValue / 100;
     p.push(0, y);
 }
 

@@ -1,5 +1,6 @@
 // The player's speed cap: the race's setting, the speed rule, the motor's and the sea's steps.
 #include "Script/Manager/CharacterManager/PlayerSpeed.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ void PlayerSpeed::set(double speed) {
         return;
     }
     m_cap = speed;
-    if (GameData::tolviSkillName == "TROVANEL_SPEED_UP") m_cap += m_cap * GameData::tolviSkillValue / 100;
+    if (GameData::active().tolviSkillName == "TROVANEL_SPEED_UP") m_cap += m_cap * GameData::active().tolviSkillValue / 100;
     const double r = m_cap / BASIC_SPEED;
     if (std::shared_ptr<RiderShared> s = m_shared.lock()) s->forceScale = std::sqrt(r + 0.02);
     m_l.physics().setGravity(0, BASE_GRAVITY * r);

@@ -1,5 +1,6 @@
 // The riders' seam to the race's models.
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
+#include "Script/Session.hpp"
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
@@ -9,7 +10,7 @@
 
 namespace RiderLinks {
 
-int currentRider() { return RiderNumber::of(SaveData::getTolviCurrentNo()); }
+int currentRider() { return RiderNumber::of(SaveData::active().getTolviCurrentNo()); }
 
 engine::DisplayObject createCurrentRider(engine::DisplayObject parent) {
     return CharacterImage::CreateCurrentRider(parent);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -303,7 +304,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
 
     if (ceiling && seg.rotation == 0) {
         // A spike under every level ceiling piece, behind everything else of the course.
-        const double d = GameData::scoreDistance;
+        const double d = GameData::active().scoreDistance;
         const int odds = d > 3000 ? 3 : d > 2000 ? 4 : 6;
         const bool drops = engine::Runtime::active().random().integer(odds) == 1;
         CourseObject spike;
@@ -385,7 +386,7 @@ void CourseBuilders::createHole(double width, double dy) {
 
 std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const GemOptions& options) {
     if (m_isTitle) return std::nullopt;
-    if (options.isBig && options.kind != "db" && GameData::superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
+    if (options.isBig && options.kind != "db" && GameData::active().superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
 
     engine::Runtime& rt = engine::Runtime::active();
     rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
@@ -421,9 +422,9 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     gem.object = newPicture(layer, "item_score.png", x, y, scale);
     gem.attr = Attr::ItemScore;
     if (options.isBig) {
-        if (static_cast<int>(SaveData::getTolviCurrentNo()) == 2) {
+        if (static_cast<int>(SaveData::active().getTolviCurrentNo()) == 2) {
             int gold = 33;
-            switch (static_cast<int>(SaveData::getTolviHaveNo(2))) {
+            switch (static_cast<int>(SaveData::active().getTolviHaveNo(2))) {
             case 1: gold = 43; break;
             case 2: gold = 44; break;
             case 3: gold = 46; break;

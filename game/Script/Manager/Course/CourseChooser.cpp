@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Script/Data/GameData.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseBackdrop.hpp"
 #include "Script/Manager/Course/CourseChooser.hpp"
@@ -54,11 +55,11 @@ CourseChooser::CourseChooser(const Parts& parts)
       m_random(parts.random),
       m_timers(parts.timers) {
     // The sea item belongs only to challenge races of certain prefecture groups.
-    double n = SaveData::getChallengeNo();
+    double n = SaveData::active().getChallengeNo();
     if (n > 288) n -= 288;
     const double g = std::ceil(n / 6);
     const bool seaGroup = (g >= 15 && g <= 22) || (g >= 63 && g <= 70) || g == 39 || g == 87;
-    if (seaGroup && GameData::stageType == "nomal")
+    if (seaGroup && GameData::active().stageType == "nomal")
         g_itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
     else
         g_itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
@@ -197,9 +198,9 @@ void CourseChooser::item(List& list) {
 
     if (item == "db") {
         m_meters.setBigDB(m_meters.excite() >= 50);
-        if (!m_meters.isBigDB() && static_cast<int>(SaveData::getTolviCurrentNo()) == 4) {
+        if (!m_meters.isBigDB() && static_cast<int>(SaveData::active().getTolviCurrentNo()) == 4) {
             int chance = 10;
-            switch (static_cast<int>(SaveData::getTolviHaveNo(4))) {
+            switch (static_cast<int>(SaveData::active().getTolviHaveNo(4))) {
             case 2: chance = 11; break;
             case 3: chance = 13; break;
             case 4: chance = 15; break;
@@ -213,7 +214,7 @@ void CourseChooser::item(List& list) {
 
     ItemCourse course;
     course.item = item;
-    course.distance = GameData::scoreDistance;
+    course.distance = GameData::active().scoreDistance;
     course.length = stretchLength(item);
     s.itemCourse = course;
     list.push_back(CoursePieces::item(200, "item"));
@@ -277,7 +278,7 @@ std::string CourseChooser::stepOrHole(List& list, std::int64_t r, const ChooserO
             if (draw(1, 2) == 1 && !options.limit) h = -h;  // a step up
             dy = h;
         }
-        if (GameData::scoreDistance <= 500 && dy < 0)
+        if (GameData::active().scoreDistance <= 500 && dy < 0)
             m_gimmicks.addGemParabola(list, parabolaRequest(-50, -20, -45, 9, 80, "motor"));
         list.push_back(step(0, dy, "step"));
         return "step";
@@ -385,7 +386,7 @@ void CourseChooser::normal(List& list, std::int64_t r, const ChooserOptions& opt
 
     if (label.empty()) {
         if (draw(1, 250) < 50) {
-            if (s.cannonOk && GameData::scoreDistance > 50 && !m_isTitle && draw(1, 10) == 1 && !s.isSea) {
+            if (s.cannonOk && GameData::active().scoreDistance > 50 && !m_isTitle && draw(1, 10) == 1 && !s.isSea) {
                 label = "cannon";
                 cannonChunk(list);
             }

@@ -5,6 +5,7 @@
 // builds: every function only appends records, which the realiser builds when the chooser's
 // call ends.
 #include "Script/Manager/Course/CourseGimmicks.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <span>
@@ -127,7 +128,7 @@ void CourseGimmicks::landForm(std::vector<CoursePiece>& list, GimmickType type) 
     using namespace CoursePieces;
     CourseStretch& s = m_stretch;
     const std::string kind = toString(type);
-    const double distance = GameData::scoreDistance;
+    const double distance = GameData::active().scoreDistance;
     switch (type) {
     case GimmickType::UpDown: {
         list.push_back(slope(50, 0, kind));
@@ -312,7 +313,7 @@ void CourseGimmicks::addGemEllipse(std::vector<CoursePiece>& list, const Ellipse
 }
 
 void CourseGimmicks::addGimmick(std::vector<CoursePiece>& list, const GimmickRequest& request) {
-    if (request.term && GameData::scoreDistance < *request.term) return;
+    if (request.term && GameData::active().scoreDistance < *request.term) return;
     if (m_stretch.isSea)
         seaForm(list, request.type);
     else
@@ -332,6 +333,6 @@ std::string CourseGimmicks::addSmallPattern(std::vector<CoursePiece>& list, int 
 }
 
 std::vector<int> CourseGimmicks::bigPatternList() const {
-    const std::span<const int> list = CoursePatterns::patternList(GameData::stageType, SaveData::getChallengeNo());
+    const std::span<const int> list = CoursePatterns::patternList(GameData::active().stageType, SaveData::active().getChallengeNo());
     return {list.begin(), list.end()};
 }

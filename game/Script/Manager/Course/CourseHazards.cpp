@@ -8,6 +8,7 @@
 // stand (a speed of 3 is 3 world px each frame). A "screen x" of a spawn is the world x that
 // lies at that screen x when the object is made.
 #include "Script/Manager/Course/CourseHazards.hpp"
+#include "Script/Session.hpp"
 
 #include <array>
 #include <cmath>
@@ -325,7 +326,7 @@ void CourseHazards::rockTick() {
 // ---- operations --------------------------------------------------------------------------------
 
 void CourseHazards::startBirdAttack() {
-    const double d = GameData::scoreDistance;
+    const double d = GameData::active().scoreDistance;
     double periodMs = 1000;
     double speed = 0;
     int wave = 0;
@@ -408,7 +409,7 @@ void CourseHazards::blackoutOn() {
     rect.setFillColor(0, 0, 0);
     rect.setAlpha(fromAlpha);
 
-    const bool light = GameData::tolviSkillName && *GameData::tolviSkillName == "LIGHT";
+    const bool light = GameData::active().tolviSkillName && *GameData::active().tolviSkillName == "LIGHT";
     const bool bigger = CourseLook::isArmed(Skill::BIGGER_LIGHTS);
     const double target = bigger ? (light ? BLACKOUT_ALPHA_BIGGER_LIGHT : BLACKOUT_ALPHA_BIGGER)
                                  : (light ? BLACKOUT_ALPHA_LIGHT : BLACKOUT_ALPHA);

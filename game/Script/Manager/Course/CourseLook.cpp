@@ -1,11 +1,12 @@
 #include "Script/Manager/Course/CourseLook.hpp"
+#include "Script/Session.hpp"
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Util/DrawUtility.hpp"
 
 namespace CourseLook {
 
-bool isArmed(int id) { return static_cast<int>(SaveData::getSkillNo()) == id; }
+bool isArmed(int id) { return static_cast<int>(SaveData::active().getSkillNo()) == id; }
 
 engine::DisplayObject newPicture(engine::DisplayObject parent, const std::string& name, double x, double y,
                                  double scale) {

@@ -2,6 +2,7 @@
 // title mode (sweep, camera floor, milestones, build, zoom, camera follow, cave light), pause,
 // resume and dispose.
 #include "Script/Manager/Course/CourseManager.hpp"
+#include "Script/Session.hpp"
 
 #include <memory>
 #include <utility>
@@ -159,7 +160,7 @@ void CourseManager::closeGate() {
 // its items.
 void CourseManager::milestones() {
     CourseStretch& s = m_stretch;
-    const double d = GameData::scoreDistance;
+    const double d = GameData::active().scoreDistance;
     if (!m_passed100 && d >= 100 && s.milestoneGate) {
         m_passed100 = true;
         closeGate();

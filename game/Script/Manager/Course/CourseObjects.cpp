@@ -1,4 +1,5 @@
 #include "Script/Manager/Course/CourseObjects.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <utility>
@@ -82,8 +83,8 @@ void CourseObjects::sweep(DisplayObject playerObject) {
                 }
             } else if (o.attr == Attr::ItemScore) {
                 if (playerObject && o.object.x() < playerObject.x() - 20 && o.attr2 != Attr2::Big &&
-                    o.object.isVisible() && o.object.alpha() > 0 && GameData::itemConnectGetNum > 0)
-                    GameData::itemConnectGetNum = 0;  // a gem left behind breaks the chain
+                    o.object.isVisible() && o.object.alpha() > 0 && GameData::active().itemConnectGetNum > 0)
+                    GameData::active().itemConnectGetNum = 0;  // a gem left behind breaks the chain
                 if (xMax < 0) {
                     o.object.removeSelf();
                     remove = true;

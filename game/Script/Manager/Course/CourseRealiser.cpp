@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/PhysicsConst.hpp"
@@ -162,7 +163,7 @@ void CourseRealiser::itemSign(const CoursePiece& piece) {
     std::string name;
     if (pot) {
         name = choosePotImage();
-        GameData::dbImage = name;  // the player's bike shows it after pickup
+        GameData::active().dbImage = name;  // the player's bike shows it after pickup
     } else {
         name = "item_" + item + ".png";
     }
@@ -280,7 +281,7 @@ void CourseRealiser::bridge(const CoursePiece& piece) {
     const CourseStretch& s = m_stretch;
     const GroundPiece left = m_builders.createRoad(100, 0);
     int k = 1;
-    const double distance = GameData::scoreDistance;
+    const double distance = GameData::active().scoreDistance;
     if (s.isCave) {
         k = static_cast<int>(draw(1, 6));
     } else if (distance < 1500) {
@@ -358,10 +359,10 @@ std::string CourseRealiser::choosePotImage() const {
         // The golden pot's picture shows its progress toward this picture's own target. The
         // picture number comes from the save, which a restore can replace: it is taken as a
         // whole number of at least 1.
-        double g = SaveData::getGoldNumber();
+        double g = SaveData::active().getGoldNumber();
         g = std::isfinite(g) ? std::max(1.0, std::floor(g)) : 1.0;
         const double target = 100 * std::ceil(g / 2);
-        const double points = SaveData::getGoldPoint();
+        const double points = SaveData::active().getGoldPoint();
         const double progress = points > 0 ? std::floor(points / target * 100) : 0;
         const long long digit = static_cast<long long>(std::fmod(g, 10));
         const int stage = progress < 5    ? 1
@@ -384,7 +385,7 @@ std::string CourseRealiser::choosePotImage() const {
 
 std::pair<std::string, std::string> CourseRealiser::chooseBridgeImages() const {
     int set = 5;
-    const double distance = GameData::scoreDistance;
+    const double distance = GameData::active().scoreDistance;
     if (m_stretch.isCave)
         set = 6;
     else if (distance < 1000)

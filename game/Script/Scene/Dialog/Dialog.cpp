@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/Dialog.hpp"
+#include "Script/Session.hpp"
 
 #include <utility>
 
@@ -58,7 +59,7 @@ void Dialog::present() {
     animateIn();
 
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_backKey = SystemUtility::backKeyListener().install([weak] {
+    m_backKey = Session::active().backKeyListener().install([weak] {
         if (auto self = weak.lock()) self->onBackKey();
     });
 }

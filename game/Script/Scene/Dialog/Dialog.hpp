@@ -17,7 +17,7 @@
 //            cancelled, the back-key registration dropped, and then "closed" reported (last).
 // close() outside Open does nothing, so two quick taps close once and report "closed" once.
 //
-// Back key: the dialog installs its handler on SystemUtility::backKeyListener() when it opens and
+// Back key: the dialog installs its handler on Session::active().backKeyListener() when it opens and
 // drops the registration when it has closed (or is destroyed), so the opener's own handler is the
 // active one again by the time "closed" arrives — nobody has to put it back.
 //
@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "Script/Scene/Dialog/DialogEvent.hpp"
+#include "Script/Session.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -167,5 +168,5 @@ private:
     std::unique_ptr<TransitionManager> m_transitions;
     std::unique_ptr<TimerManager> m_timers;
     std::unique_ptr<LoopManager> m_loops;
-    SystemUtility::HandlerRegistration m_backKey;
+    Session::HandlerRegistration m_backKey;
 };

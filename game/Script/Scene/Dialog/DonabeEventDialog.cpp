@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/DonabeEventDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +42,17 @@ DonabeEventDialog::DonabeEventDialog(engine::DisplayObject parent, int attackPoi
       m_gold(goldPoints),
       m_bonus(bonusPoints) {
     GoogleAnalytics::sendScreenEasyTracker("donabeevent_dialog");
-    m_potNumber = potNumberOf(SaveData::getGoldNumber());
-    m_damageBefore = damageOf(SaveData::getGoldPoint());
+    m_potNumber = potNumberOf(SaveData::active().getGoldNumber());
+    m_damageBefore = damageOf(SaveData::active().getGoldPoint());
     m_durability = durability(m_potNumber);
     m_damageAfter = m_damageBefore + m_attack;
-    SaveData::setGoldPoint(m_damageAfter);
-    if (!SaveData::save()) engine::log::print("DonabeEventDialog: saving the pot damage failed");
+    SaveData::active().setGoldPoint(m_damageAfter);
+    if (!SaveData::active().save()) engine::log::print("DonabeEventDialog: saving the pot damage failed");
     m_broke = m_damageAfter >= m_durability;
     if (m_broke) {
         // Damage beyond the durability is dropped, not carried to the next pot.
-        SaveData::setGoldNumber(m_potNumber + 1);
-        SaveData::setGoldPoint(0);
+        SaveData::active().setGoldNumber(m_potNumber + 1);
+        SaveData::active().setGoldPoint(0);
         m_damageAfter = 0;
     }
     m_pictureKind = (m_broke ? m_potNumber + 1 : m_potNumber) % 10;

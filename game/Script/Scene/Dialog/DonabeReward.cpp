@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/DonabeReward.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <string>
@@ -48,20 +49,20 @@ Grant grant(int row) {
         case 2:
         case 3:
         case 4: {
-            const double level = SaveData::getTolviHaveNo(row);
+            const double level = SaveData::active().getTolviHaveNo(row);
             if (level < TOP_RIDER_LEVEL) {  // a rider already at the top level gets nothing
                 const double next = std::max(0.0, std::floor(level)) + 1;
-                SaveData::setTolviHaveNo(row, next);
+                SaveData::active().setTolviHaveNo(row, next);
                 g.newRider = next == 1;
             }
             break;
         }
-        case 5: SaveData::setLotGemNum(SaveData::getLotGemNum() + BIG_GEMS_500); break;
-        case 6: SaveData::setLotGemNum(SaveData::getLotGemNum() + BIG_GEMS_300); break;
+        case 5: SaveData::active().setLotGemNum(SaveData::active().getLotGemNum() + BIG_GEMS_500); break;
+        case 6: SaveData::active().setLotGemNum(SaveData::active().getLotGemNum() + BIG_GEMS_300); break;
         case 7: {
-            const double level = std::floor(SaveData::getLevel());
+            const double level = std::floor(SaveData::active().getLevel());
             if (level < PlayerLevel::size()) {
-                if (const auto next = PlayerLevel::getData(level + 1)) SaveData::setExp(next->needexp - 1);
+                if (const auto next = PlayerLevel::getData(level + 1)) SaveData::active().setExp(next->needexp - 1);
             }
             break;
         }
@@ -81,7 +82,7 @@ void buildCard(engine::DisplayObject layer, const Grant& g) {
 
 Grant getItemFunc(engine::DisplayObject layer, int kind, engine::Random& random) {
     const Grant g = grant(drawRow(kind, random));
-    if (!SaveData::save()) engine::log::print("DonabeReward: saving the reward of row " + std::to_string(g.row) + " failed");
+    if (!SaveData::active().save()) engine::log::print("DonabeReward: saving the reward of row " + std::to_string(g.row) + " failed");
     buildCard(std::move(layer), g);
     return g;
 }

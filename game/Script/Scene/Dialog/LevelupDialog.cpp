@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/LevelupDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <string>
@@ -16,7 +17,7 @@ const char* LevelupDialog::rewardText(int level) {
 void LevelupDialog::buildContent() {
     using namespace DrawUtility;
     const engine::DisplayObject p = panel();
-    const int level = static_cast<int>(std::floor(SaveData::getLevel()));
+    const int level = static_cast<int>(std::floor(SaveData::active().getLevel()));
 
     newImage(p, "dialog_levelup.png", 0, 0, 1.2, 1.2);
     newTextWithShadow(p, "LV " + std::to_string(level), 0, -110, 80).setFillColor(1, 0, 0);

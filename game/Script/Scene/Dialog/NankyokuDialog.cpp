@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/NankyokuDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <cstdio>
 #include <string>
@@ -18,9 +19,9 @@ std::string kilometres(int metres) {
 
 NankyokuDialog::NankyokuDialog(engine::DisplayObject parent, DialogListener listener)
     : Dialog(std::move(parent), std::move(listener)) {
-    m_row = Nankyoku::reached(SaveData::getTotalDistance());
-    SaveData::setNankyoku(m_row);
-    if (!SaveData::save()) engine::log::print("NankyokuDialog: saving milestone " + std::to_string(m_row) + " failed");
+    m_row = Nankyoku::reached(SaveData::active().getTotalDistance());
+    SaveData::active().setNankyoku(m_row);
+    if (!SaveData::active().save()) engine::log::print("NankyokuDialog: saving milestone " + std::to_string(m_row) + " failed");
 }
 
 DialogHandle<NankyokuDialog> NankyokuDialog::open(engine::DisplayObject parent, DialogListener listener) {

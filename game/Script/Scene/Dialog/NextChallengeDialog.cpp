@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/NextChallengeDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -99,7 +100,7 @@ NextChallengeDialog::Texts NextChallengeDialog::texts(double beatenNo, double ne
 
 std::string NextChallengeDialog::bikePicture(double r) {
     if (!isWhole(r)) return "player1.png";
-    if (r >= 2 && r <= 9) return SaveData::getTolviHaveNo(static_cast<int>(r)) > 0 ? "player" + std::to_string(static_cast<int>(r)) + ".png" : "player1.png";
+    if (r >= 2 && r <= 9) return SaveData::active().getTolviHaveNo(static_cast<int>(r)) > 0 ? "player" + std::to_string(static_cast<int>(r)) + ".png" : "player1.png";
     if (r >= 10 && r <= 15) return {};
     if (r > 1000 && r <= 1000 + Challenge::RIVALS_PER_LAP) return "tolvi/tolvi" + std::to_string(static_cast<int>(r) - 1000) + ".png";
     return "player1.png";
@@ -110,8 +111,8 @@ void NextChallengeDialog::buildContent() {
     char next[32];
     std::snprintf(next, sizeof next, "%.14g", m_nextNo);
     GoogleAnalytics::sendScreenEasyTracker(std::string("nextchallange_dialog/next/") + next);  // "challange": the screen's name
-    const bool cleared = SaveData::getIsBossClear() == 1;
-    m_texts = texts(m_beatenNo, m_nextNo, SaveData::getChallengeNo(), cleared);
+    const bool cleared = SaveData::active().getIsBossClear() == 1;
+    m_texts = texts(m_beatenNo, m_nextNo, SaveData::active().getChallengeNo(), cleared);
     const engine::DisplayObject p = panel();
 
     newImage(p, "dialog_back.png", 0, 0, 1, 1.1);
@@ -126,7 +127,7 @@ void NextChallengeDialog::buildContent() {
     newImage(winner, "winner_3.png", 55, 45, 0.8, 0.8);
     newImage(p, "winner_1.png", 0, BIKE_Y, 0.9, 0.9);
 
-    const double rider = SaveData::getTolviCurrentNo();
+    const double rider = SaveData::active().getTolviCurrentNo();
     const std::string bike = bikePicture(rider);
     if (bike.empty()) {
         const engine::DisplayObject holder = engine::display::newGroup(p);

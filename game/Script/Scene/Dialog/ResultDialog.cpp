@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/ResultDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -89,8 +90,8 @@ DialogHandle<ResultDialog> ResultDialog::open(engine::DisplayObject parent, long
 }
 
 void ResultDialog::requestInterstitial() {
-    const int network = interstitialNetwork(g_resultScreenCount, SaveData::getIntersitialRatio(),
-                                            SaveData::getAdGeneIntersitialRatio(), SaveData::getAdxIntersitialRatio());
+    const int network = interstitialNetwork(g_resultScreenCount, SaveData::active().getIntersitialRatio(),
+                                            SaveData::active().getAdGeneIntersitialRatio(), SaveData::active().getAdxIntersitialRatio());
     ++g_resultScreenCount;
     Online::ads().showInterstitial("result_interstitial", network);
 }
@@ -125,7 +126,7 @@ void ResultDialog::buildContent() {
     newTextWithShadow(p, "でか玉 " + numberText(m_bigGems) + "個", -130, -10, 30, 0).setFillColor(0, 0, 0);
     newImage(p, "exp_star.png", -170, 45, 0.5, 0.5);
     std::string expText = "経験値 +" + numberText(m_exp);
-    if (SaveData::getEnableBoost()) expText += " (x" + numberText(SaveData::getBoostRatio()) + ")";
+    if (SaveData::active().getEnableBoost()) expText += " (x" + numberText(SaveData::active().getBoostRatio()) + ")";
     newTextWithShadow(p, expText, -130, 45, 30, 0).setFillColor(0, 0, 0);
     newImage(p, "ranking_line.png", 0, 90);
 
@@ -154,17 +155,17 @@ void ResultDialog::animateIn() {
 void ResultDialog::onShown() {
     Online::Ads& ads = Online::ads();
     ads.hideBanner();
-    const double choice = SystemUtility::isAndroid() ? SaveData::getBannerAdSelectAndroid(1) : SaveData::getBannerAdSelect(1);
+    const double choice = SystemUtility::isAndroid() ? SaveData::active().getBannerAdSelectAndroid(1) : SaveData::active().getBannerAdSelect(1);
     ads.showBanner("result_banner", networkChoice(choice));
 }
 
 void ResultDialog::submitScore() const {
-    if (SaveData::getIsLudaraOn() != 1 || !(SaveData::getLevel() > RANKING_MIN_LEVEL)) return;
+    if (SaveData::active().getIsLudaraOn() != 1 || !(SaveData::active().getLevel() > RANKING_MIN_LEVEL)) return;
     Online::Ranking& ranking = Online::ranking();
     const auto name = ranking.displayName();  // "NO_NAME" counts as a name here
     if (!name || name->empty()) return;
     ranking.sendScoreWithStage(static_cast<double>(m_score), Online::Ranking::SEND_HISCORE_RANKING,
-                               numberText(SaveData::getTolviCurrentNo()));
+                               numberText(SaveData::active().getTolviCurrentNo()));
 }
 
 void ResultDialog::onLeaderboards() {
@@ -187,7 +188,7 @@ void ResultDialog::openGameScreen(const std::string& screen, bool (Online::GameN
             GoogleAnalytics::sendEventEasyTracker("/gpgs_" + screen + "/");
             (service.*show)();
         }
-    } else if (!SaveData::getAutoLoginSns()) {
+    } else if (!SaveData::active().getAutoLoginSns()) {
         GoogleAnalytics::sendEventEasyTracker("/sns_login/");
         service.login({});
     } else {

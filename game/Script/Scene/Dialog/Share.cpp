@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/Share.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ void shareToSocial(engine::services::Services& services, const std::string& mess
         return;
     }
     engine::services::ShareRequest request{android ? SharePopup::Generic : SharePopup::Twitter, message,
-                                           sharePicture(SaveData::getTolviCurrentNo()), std::string(SHORT_LINK)};
+                                           sharePicture(SaveData::active().getTolviCurrentNo()), std::string(SHORT_LINK)};
     sheet.share(std::move(request), [android](ShareOutcome outcome) {
         if (android || outcome != ShareOutcome::Cancelled) GoogleAnalytics::sendEventEasyTracker("/button/twitter");
     });

@@ -1,4 +1,5 @@
 #include "Script/Scene/Dialog/YamanotesenDialog.hpp"
+#include "Script/Session.hpp"
 
 #include <string>
 
@@ -9,9 +10,9 @@
 YamanotesenDialog::YamanotesenDialog(engine::DisplayObject parent, DialogListener listener)
     : Dialog(std::move(parent), std::move(listener)) {
     // The saved row changes at opening, whatever the player does afterwards.
-    m_row = Station::reached(SaveData::getNoMissDistance());
-    SaveData::setStation(m_row);
-    if (!SaveData::save()) engine::log::print("YamanotesenDialog: saving station " + std::to_string(m_row) + " failed");
+    m_row = Station::reached(SaveData::active().getNoMissDistance());
+    SaveData::active().setStation(m_row);
+    if (!SaveData::active().save()) engine::log::print("YamanotesenDialog: saving station " + std::to_string(m_row) + " failed");
 }
 
 DialogHandle<YamanotesenDialog> YamanotesenDialog::open(engine::DisplayObject parent, DialogListener listener) {

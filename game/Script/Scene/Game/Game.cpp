@@ -1,6 +1,7 @@
 // The race scene: registration, creation in its order, the layers and the world group, show and
 // destroy.
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ void RaceScene::makeHudTexts() {
 }
 
 void RaceScene::shuffleGuestVoices() {
-    const double level = SaveData::getTolviHaveNo(6);
+    const double level = SaveData::active().getTolviHaveNo(6);
     m_rt.random().reseed(static_cast<std::uint64_t>(m_rt.wallClock().now()));
     const int n = level >= 1 && level <= 9 && level == std::floor(level) ? static_cast<int>(level) + 2 : 12;
     std::vector<int> voices(static_cast<std::size_t>(n));
@@ -128,9 +129,9 @@ void RaceScene::shuffleGuestVoices() {
         const auto j = m_rt.random().integer(1, i);
         std::swap(voices[static_cast<std::size_t>(i - 1)], voices[static_cast<std::size_t>(j - 1)]);
     }
-    GameData::oskarelJump1 = voices[0];
-    GameData::oskarelJump2 = voices[1];
-    GameData::oskarelJump3 = voices[2];
+    GameData::active().oskarelJump1 = voices[0];
+    GameData::active().oskarelJump2 = voices[1];
+    GameData::active().oskarelJump3 = voices[2];
 }
 
 void RaceScene::makeLadderHud() {
@@ -151,9 +152,9 @@ void RaceScene::showBanner() {
     s.hideInterstitialOnly();
     if (SystemUtility::isAndroid()) {
         if (m_rt.random().integer(1, 100) <= BANNER_PERCENT_ANDROID)
-            s.showBanner("playing_banner", static_cast<int>(SaveData::getBannerAdSelectAndroid(1)));
+            s.showBanner("playing_banner", static_cast<int>(SaveData::active().getBannerAdSelectAndroid(1)));
     } else {
-        s.showBanner("playing_banner", static_cast<int>(SaveData::getBannerAdSelect(1)));
+        s.showBanner("playing_banner", static_cast<int>(SaveData::active().getBannerAdSelect(1)));
     }
 }
 
@@ -190,7 +191,7 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
     }
     if (m_crashed) return;
     m_input->setInput(true);
-    m_resumeSlot = SystemUtility::resumeEventListener().install(guarded([this] { pauseRace(); }));
+    m_resumeSlot = Session::active().resumeEventListener().install(guarded([this] { pauseRace(); }));
 }
 
 void RaceScene::destroy() {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
 #include "Script/Scene/Game/PostRaceChain.hpp"
@@ -161,7 +162,7 @@ private:
     std::shared_ptr<Riders::PlayerRider> m_player;
     std::unique_ptr<RaceHud> m_hud;
 
-    SystemUtility::HandlerRegistration m_resumeSlot;
+    Session::HandlerRegistration m_resumeSlot;
     TimerHandle m_pacing;
     TimerHandle m_speedRamp;
 

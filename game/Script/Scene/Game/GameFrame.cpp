@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Skill.hpp"
 #include "Script/Scene/Game/Game.hpp"
@@ -45,7 +46,7 @@ void RaceScene::checkRival(double d) {
     m_rivalCheckDone = true;
     if (m_setup.riderNo == 3 || m_setup.riderNo == 12) {
         const auto r = m_rt.random().integer(1, 20);
-        if (r <= escapeThreshold(SaveData::getTolviHaveNo(m_setup.riderNo))) {
+        if (r <= escapeThreshold(SaveData::active().getTolviHaveNo(m_setup.riderNo))) {
             m_rivalCheckDone = false;  // drawn again in the next frame that still reads 800 m
             return;
         }

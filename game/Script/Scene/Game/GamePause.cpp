@@ -2,6 +2,7 @@
 // and the resume when the pause screen has closed. Only the player rider is paused; the computer
 // riders stand still with the physics world.
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Session.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "engine/physics/Physics.hpp"
 
@@ -27,7 +28,7 @@ void RaceScene::resumeRace() {
     m_paused = false;
     AudioManager::resumeAllSE();
     AudioManager::resumeBGM(AudioManager::getCurentBGMTrack());
-    m_resumeSlot = SystemUtility::resumeEventListener().install(guarded([this] { pauseRace(); }));
+    m_resumeSlot = Session::active().resumeEventListener().install(guarded([this] { pauseRace(); }));
     m_timers.resumeAll();
     m_transitions.resumeAll();
     m_loops.resumeAll();

@@ -1,6 +1,7 @@
 // The rider-event handler of the race: gems and big gems to the score and the HUD, tip popups,
 // the clay-pot backgrounds, the returning rival and the player's crash; the race end's record.
 #include "Script/Data/GameConst.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Scene/Game/Game.hpp"
@@ -55,7 +56,7 @@ void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
 
 void RaceScene::onDrop(const Riders::RiderEvent& e) {
     if (e.type == "big") {
-        const int held = GameData::superDropNum;
+        const int held = GameData::active().superDropNum;
         if (held == 0) {
             m_hud->resetSlots();
         } else {
@@ -99,12 +100,12 @@ void RaceScene::raceEnd() {
     if (m_postRace->hasEnded()) return;
     RaceEnd::RaceResult race;
     race.score = m_progress->state().score;
-    race.distance = GameData::scoreDistance;
-    race.bigGems = GameData::superDropCnt;
+    race.distance = GameData::active().scoreDistance;
+    race.bigGems = GameData::active().superDropCnt;
     race.stageType = m_setup.stageType;
     race.stageItem = m_setup.stageItem;
     race.riderNo = m_setup.riderNo;
-    race.skill = {GameData::tolviSkillName, GameData::tolviSkillValue};
+    race.skill = {GameData::active().tolviSkillName, GameData::active().tolviSkillValue};
     race.relievedTarget = m_setup.relievedTarget;
     race.raceExp = CourseManager::getTolviExp();
     m_postRace->settle(race);

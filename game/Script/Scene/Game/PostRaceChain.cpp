@@ -2,6 +2,7 @@
 // when it has closed the checks run and the post-race chain opens its dialogs one after another,
 // each on the previous one's "closed", ending with the change to the after-race title scene.
 #include "Script/Scene/Game/PostRaceChain.hpp"
+#include "Script/Session.hpp"
 
 #include "Script/Data/GameData.hpp"
 #include "Script/Manager/AudioManager.hpp"
@@ -25,7 +26,7 @@ void PostRaceChain::settle(const RaceEnd::RaceResult& race) {
     m_outcome = RaceEnd::settle(race, env);
     // The course's counter holds the new best's 3 as well, as the result screen reads it.
     if (m_outcome->isBest) CourseManager::updateTolviExp(RaceScoring::MILESTONE_EXP);
-    GameData::superDropCnt = static_cast<int>(m_outcome->bigGems);
+    GameData::active().superDropCnt = static_cast<int>(m_outcome->bigGems);
 
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
     AudioManager::stopAllSE();

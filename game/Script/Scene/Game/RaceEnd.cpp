@@ -1,4 +1,5 @@
 #include "Script/Scene/Game/RaceEnd.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,17 +26,17 @@ bool skillIs(const RaceScoring::RiderSkill& skill, std::initializer_list<const c
 
 void spendLife(long long score, const Env& env) {
     if (score < GameConst::CHARITY_SOCRE || isBonusHour(env.clock.localHour)) return;
-    if (SaveData::getBonusLife() > 0) {
-        SaveData::setBonusLife(SaveData::getBonusLife() - 1);
-        (void)SaveData::save();
+    if (SaveData::active().getBonusLife() > 0) {
+        SaveData::active().setBonusLife(SaveData::active().getBonusLife() - 1);
+        (void)SaveData::active().save();
     } else if (env.useLife) {
         env.useLife();
     }
 }
 
 void advanceStageSlot() {
-    const double next = SaveData::getStageIndex() + 1;
-    SaveData::setStageIndex(next > static_cast<double>(GameConst::STAGE_TYPE_TABLE.size()) ? 1 : next);
+    const double next = SaveData::active().getStageIndex() + 1;
+    SaveData::active().setStageIndex(next > static_cast<double>(GameConst::STAGE_TYPE_TABLE.size()) ? 1 : next);
 }
 
 // Step 8; fills won, beaten and next.
@@ -43,19 +44,19 @@ void settleLadder(const RaceResult& race, long long score, Outcome& out) {
     const std::vector<Challenge::Rival> rivals = Challenge::get(Challenge::RIVALS);
     const int count = static_cast<int>(rivals.size());
     out.rivalCount = count;
-    const RaceScoring::Ladder l = RaceScoring::ladder(SaveData::getChallengeNo(), count);
+    const RaceScoring::Ladder l = RaceScoring::ladder(SaveData::active().getChallengeNo(), count);
     double target = race.relievedTarget;
     if (l.pastEnd && !rivals.empty()) target = rivals.back().score + RaceScoring::PAST_END_STEP * (l.saved - count);
     if (!(static_cast<double>(score) > target)) {
-        SaveData::setChallengeCnt(SaveData::getChallengeCnt() + 1);
+        SaveData::active().setChallengeCnt(SaveData::active().getChallengeCnt() + 1);
         return;
     }
     out.won = true;
     out.beaten = l.saved;
     int next = l.saved + 1;
     if (next % Challenge::RIVALS_PER_GROUP == 1 || next > count) {
-        SaveData::setIsBossClear(1);
-        SaveData::setGachaTicketNum(SaveData::getGachaTicketNum() + 1);
+        SaveData::active().setIsBossClear(1);
+        SaveData::active().setGachaTicketNum(SaveData::active().getGachaTicketNum() + 1);
     }
     Challenge::Rival row;
     if (next > count) {
@@ -65,10 +66,10 @@ void settleLadder(const RaceResult& race, long long score, Outcome& out) {
         row = RaceScoring::rival(rivals, next);
     }
     out.next = next;
-    SaveData::setChallengeNo(next);
-    SaveData::setChallengeTargetScore(SaveData::ChallengeTarget{row.name, static_cast<double>(row.score),
+    SaveData::active().setChallengeNo(next);
+    SaveData::active().setChallengeTargetScore(SaveData::ChallengeTarget{row.name, static_cast<double>(row.score),
                                                                 static_cast<double>(row.skill)});
-    SaveData::setChallengeCnt(0);
+    SaveData::active().setChallengeCnt(0);
 }
 
 long long bigGems(const RaceResult& race) {
@@ -89,7 +90,7 @@ double experience(const RaceResult& race, bool isBest, const Clock& clock) {
     double e = race.raceExp + (isBest ? RaceScoring::MILESTONE_EXP : 0);
     if (race.stageItem == Skill::EXP_X2) e *= 2;
     if (race.stageItem == Skill::EXP_X4) e *= 4;
-    if (static_cast<double>(clock.now) - SaveData::getBoostTime() < BOOST_SECONDS) e *= SaveData::getBoostRatio();
+    if (static_cast<double>(clock.now) - SaveData::active().getBoostTime() < BOOST_SECONDS) e *= SaveData::active().getBoostRatio();
     return e;
 }
 
@@ -108,15 +109,15 @@ Outcome settle(const RaceResult& race, const Env& env) {
     out.distance = race.distance;
     // 1. Both bonuses are taken from the score before either is added.
     const long long s0 = race.score;
-    const long long s = s0 + Station::scoreBonus(s0, SaveData::getStation()) +
-                        Nankyoku::scoreBonus(s0, SaveData::getNankyoku());
+    const long long s = s0 + Station::scoreBonus(s0, SaveData::active().getStation()) +
+                        Nankyoku::scoreBonus(s0, SaveData::active().getNankyoku());
     out.score = s;
     // 2-3.
-    out.isBest = static_cast<double>(s) > SaveData::getBestScore();
+    out.isBest = static_cast<double>(s) > SaveData::active().getBestScore();
     if (out.isBest && env.services) env.services->sendHiscore(s);
     if (env.services) env.services->sendDistance(race.distance);
     // 4.
-    if (race.distance > SaveData::getNoMissDistance()) SaveData::setNoMissDistance(race.distance);
+    if (race.distance > SaveData::active().getNoMissDistance()) SaveData::active().setNoMissDistance(race.distance);
     // 5.
     GoogleAnalytics::sendEvent("GAME RESULT", race.stageType, scoreBand(s), static_cast<double>(s));
     // 6-8.
@@ -124,14 +125,14 @@ Outcome settle(const RaceResult& race, const Env& env) {
     advanceStageSlot();
     settleLadder(race, s, out);
     // 9-10.
-    if (out.isBest) SaveData::setBestScore(static_cast<double>(s));
-    SaveData::setSkillNo(0);
-    SaveData::setLotLimitCount(0);
-    SaveData::setTotalDistance(SaveData::getTotalDistance() + race.distance);
+    if (out.isBest) SaveData::active().setBestScore(static_cast<double>(s));
+    SaveData::active().setSkillNo(0);
+    SaveData::active().setLotLimitCount(0);
+    SaveData::active().setTotalDistance(SaveData::active().getTotalDistance() + race.distance);
     // 11-12.
     out.bigGems = bigGems(race);
-    SaveData::setLotGemNum(SaveData::getLotGemNum() + static_cast<double>(out.bigGems));
-    (void)SaveData::save();
+    SaveData::active().setLotGemNum(SaveData::active().getLotGemNum() + static_cast<double>(out.bigGems));
+    (void)SaveData::active().save();
     // 13, 15.
     if (env.services) env.services->unlockLongRideAchievement(race.distance, race.stageType);
     out.exp = experience(race, out.isBest, env.clock);
@@ -139,49 +140,49 @@ Outcome settle(const RaceResult& race, const Env& env) {
 }
 
 void countResultScreen() {
-    if (SaveData::getResultAdFlg()) return;
-    const double counter = SaveData::getResultAdCounter() + 1;
-    SaveData::setResultAdCounter(counter);
+    if (SaveData::active().getResultAdFlg()) return;
+    const double counter = SaveData::active().getResultAdCounter() + 1;
+    SaveData::active().setResultAdCounter(counter);
     const double c = counter - 2;
     if (c > 0 && std::fmod(c, 3) == 2) {
-        SaveData::setResultAdFlg(true);
-        (void)SaveData::save();
+        SaveData::active().setResultAdFlg(true);
+        (void)SaveData::active().save();
     }
 }
 
 bool levelUpCheck(double exp) {
-    const double level = SaveData::getLevel();
-    const double x = SaveData::getExp();
+    const double level = SaveData::active().getLevel();
+    const double x = SaveData::active().getExp();
     if (level + 1 > PlayerLevel::size()) return false;
     const auto row = PlayerLevel::getData(level + 1);
     if (!row) return false;  // a stored level that is no level: nothing to add to
     if (row->needexp <= x + exp) {
-        SaveData::setExp(row->needexp);
-        SaveData::setLevel(level + 1);
-        if (SaveData::getLife() < GameConst::MAX_LIFE_NUM) {
-            SaveData::setLife(GameConst::MAX_LIFE_NUM);
-            SaveData::setLifeTime(0);
+        SaveData::active().setExp(row->needexp);
+        SaveData::active().setLevel(level + 1);
+        if (SaveData::active().getLife() < GameConst::MAX_LIFE_NUM) {
+            SaveData::active().setLife(GameConst::MAX_LIFE_NUM);
+            SaveData::active().setLifeTime(0);
         }
-        SaveData::setLotGemNum(SaveData::getLotGemNum() + LEVEL_UP_GEMS);
-        (void)SaveData::save();
+        SaveData::active().setLotGemNum(SaveData::active().getLotGemNum() + LEVEL_UP_GEMS);
+        (void)SaveData::active().save();
         return true;
     }
-    SaveData::setExp(x + exp);
-    (void)SaveData::save();
+    SaveData::active().setExp(x + exp);
+    (void)SaveData::active().save();
     return false;
 }
 
 bool stationCheck() {
-    if (!Station::isDue(SaveData::getStation(), SaveData::getNoMissDistance())) return false;
-    SaveData::setFlgYamanotesen(1);
-    (void)SaveData::save();
+    if (!Station::isDue(SaveData::active().getStation(), SaveData::active().getNoMissDistance())) return false;
+    SaveData::active().setFlgYamanotesen(1);
+    (void)SaveData::active().save();
     return true;
 }
 
 bool milestoneCheck() {
-    if (!Nankyoku::isDue(SaveData::getNankyoku(), SaveData::getTotalDistance())) return false;
-    SaveData::setFlgNankyoku(1);
-    (void)SaveData::save();
+    if (!Nankyoku::isDue(SaveData::active().getNankyoku(), SaveData::active().getTotalDistance())) return false;
+    SaveData::active().setFlgNankyoku(1);
+    (void)SaveData::active().save();
     return true;
 }
 
@@ -216,17 +217,17 @@ std::vector<ChainStep> planChain(const ChainInput& in) {
 }
 
 bool rateDue(long long score, std::int64_t now) {
-    return !SaveData::isRateDone() && score >= GameConst::RATE_SOCRE &&
-           SaveData::getPlayingDayCount() >= GameConst::RATE_DAY &&
-           static_cast<double>(now) - SaveData::getLastRateTime() >= GameConst::RATE_LATER_TIME;
+    return !SaveData::active().isRateDone() && score >= GameConst::RATE_SOCRE &&
+           SaveData::active().getPlayingDayCount() >= GameConst::RATE_DAY &&
+           static_cast<double>(now) - SaveData::active().getLastRateTime() >= GameConst::RATE_LATER_TIME;
 }
 
 void rateAnswered(const std::string& answer, std::int64_t now) {
     if (answer == "later")
-        SaveData::setLastRateTime(static_cast<double>(now));
+        SaveData::active().setLastRateTime(static_cast<double>(now));
     else
-        SaveData::setRateDone(true);
-    (void)SaveData::save();
+        SaveData::active().setRateDone(true);
+    (void)SaveData::active().save();
 }
 
 }  // namespace RaceEnd

@@ -1,5 +1,6 @@
 // The race's progress: distance, metre awards, milestones and the challenge row.
 #include "Script/Scene/Game/RaceProgress.hpp"
+#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ RaceProgress::RaceProgress(const RaceSetup& setup, RaceHud& hud, std::function<v
 }
 
 void RaceProgress::step(double d) {
-    GameData::scoreDistance = d;
+    GameData::active().scoreDistance = d;
     if (d > m_s.lastAwarded) awardMetres();
     // A rider pushed back never earns the same metres twice: the mark only grows.
     m_s.lastAwarded = std::max(m_s.lastAwarded, d);
@@ -46,7 +47,7 @@ void RaceProgress::awardMetres() {
     in.fever = CourseMeters::fever();
     in.riderNo = m_setup.riderNo;
     in.stageItem = m_setup.stageItem;
-    in.skill = {GameData::tolviSkillName, GameData::tolviSkillValue};
+    in.skill = {GameData::active().tolviSkillName, GameData::active().tolviSkillValue};
     m_s.score += RaceScoring::metreAward(in);
     m_hud.setScore(m_s.score);
 }
@@ -68,8 +69,8 @@ void RaceProgress::checkChallengeRow() {
     if (l.pastEnd) return;
     const int k = m_s.nextBeat;
     if (k > l.last || !(score > RaceScoring::fullTarget(rivals, l, k))) return;
-    SaveData::setChallengeNo(k);
-    (void)SaveData::save();
+    SaveData::active().setChallengeNo(k);
+    (void)SaveData::active().save();
     m_s.nextBeat = k + 1;
     m_hud.markBeaten(static_cast<std::size_t>(k - l.start));
     const std::string beaten = RaceScoring::rival(rivals, k).name + "に勝った！";

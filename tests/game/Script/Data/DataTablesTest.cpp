@@ -10,36 +10,33 @@
 namespace {
 
 TEST(GameDataRecord, InitResetsTheRaceFieldsAndKeepsVoicesAndSkill) {
-    GameData::stageType = "nomal";
-    GameData::dbImage = "item_db_event03_1.png";
-    GameData::scoreDistance = 812;
-    GameData::itemConnectGetNum = 99;
-    GameData::superDropNum = 3;
-    GameData::superDropCnt = 7;
-    GameData::oskarelJump1 = 2;
-    GameData::oskarelJump2 = 3;
-    GameData::oskarelJump3 = 1;
-    GameData::tolviSkillName = "TROVANEL_JUMP_UP";
-    GameData::tolviSkillValue = 15;
+    GameData record;
+    record.stageType = "nomal";
+    record.dbImage = "item_db_event03_1.png";
+    record.scoreDistance = 812;
+    record.itemConnectGetNum = 99;
+    record.superDropNum = 3;
+    record.superDropCnt = 7;
+    record.oskarelJump1 = 2;
+    record.oskarelJump2 = 3;
+    record.oskarelJump3 = 1;
+    record.tolviSkillName = "TROVANEL_JUMP_UP";
+    record.tolviSkillValue = 15;
 
-    GameData::init();
-    EXPECT_EQ(GameData::stageType, "normal");
-    EXPECT_EQ(GameData::dbImage, "item_db.png");
-    EXPECT_EQ(GameData::scoreDistance, 0);
-    EXPECT_EQ(GameData::itemConnectGetNum, 0);
-    EXPECT_EQ(GameData::superDropNum, 0);
-    EXPECT_EQ(GameData::superDropCnt, 0);
+    record.init();
+    EXPECT_EQ(record.stageType, "normal");
+    EXPECT_EQ(record.dbImage, "item_db.png");
+    EXPECT_EQ(record.scoreDistance, 0);
+    EXPECT_EQ(record.itemConnectGetNum, 0);
+    EXPECT_EQ(record.superDropNum, 0);
+    EXPECT_EQ(record.superDropCnt, 0);
     // A race with another rider after rider 6 still holds the old voice numbers.
-    EXPECT_EQ(GameData::oskarelJump1, 2);
-    EXPECT_EQ(GameData::oskarelJump2, 3);
-    EXPECT_EQ(GameData::oskarelJump3, 1);
-    EXPECT_EQ(GameData::tolviSkillName, "TROVANEL_JUMP_UP");
-    EXPECT_EQ(GameData::tolviSkillValue, 15);
+    EXPECT_EQ(record.oskarelJump1, 2);
+    EXPECT_EQ(record.oskarelJump2, 3);
+    EXPECT_EQ(record.oskarelJump3, 1);
+    EXPECT_EQ(record.tolviSkillName, "TROVANEL_JUMP_UP");
+    EXPECT_EQ(record.tolviSkillValue, 15);
 
-    // Leave the record as a fresh run has it.
-    GameData::oskarelJump1 = GameData::oskarelJump2 = GameData::oskarelJump3 = 0;
-    GameData::tolviSkillName.reset();
-    GameData::tolviSkillValue = 0;
 }
 
 bool touch(PhysicsConst::CollisionFilter a, PhysicsConst::CollisionFilter b) {

@@ -38,9 +38,9 @@ constexpr int kKills = 600;
 
 // The document of save number `value`: the name's length follows the value, so a document
 // mixed from two saves would not match.
-void setDocument(std::int64_t value) {
-    SaveData::setBestScore(static_cast<double>(value));
-    SaveData::setPlayerName(std::string(static_cast<std::size_t>(value % 50), 'n'));
+void setDocument(SaveData& store, std::int64_t value) {
+    store.setBestScore(static_cast<double>(value));
+    store.setPlayerName(std::string(static_cast<std::size_t>(value % 50), 'n'));
 }
 
 bool readReport(int fd, std::int64_t& value) {
@@ -61,13 +61,13 @@ bool writeReport(int fd, std::int64_t value) {
 
 // Saves documents base + 1, base + 2, ... through a writer and reports the number of each save
 // that landed, in order.
-[[noreturn]] void saveForever(int fd, std::int64_t base, const fs::path& dir) {
-    SaveData::SaveWriter writer;
+[[noreturn]] void saveForever(SaveData& store, int fd, std::int64_t base, const fs::path& dir) {
+    SaveWriter writer;
     std::map<std::uint64_t, std::int64_t> numbers;  // ticket → the save's number
     for (std::int64_t k = 1; k < 1000000; ++k) {
-        setDocument(base + k);
-        numbers[writer.submit({dir, SaveData::getJsonData()})] = k;
-        for (const SaveData::SaveOutcome& landed : writer.collect()) {
+        setDocument(store, base + k);
+        numbers[writer.submit({dir, store.getJsonData()})] = k;
+        for (const SaveOutcome& landed : writer.collect()) {
             if (landed.problem) ::_exit(3);
             if (!writeReport(fd, numbers.at(landed.ticket))) ::_exit(0);
             numbers.erase(numbers.begin(), numbers.upper_bound(landed.ticket));
@@ -77,18 +77,18 @@ bool writeReport(int fd, std::int64_t value) {
 }
 
 // The mean time of one save that is waited for, in microseconds, measured in a child process.
-double meanSaveMicros(const fs::path& dir) {
+double meanSaveMicros(SaveData& store, const fs::path& dir) {
     int fds[2];
     if (::pipe(fds) != 0) return 0;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
-        SaveData::SaveWriter writer;
+        SaveWriter writer;
         constexpr int kCalibration = 20;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 1; i <= kCalibration; ++i) {
-            setDocument(i);
-            (void)writer.submit({dir, SaveData::getJsonData()});
+            setDocument(store, i);
+            (void)writer.submit({dir, store.getJsonData()});
             writer.waitUntilIdle();
         }
         const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
@@ -125,9 +125,11 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
         engine::Runtime rt(c);
         engine::Runtime::Scope scope(rt);
 
-        // The mean time of one save sets the range of the random kill moments.
-        SaveData::init();
-        const double saveMicros = meanSaveMicros(dir);
+        // The mean time of one save sets the range of the random kill moments. This process's
+        // store never saves: it only loads, as the next start does.
+        SaveData store(dir, rt.wallClock());
+        store.init();
+        const double saveMicros = meanSaveMicros(store, dir);
         ASSERT_GT(saveMicros, 0) << "the calibrating process did not save";
 
         std::mt19937 rng(20260305);
@@ -141,7 +143,7 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 ::close(fds[0]);
-                saveForever(fds[1], base, dir);
+                saveForever(store, fds[1], base, dir);
             }
             ::close(fds[1]);
 
@@ -177,7 +179,7 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             ASSERT_TRUE(mainValue >= base + last && mainValue < end)
                 << "kill " << iteration << ": main file " << mainValue << ", last reported " << base + last;
             const std::int64_t backupValue = valueOf(readCopy(SaveData::BACKUP_FILE));
-            const std::int64_t rowValue = valueOf(SaveData::loadDataSql());
+            const std::int64_t rowValue = valueOf(store.loadDataSql());
             for (const std::int64_t copy : {backupValue, rowValue}) {
                 // Before the child's second landed save the lagging copies may hold the previous
                 // child's last document.
@@ -188,12 +190,12 @@ TEST(SaveStoreCrash, KilledWhileSavingLeavesTheLastOrThePreviousDocument) {
             }
 
             // The next start: nothing of the killed run is in memory.
-            SaveData::init();
-            ASSERT_TRUE(SaveData::load()) << "kill " << iteration << ": no stored document was valid";
-            const auto best = static_cast<std::int64_t>(SaveData::getBestScore());
+            store.init();
+            ASSERT_TRUE(store.load()) << "kill " << iteration << ": no stored document was valid";
+            const auto best = static_cast<std::int64_t>(store.getBestScore());
             ASSERT_TRUE(best >= base + last && best < end)
                 << "kill " << iteration << ": loaded " << best << ", last reported " << base + last;
-            ASSERT_EQ(SaveData::getPlayerName().size(), static_cast<std::size_t>(best % 50));
+            ASSERT_EQ(store.getPlayerName().size(), static_cast<std::size_t>(best % 50));
             if (best > base + last) ++midSaveKills;
         }
         std::printf("[          ] %d kills, mean save %.0f us, %d kills after an unreported save\n", kKills,

@@ -36,11 +36,11 @@ class SaveStoreTest : public save_test::DocumentsTest {
 protected:
     // Two saves of `best`, so that the main file, the backup and the database row all exist.
     void saveTwice(double firstBest, double secondBest) {
-        SaveData::init();
-        SaveData::setBestScore(firstBest);
-        ASSERT_TRUE(save_test::saveNow());
-        SaveData::setBestScore(secondBest);
-        ASSERT_TRUE(save_test::saveNow());
+        store().init();
+        store().setBestScore(firstBest);
+        ASSERT_TRUE(save_test::saveNow(store()));
+        store().setBestScore(secondBest);
+        ASSERT_TRUE(save_test::saveNow(store()));
     }
     static double bestIn(const std::optional<std::string>& text) {
         if (!text) return -1;
@@ -55,16 +55,16 @@ Json parse(const std::string& text) { return Json::parse(text); }
 // ---- The load chain and the save protocol ------------------------------------------------
 
 TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
-    EXPECT_FALSE(SaveData::load());
-    EXPECT_EQ(SaveData::getLotGemNum(), 100);  // the new document is in memory
+    EXPECT_FALSE(store().load());
+    EXPECT_EQ(store().getLotGemNum(), 100);  // the new document is in memory
     EXPECT_FALSE(fs::exists(mainFile()));      // load writes nothing
 
-    ASSERT_TRUE(save_test::saveNow());
-    const std::string text = SaveData::getJsonData();
+    ASSERT_TRUE(save_test::saveNow(store()));
+    const std::string text = store().getJsonData();
     EXPECT_EQ(readBytes(mainFile()), text);
     EXPECT_FALSE(fs::exists(backupFile()));
     EXPECT_FALSE(fs::exists(tempFile()));
-    EXPECT_EQ(SaveData::loadDataSql(), text);
+    EXPECT_EQ(store().loadDataSql(), text);
 
     // The stored format: compact, whole numbers without a fraction, the "}}" ending.
     EXPECT_EQ(text.find_first_of(" \n"), std::string::npos);
@@ -81,21 +81,21 @@ TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
 }
 
 TEST_F(SaveStoreTest, SecondSaveKeepsThePreviousMainFileAsBackup) {
-    SaveData::init();
-    ASSERT_TRUE(save_test::saveNow());
-    const std::string first = SaveData::getJsonData();
-    SaveData::setBestScore(500);
-    ASSERT_TRUE(save_test::saveNow());
-    const std::string second = SaveData::getJsonData();
+    store().init();
+    ASSERT_TRUE(save_test::saveNow(store()));
+    const std::string first = store().getJsonData();
+    store().setBestScore(500);
+    ASSERT_TRUE(save_test::saveNow(store()));
+    const std::string second = store().getJsonData();
 
     EXPECT_EQ(readBytes(mainFile()), second);
     EXPECT_EQ(readBytes(backupFile()), first);
     EXPECT_FALSE(fs::exists(tempFile()));
-    EXPECT_EQ(SaveData::loadDataSql(), second);
+    EXPECT_EQ(store().loadDataSql(), second);
 
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 500);
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 500);
 }
 
 TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupThroughTheNextSave) {
@@ -105,11 +105,11 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
         fs::remove(mainFile());
         fs::remove(backupFile());
         fs::remove(databaseFile());
-        SaveData::init();
-        SaveData::setBestScore(100);
-        ASSERT_TRUE(save_test::saveNow());
-        SaveData::setBestScore(200);
-        ASSERT_TRUE(save_test::saveNow());
+        store().init();
+        store().setBestScore(100);
+        ASSERT_TRUE(save_test::saveNow(store()));
+        store().setBestScore(200);
+        ASSERT_TRUE(save_test::saveNow(store()));
         const std::string backup = *readBytes(backupFile());
         if (!withDatabase) fs::remove(databaseFile());
 
@@ -117,25 +117,25 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
         const std::string cut = full.substr(0, full.size() - 7);
         writeBytes(mainFile(), cut);
 
-        ASSERT_TRUE(SaveData::load());
-        EXPECT_EQ(SaveData::getBestScore(), withDatabase ? 200 : 100);
+        ASSERT_TRUE(store().load());
+        EXPECT_EQ(store().getBestScore(), withDatabase ? 200 : 100);
         EXPECT_EQ(readBytes(mainFile()), cut);  // stays broken until the next save
 
         // The broken main file does not replace the good backup.
-        SaveData::setBestScore(300);
-        ASSERT_TRUE(save_test::saveNow());
+        store().setBestScore(300);
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(readBytes(backupFile()), backup);
-        SaveData::init();
-        ASSERT_TRUE(SaveData::load());
-        EXPECT_EQ(SaveData::getBestScore(), 300);
+        store().init();
+        ASSERT_TRUE(store().load());
+        EXPECT_EQ(store().getBestScore(), 300);
     }
 }
 
 TEST_F(SaveStoreTest, BothFilesInvalidLoadsTheDatabaseCopy) {
-    SaveData::init();
-    SaveData::setBestScore(777);
-    ASSERT_TRUE(save_test::saveNow());
-    ASSERT_TRUE(save_test::saveNow());
+    store().init();
+    store().setBestScore(777);
+    ASSERT_TRUE(save_test::saveNow(store()));
+    ASSERT_TRUE(save_test::saveNow(store()));
 
     struct Case {
         const char* main;
@@ -149,9 +149,9 @@ TEST_F(SaveStoreTest, BothFilesInvalidLoadsTheDatabaseCopy) {
     for (const Case& c : cases) {
         writeBytes(mainFile(), c.main);
         writeBytes(backupFile(), c.backup);
-        SaveData::init();
-        ASSERT_TRUE(SaveData::load()) << "main=" << c.main;
-        EXPECT_EQ(SaveData::getBestScore(), 777) << "main=" << c.main;
+        store().init();
+        ASSERT_TRUE(store().load()) << "main=" << c.main;
+        EXPECT_EQ(store().getBestScore(), 777) << "main=" << c.main;
         EXPECT_EQ(readBytes(mainFile()), c.main);  // load writes nothing
     }
 }
@@ -162,10 +162,10 @@ TEST_F(SaveStoreTest, NothingValidGivesANewDocumentAndWritesNothing) {
     putDatabaseRow("{\"main\":{\"best\":6}");
     const std::string dbBefore = *readBytes(databaseFile());
 
-    SaveData::setBestScore(999);
-    EXPECT_FALSE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 0);
-    EXPECT_EQ(SaveData::getLotGemNum(), 100);
+    store().setBestScore(999);
+    EXPECT_FALSE(store().load());
+    EXPECT_EQ(store().getBestScore(), 0);
+    EXPECT_EQ(store().getLotGemNum(), 100);
     EXPECT_EQ(readBytes(mainFile()), "{\"main\":{\"best\":5}");
     EXPECT_EQ(readBytes(backupFile()), "garbage");
     EXPECT_EQ(readBytes(file(SaveData::DATABASE_FILE)), dbBefore);
@@ -175,13 +175,13 @@ TEST_F(SaveStoreTest, JunkDatabaseFileNeitherStopsLoadNorSave) {
     const std::string junk = "this is no database, only text pretending to be one";
     writeBytes(file(SaveData::DATABASE_FILE), junk);
 
-    EXPECT_FALSE(SaveData::load());
-    EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
-    EXPECT_TRUE(save_test::saveNow());  // the files are the save; the database copy is a fallback
-    EXPECT_EQ(readBytes(mainFile()), SaveData::getJsonData());
+    EXPECT_FALSE(store().load());
+    EXPECT_EQ(store().loadDataSql(), std::nullopt);
+    EXPECT_TRUE(save_test::saveNow(store()));  // the files are the save; the database copy is a fallback
+    EXPECT_EQ(readBytes(mainFile()), store().getJsonData());
     EXPECT_EQ(readBytes(file(SaveData::DATABASE_FILE)), junk);
-    SaveData::init();
-    EXPECT_TRUE(SaveData::load());
+    store().init();
+    EXPECT_TRUE(store().load());
 }
 
 TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
@@ -189,17 +189,17 @@ TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
     writeBytes(notADirectory, "a regular file where the documents directory should be");
     useDocumentsDir(notADirectory);
 
-    EXPECT_FALSE(SaveData::load());
-    SaveData::setBestScore(10);
-    EXPECT_FALSE(save_test::saveNow());
-    EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
-    EXPECT_EQ(SaveData::getBestScore(), 10);  // the document in memory is kept
+    EXPECT_FALSE(store().load());
+    store().setBestScore(10);
+    EXPECT_FALSE(save_test::saveNow(store()));
+    EXPECT_EQ(store().loadDataSql(), std::nullopt);
+    EXPECT_EQ(store().getBestScore(), 10);  // the document in memory is kept
 }
 
 TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
-    SaveData::init();
-    SaveData::setBestScore(1);
-    ASSERT_TRUE(save_test::saveNow());
+    store().init();
+    store().setBestScore(1);
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string saved = *readBytes(mainFile());
 
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -209,12 +209,12 @@ TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
         GTEST_SKIP() << "this user can write into a read-only directory (root); the regular-file "
                         "documents path test covers the failure instead";
     }
-    SaveData::setBestScore(2);
-    EXPECT_FALSE(save_test::saveNow());
+    store().setBestScore(2);
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(readBytes(mainFile()), saved);
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 1);
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 1);
 }
 
 TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
@@ -229,18 +229,18 @@ TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
         {SaveData::MAIN_FILE, false},    // the main file cannot be replaced
     };
     for (const Case& c : cases) {
-        SaveData::init();
-        SaveData::setBestScore(1);
+        store().init();
+        store().setBestScore(1);
         if (c.blocked != SaveData::MAIN_FILE) {
-            ASSERT_TRUE(save_test::saveNow());
+            ASSERT_TRUE(save_test::saveNow(store()));
         }
         const std::optional<std::string> mainBefore = readBytes(mainFile());
         fs::create_directories(file(c.blocked) / "occupied");
 
-        SaveData::setBestScore(2);
-        EXPECT_FALSE(save_test::saveNow()) << c.blocked;
+        store().setBestScore(2);
+        EXPECT_FALSE(save_test::saveNow(store())) << c.blocked;
         if (c.mainGetsNewText) {
-            EXPECT_EQ(readBytes(mainFile()), SaveData::getJsonData()) << c.blocked;
+            EXPECT_EQ(readBytes(mainFile()), store().getJsonData()) << c.blocked;
         } else if (c.blocked != SaveData::MAIN_FILE) {
             EXPECT_EQ(readBytes(mainFile()), mainBefore) << c.blocked;
         }
@@ -249,7 +249,7 @@ TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
         }
         EXPECT_FALSE(fs::exists(file("temp_backup_mirevan_save2.dat"))) << c.blocked;
         // The database copy still takes the valid text.
-        EXPECT_EQ(SaveData::loadDataSql(), SaveData::getJsonData()) << c.blocked;
+        EXPECT_EQ(store().loadDataSql(), store().getJsonData()) << c.blocked;
         fs::remove_all(file(c.blocked));
         fs::remove(mainFile());
         fs::remove(backupFile());
@@ -258,57 +258,57 @@ TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
 
 TEST_F(SaveStoreTest, NameWithApostropheAndFourByteCharactersReachesFilesAndDatabaseUnchanged) {
     const std::string name = "O'Brien 🚲𠮷'); DROP TABLE data_save;--";
-    SaveData::init();
-    SaveData::setPlayerName(name);
-    ASSERT_TRUE(save_test::saveNow());
+    store().init();
+    store().setPlayerName(name);
+    ASSERT_TRUE(save_test::saveNow(store()));
 
     const std::string mainText = *readBytes(mainFile());
     EXPECT_NE(mainText.find("O'Brien 🚲𠮷"), std::string::npos);  // UTF-8 as is, not \u escapes
-    std::optional<std::string> row = SaveData::loadDataSql();
+    std::optional<std::string> row = store().loadDataSql();
     ASSERT_TRUE(row);
     EXPECT_EQ(*row, mainText);
 
     fs::remove(mainFile());
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());  // from the database copy
-    EXPECT_EQ(SaveData::getPlayerName(), name);
+    store().init();
+    ASSERT_TRUE(store().load());  // from the database copy
+    EXPECT_EQ(store().getPlayerName(), name);
 }
 
 TEST_F(SaveStoreTest, NameCutInsideACharacterStillSaves) {
-    SaveData::init();
-    SaveData::setPlayerName(std::string("ab\xE3\x81", 4));  // a 3-byte character cut after 2 bytes
-    ASSERT_TRUE(save_test::saveNow());
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getPlayerName().substr(0, 2), "ab");
+    store().init();
+    store().setPlayerName(std::string("ab\xE3\x81", 4));  // a 3-byte character cut after 2 bytes
+    ASSERT_TRUE(save_test::saveNow(store()));
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getPlayerName().substr(0, 2), "ab");
 }
 
 TEST_F(SaveStoreTest, TextFailingTheValidityRuleChangesNoFileAndNoDatabaseRow) {
-    SaveData::init();
-    ASSERT_TRUE(save_test::saveNow());
+    store().init();
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string goodMain = *readBytes(mainFile());
-    const std::string goodRow = *SaveData::loadDataSql();
+    const std::string goodRow = *store().loadDataSql();
 
     // A stored document without a "main" object is no document: load passes over it.
     writeBytes(mainFile(), "{\"other\":{\"a\":1}}");
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getJsonData(), goodRow);  // from the database copy
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getJsonData(), goodRow);  // from the database copy
 
     // A document too long to store changes no file and no row.
-    SaveData::setPlayerName(std::string(SaveData::MAX_DOCUMENT_BYTES, 'a'));
-    EXPECT_FALSE(save_test::saveNow());
+    store().setPlayerName(std::string(SaveData::MAX_DOCUMENT_BYTES, 'a'));
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(readBytes(mainFile()), "{\"other\":{\"a\":1}}");
     EXPECT_EQ(readBytes(backupFile()), std::nullopt);
-    EXPECT_EQ(SaveData::loadDataSql(), goodRow);
+    EXPECT_EQ(store().loadDataSql(), goodRow);
 
     // The database copy itself refuses invalid texts.
-    EXPECT_FALSE(SaveData::saveDataSql("{\"main\":{}"));
-    EXPECT_FALSE(SaveData::saveDataSql("[1]}}"));
-    EXPECT_FALSE(SaveData::saveDataSql(""));
-    EXPECT_FALSE(SaveData::saveDataSql("{\"a\":{}}"));
-    EXPECT_FALSE(SaveData::saveDataSql("{\"main\":5,\"vintor\":{}}"));
-    EXPECT_EQ(SaveData::loadDataSql(), goodRow);
-    EXPECT_TRUE(SaveData::saveDataSql(goodMain));
+    EXPECT_FALSE(store().saveDataSql("{\"main\":{}"));
+    EXPECT_FALSE(store().saveDataSql("[1]}}"));
+    EXPECT_FALSE(store().saveDataSql(""));
+    EXPECT_FALSE(store().saveDataSql("{\"a\":{}}"));
+    EXPECT_FALSE(store().saveDataSql("{\"main\":5,\"vintor\":{}}"));
+    EXPECT_EQ(store().loadDataSql(), goodRow);
+    EXPECT_TRUE(store().saveDataSql(goodMain));
 }
 
 TEST_F(SaveStoreTest, WronglyTypedStoredValuesReadAsDefaults) {
@@ -317,28 +317,28 @@ TEST_F(SaveStoreTest, WronglyTypedStoredValuesReadAsDefaults) {
                            R"("video_ad_select1":"2","banner_ad_select2":true,"logo_name":false,"lv":null},)"
                            R"("vintor":{"startTimeRange":[true,1,false,false,false,false,false,false],)"
                            R"("fqLoginBonus":true,"resultAdFlg":0,"lastLateTime":"yesterday"}})");
-    ASSERT_TRUE(SaveData::load());
+    ASSERT_TRUE(store().load());
     // A left-out value reads as a missing key; a loaded document gets a new document's value for
     // each of its keys that it lacks.
-    EXPECT_EQ(SaveData::getLife(), 7);
-    EXPECT_EQ(SaveData::getLotGemNum(), 100);
-    EXPECT_TRUE(SaveData::isBGMOn());
-    EXPECT_EQ(SaveData::getPlayerName(), "プレイヤー");
-    EXPECT_EQ(SaveData::getTolviHaveNo(6), 1);
-    EXPECT_EQ(SaveData::getTolviHaveNo(5), 0);
-    EXPECT_EQ(std::get<double>(SaveData::getChallengeTargetScore()), 10000);
-    EXPECT_EQ(SaveData::getVideoAdSelect(1), 2);  // a digit as text is a value from outside
-    EXPECT_EQ(SaveData::getBannerAdSelect(2), 1);
-    EXPECT_EQ(SaveData::getLogoFileName(), std::nullopt);
-    EXPECT_EQ(SaveData::getLevel(), 1);
-    EXPECT_EQ(SaveData::getStartTimeRangeFlgs(), (std::array<bool, 8>{}));
-    EXPECT_EQ(SaveData::isFQLoginBonus(), std::nullopt);
-    EXPECT_FALSE(SaveData::getResultAdFlg());
-    EXPECT_EQ(SaveData::getLastRateTime(), kEpoch - 86400);
-    EXPECT_EQ(SaveData::getFriendListNum(), 0);
+    EXPECT_EQ(store().getLife(), 7);
+    EXPECT_EQ(store().getLotGemNum(), 100);
+    EXPECT_TRUE(store().isBGMOn());
+    EXPECT_EQ(store().getPlayerName(), "プレイヤー");
+    EXPECT_EQ(store().getTolviHaveNo(6), 1);
+    EXPECT_EQ(store().getTolviHaveNo(5), 0);
+    EXPECT_EQ(std::get<double>(store().getChallengeTargetScore()), 10000);
+    EXPECT_EQ(store().getVideoAdSelect(1), 2);  // a digit as text is a value from outside
+    EXPECT_EQ(store().getBannerAdSelect(2), 1);
+    EXPECT_EQ(store().getLogoFileName(), std::nullopt);
+    EXPECT_EQ(store().getLevel(), 1);
+    EXPECT_EQ(store().getStartTimeRangeFlgs(), (std::array<bool, 8>{}));
+    EXPECT_EQ(store().isFQLoginBonus(), std::nullopt);
+    EXPECT_FALSE(store().getResultAdFlg());
+    EXPECT_EQ(store().getLastRateTime(), kEpoch - 86400);
+    EXPECT_EQ(store().getFriendListNum(), 0);
     // Setting a value into the section that was missing works.
-    SaveData::setFriendListNum(3);
-    EXPECT_EQ(SaveData::getFriendListNum(), 3);
+    store().setFriendListNum(3);
+    EXPECT_EQ(store().getFriendListNum(), 3);
 }
 
 // ---- Documents written by the previous build -----------------------------------------------
@@ -347,26 +347,26 @@ TEST_F(SaveStoreTest, DocumentsOfThePreviousBuildLoadUnchangedAndAreWrittenBackT
     for (const std::string_view text : {save_fixture::PREVIOUS_BUILD_FIRST_START, save_fixture::PREVIOUS_BUILD_FULL}) {
         fs::remove(databaseFile());
         writeBytes(mainFile(), text);
-        SaveData::init();
-        ASSERT_TRUE(SaveData::load());
-        EXPECT_EQ(SaveData::getJsonData(), text);
-        ASSERT_TRUE(save_test::saveNow());
+        store().init();
+        ASSERT_TRUE(store().load());
+        EXPECT_EQ(store().getJsonData(), text);
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(readBytes(mainFile()), text);
-        EXPECT_EQ(SaveData::loadDataSql(), text);
+        EXPECT_EQ(store().loadDataSql(), text);
     }
     // The full document reads as the previous build's accessors read it.
-    EXPECT_EQ(SaveData::getLife(), 5);
-    EXPECT_EQ(SaveData::getLifeTime(), kEpoch - 100);
-    EXPECT_TRUE(SaveData::getIsBossClear());
-    EXPECT_TRUE(SaveData::getIsDownloadedXml());
-    EXPECT_EQ(SaveData::getTolviCurrentNo(), 1017);
-    EXPECT_EQ(SaveData::getTolviHaveNo(1288), 1);
-    EXPECT_EQ(SaveData::getTolviHaveNo(4), 5);
-    EXPECT_EQ(SaveData::getAdxIntersitialRatio(), 8.5);
-    EXPECT_EQ(SaveData::getBannerAdSelect(1), 3);
-    EXPECT_EQ(SaveData::isFQLoginBonus(), 5);
-    EXPECT_EQ(SaveData::getMyLudaraId(), "u-12345");
-    const auto target = std::get<SaveData::ChallengeTarget>(SaveData::getChallengeTargetScore());
+    EXPECT_EQ(store().getLife(), 5);
+    EXPECT_EQ(store().getLifeTime(), kEpoch - 100);
+    EXPECT_TRUE(store().getIsBossClear());
+    EXPECT_TRUE(store().getIsDownloadedXml());
+    EXPECT_EQ(store().getTolviCurrentNo(), 1017);
+    EXPECT_EQ(store().getTolviHaveNo(1288), 1);
+    EXPECT_EQ(store().getTolviHaveNo(4), 5);
+    EXPECT_EQ(store().getAdxIntersitialRatio(), 8.5);
+    EXPECT_EQ(store().getBannerAdSelect(1), 3);
+    EXPECT_EQ(store().isFQLoginBonus(), 5);
+    EXPECT_EQ(store().getMyLudaraId(), "u-12345");
+    const auto target = std::get<SaveData::ChallengeTarget>(store().getChallengeTargetScore());
     EXPECT_EQ(target.name, "ぽんた");
     EXPECT_EQ(target.score, 1240000);
 }
@@ -441,11 +441,11 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
         c.plant();
         const std::optional<std::string> outsideBefore = readBytes(outside / "target");
 
-        SaveData::init();
-        (void)SaveData::load();
-        EXPECT_NE(SaveData::getBestScore(), 999);  // nothing outside was loaded
-        SaveData::setBestScore(30);
-        (void)save_test::saveNow();
+        store().init();
+        (void)store().load();
+        EXPECT_NE(store().getBestScore(), 999);  // nothing outside was loaded
+        store().setBestScore(30);
+        (void)save_test::saveNow(store());
 
         EXPECT_EQ(readBytes(outside / "target"), outsideBefore);  // nothing outside was written
         for (std::string_view name : {SaveData::MAIN_FILE, SaveData::BACKUP_FILE, SaveData::TEMP_FILE}) {
@@ -455,10 +455,10 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
         EXPECT_EQ(bestIn(readBytes(mainFile())), 30);
         if (fs::is_symlink(databaseFile())) {
             // The linked database is refused, not written through.
-            EXPECT_EQ(SaveData::loadDataSql(), std::nullopt);
+            EXPECT_EQ(store().loadDataSql(), std::nullopt);
             fs::remove(databaseFile());
         } else {
-            EXPECT_EQ(bestIn(SaveData::loadDataSql()), 30);  // the database copy is written too
+            EXPECT_EQ(bestIn(store().loadDataSql()), 30);  // the database copy is written too
         }
         fs::remove(outside / "target");
     }
@@ -480,15 +480,15 @@ TEST_F(SaveStoreTest, BogusMainFilesNeverWipeTheOtherCopies) {
         saveTwice(4000, 4242);
         writeBytes(mainFile(), text);
 
-        SaveData::init();
-        ASSERT_TRUE(SaveData::load());
-        EXPECT_EQ(SaveData::getBestScore(), 4242);
-        SaveData::setExp(1);
-        ASSERT_TRUE(save_test::saveNow());
-        ASSERT_TRUE(save_test::saveNow());
+        store().init();
+        ASSERT_TRUE(store().load());
+        EXPECT_EQ(store().getBestScore(), 4242);
+        store().setExp(1);
+        ASSERT_TRUE(save_test::saveNow(store()));
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(bestIn(readBytes(mainFile())), 4242);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 4242);
-        EXPECT_EQ(bestIn(SaveData::loadDataSql()), 4242);
+        EXPECT_EQ(bestIn(store().loadDataSql()), 4242);
     }
 }
 
@@ -507,12 +507,12 @@ TEST_F(SaveStoreTest, ADocumentLoadedFromAnyCopyGetsTheNewDocumentsValuesForWhat
         SCOPED_TRACE(c.copy);
         for (const fs::path& p : {mainFile(), backupFile(), databaseFile()}) fs::remove(p);
         c.place();
-        ASSERT_TRUE(SaveData::load());
-        EXPECT_EQ(SaveData::getBestScore(), 5);
-        EXPECT_EQ(SaveData::getLotGemNum(), 7);       // stored values stay
-        EXPECT_FALSE(SaveData::getResultAdFlg());     // the new document's false, not the getter's true
-        EXPECT_EQ(std::get<double>(SaveData::getChallengeTargetScore()), 10000);
-        const Json doc = Json::parse(SaveData::getJsonData());
+        ASSERT_TRUE(store().load());
+        EXPECT_EQ(store().getBestScore(), 5);
+        EXPECT_EQ(store().getLotGemNum(), 7);       // stored values stay
+        EXPECT_FALSE(store().getResultAdFlg());     // the new document's false, not the getter's true
+        EXPECT_EQ(std::get<double>(store().getChallengeTargetScore()), 10000);
+        const Json doc = Json::parse(store().getJsonData());
         EXPECT_EQ(doc["main"].size(), 13u);
         EXPECT_EQ(doc["vintor"].size(), 19u);
         EXPECT_EQ(doc["vintor"]["lastLateTime"], static_cast<long long>(kEpoch) - 86400);
@@ -524,35 +524,35 @@ TEST_F(SaveStoreTest, ADocumentLoadedFromAnyCopyGetsTheNewDocumentsValuesForWhat
 TEST_F(SaveStoreTest, AMainFileThatCannotBeReadNeitherLosesProgressNorBringsBackTheStaleBackup) {
     saveTwice(1, 2);
     std::vector<std::string> failures;
-    auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    auto listener = store().setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
     fs::remove(mainFile());
     fs::create_directories(mainFile() / "occupied");
 
     // Start: the backup (1) is older than the database row (2).
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 2);
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 2);
 
     // Every save fails at the rename and is reported; the database row keeps the progress.
     for (double best : {3.0, 4.0}) {
-        SaveData::setBestScore(best);
-        EXPECT_FALSE(save_test::saveNow());
-        EXPECT_EQ(bestIn(SaveData::loadDataSql()), best);
+        store().setBestScore(best);
+        EXPECT_FALSE(save_test::saveNow(store()));
+        EXPECT_EQ(bestIn(store().loadDataSql()), best);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 1);
-        SaveData::init();
-        ASSERT_TRUE(SaveData::load());  // the next start
-        EXPECT_EQ(SaveData::getBestScore(), best);
+        store().init();
+        ASSERT_TRUE(store().load());  // the next start
+        EXPECT_EQ(store().getBestScore(), best);
     }
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0], "the main file could not be replaced");
 
     // Once the main file can be written again, it and the database agree.
     fs::remove_all(mainFile());
-    EXPECT_TRUE(save_test::saveNow());
+    EXPECT_TRUE(save_test::saveNow(store()));
     EXPECT_EQ(bestIn(readBytes(mainFile())), 4);
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 4);
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 4);
 }
 
 TEST_F(SaveStoreTest, FileCopiesWrittenAfterTheDatabaseRowAreNewerThanIt) {
@@ -562,19 +562,19 @@ TEST_F(SaveStoreTest, FileCopiesWrittenAfterTheDatabaseRowAreNewerThanIt) {
     ASSERT_TRUE(other);
     ASSERT_TRUE(other->execute("BEGIN EXCLUSIVE"));
     for (double best : {3.0, 4.0}) {
-        SaveData::setBestScore(best);
-        EXPECT_TRUE(save_test::saveNow());
+        store().setBestScore(best);
+        EXPECT_TRUE(save_test::saveNow(store()));
     }
     ASSERT_TRUE(other->execute("ROLLBACK"));
-    EXPECT_EQ(bestIn(SaveData::loadDataSql()), 2);
+    EXPECT_EQ(bestIn(store().loadDataSql()), 2);
 
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 4);  // the main file
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 4);  // the main file
     writeBytes(mainFile(), "{\"main\":");
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getBestScore(), 3);  // the backup, written after the row too
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getBestScore(), 3);  // the backup, written after the row too
 }
 
 // ---- The database copy under another process's lock ----------------------------------------
@@ -586,17 +586,17 @@ TEST_F(SaveStoreTest, ALockedDatabaseNeitherBlocksTheSaveNorLosesTheNextOne) {
         auto other = engine::io::Database::open(databaseFile(), {false, 0});
         ASSERT_TRUE(other);
         ASSERT_TRUE(other->execute(lock));
-        SaveData::setBestScore(10);
-        EXPECT_TRUE(save_test::saveNow());  // returns; the files hold the document
+        store().setBestScore(10);
+        EXPECT_TRUE(save_test::saveNow(store()));  // returns; the files hold the document
         EXPECT_EQ(bestIn(readBytes(mainFile())), 10);
         ASSERT_TRUE(other->execute("COMMIT"));
 
-        EXPECT_EQ(bestIn(SaveData::loadDataSql()), 2);  // not written while locked
-        SaveData::setBestScore(11);
-        EXPECT_TRUE(save_test::saveNow());
-        EXPECT_EQ(bestIn(SaveData::loadDataSql()), 11);  // the next save writes it
-        SaveData::setBestScore(2);
-        ASSERT_TRUE(save_test::saveNow());
+        EXPECT_EQ(bestIn(store().loadDataSql()), 2);  // not written while locked
+        store().setBestScore(11);
+        EXPECT_TRUE(save_test::saveNow(store()));
+        EXPECT_EQ(bestIn(store().loadDataSql()), 11);  // the next save writes it
+        store().setBestScore(2);
+        ASSERT_TRUE(save_test::saveNow(store()));
     }
 }
 
@@ -621,7 +621,7 @@ TEST_F(SaveStoreTest, AnUnusableDatabaseRowIsLoggedAsTheReasonForFallingBack) {
         std::vector<std::string> lines;
         {
             engine::log::SinkScope capture([&](std::string_view line) { lines.emplace_back(line); });
-            EXPECT_FALSE(SaveData::load());
+            EXPECT_FALSE(store().load());
         }
         bool found = false;
         for (const std::string& line : lines) found = found || line.find(c.logged) != std::string::npos;
@@ -631,16 +631,16 @@ TEST_F(SaveStoreTest, AnUnusableDatabaseRowIsLoggedAsTheReasonForFallingBack) {
 
 TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
     std::vector<std::string> failures;
-    auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
-    SaveData::init();
-    ASSERT_TRUE(save_test::saveNow());
+    auto listener = store().setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    store().init();
+    ASSERT_TRUE(save_test::saveNow(store()));
     EXPECT_TRUE(failures.empty());
     fs::create_directories(tempFile() / "occupied");
-    EXPECT_FALSE(save_test::saveNow());
+    EXPECT_FALSE(save_test::saveNow(store()));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "the temporary file could not be written");
     listener.reset();
-    EXPECT_FALSE(save_test::saveNow());
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(failures.size(), 1u);  // no listener any more
 }
 
@@ -648,16 +648,16 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
 // ---- Import and export -------------------------------------------------------------------
 
 TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
-    SaveData::init();
-    SaveData::setBestScore(4242);
-    ASSERT_TRUE(save_test::saveNow());
-    SaveData::setLotGemNum(55);
-    ASSERT_TRUE(save_test::saveNow());
-    SaveData::setExp(9);  // unsaved change: still kept after a refused import
-    const std::string doc = SaveData::getJsonData();
+    store().init();
+    store().setBestScore(4242);
+    ASSERT_TRUE(save_test::saveNow(store()));
+    store().setLotGemNum(55);
+    ASSERT_TRUE(save_test::saveNow(store()));
+    store().setExp(9);  // unsaved change: still kept after a refused import
+    const std::string doc = store().getJsonData();
     const std::string mainBefore = *readBytes(mainFile());
     const std::string backupBefore = *readBytes(backupFile());
-    const std::string rowBefore = *SaveData::loadDataSql();
+    const std::string rowBefore = *store().loadDataSql();
 
     const std::string huge =
         "{\"main\":{\"playername\":\"" + std::string(SaveData::MAX_DOCUMENT_BYTES, 'a') + "\"}}";
@@ -678,49 +678,49 @@ TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
         huge,
     };
     for (const std::string& text : refused) {
-        EXPECT_FALSE(SaveData::saveFromJsonData(text)) << text.substr(0, 40);
-        EXPECT_EQ(SaveData::getJsonData(), doc) << text.substr(0, 40);
+        EXPECT_FALSE(store().saveFromJsonData(text)) << text.substr(0, 40);
+        EXPECT_EQ(store().getJsonData(), doc) << text.substr(0, 40);
     }
     EXPECT_EQ(readBytes(mainFile()), mainBefore);
     EXPECT_EQ(readBytes(backupFile()), backupBefore);
-    EXPECT_EQ(SaveData::loadDataSql(), rowBefore);
+    EXPECT_EQ(store().loadDataSql(), rowBefore);
     EXPECT_FALSE(fs::exists(tempFile()));
 }
 
 TEST_F(SaveStoreTest, ImportDropsValuesOfTheWrongKindAndSaves) {
-    SaveData::init();
-    ASSERT_TRUE(save_test::saveNow());
-    ASSERT_TRUE(SaveData::saveFromJsonData(
+    store().init();
+    ASSERT_TRUE(save_test::saveNow(store()));
+    ASSERT_TRUE(store().saveFromJsonData(
         R"({"main":{"gem":"lots","point":3,"setting_soundbgm":"yes","best":1e3,"tolvi_no_1003":1.0,)"
         R"("future_key":"kept","nested":{"deep":[1]}},"extra":{"x":1}})"));
-    ASSERT_TRUE(SaveData::waitForSaves());
-    EXPECT_EQ(SaveData::getLotGemNum(), 0);
-    EXPECT_EQ(SaveData::getLife(), 3);
-    EXPECT_TRUE(SaveData::isBGMOn());
-    EXPECT_EQ(SaveData::getBestScore(), 1000);
-    EXPECT_EQ(SaveData::getTolviHaveNo(1003), 1);
+    ASSERT_TRUE(store().waitForSaves());
+    EXPECT_EQ(store().getLotGemNum(), 0);
+    EXPECT_EQ(store().getLife(), 3);
+    EXPECT_TRUE(store().isBGMOn());
+    EXPECT_EQ(store().getBestScore(), 1000);
+    EXPECT_EQ(store().getTolviHaveNo(1003), 1);
     // Without "vintor" every vintor getter reads its default.
-    EXPECT_EQ(SaveData::getStageIndex(), 1);
-    EXPECT_EQ(SaveData::getRemainderIndex(), 1);
-    EXPECT_TRUE(SaveData::getResultAdFlg());
+    EXPECT_EQ(store().getStageIndex(), 1);
+    EXPECT_EQ(store().getRemainderIndex(), 1);
+    EXPECT_TRUE(store().getResultAdFlg());
 
-    const std::string text = SaveData::getJsonData();
+    const std::string text = store().getJsonData();
     EXPECT_EQ(text, R"({"main":{"best":1000,"future_key":"kept","point":3,"tolvi_no_1003":1}})");
     EXPECT_EQ(readBytes(mainFile()), text);
-    EXPECT_EQ(SaveData::loadDataSql(), text);
+    EXPECT_EQ(store().loadDataSql(), text);
 }
 
 TEST_F(SaveStoreTest, ImportOfAnExportedFullDocumentRoundTrips) {
-    save_fixture::fillEveryKey();
-    const std::string exported = SaveData::getJsonData();
-    SaveData::init();
-    ASSERT_TRUE(SaveData::saveFromJsonData(exported));
-    EXPECT_EQ(SaveData::getJsonData(), exported);
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getJsonData(), exported);
-    EXPECT_EQ(SaveData::getTolviHaveNo(1288), 1);
-    auto target = std::get<SaveData::ChallengeTarget>(SaveData::getChallengeTargetScore());
+    save_fixture::fillEveryKey(store());
+    const std::string exported = store().getJsonData();
+    store().init();
+    ASSERT_TRUE(store().saveFromJsonData(exported));
+    EXPECT_EQ(store().getJsonData(), exported);
+    store().init();
+    ASSERT_TRUE(store().load());
+    EXPECT_EQ(store().getJsonData(), exported);
+    EXPECT_EQ(store().getTolviHaveNo(1288), 1);
+    auto target = std::get<SaveData::ChallengeTarget>(store().getChallengeTargetScore());
     EXPECT_EQ(target.name, "ぽんた");
     EXPECT_EQ(target.score, 1240000);
     EXPECT_EQ(target.skill, 7);
@@ -731,11 +731,11 @@ TEST_F(SaveStoreTest, AnImportWhoseSaveFailsIsReportedWhenItsSaveLands) {
     writeBytes(notADirectory, "x");
     useDocumentsDir(notADirectory);
     std::vector<std::string> failures;
-    auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
-    EXPECT_TRUE(SaveData::saveFromJsonData("{\"main\":{\"best\":5}}"));  // accepted and queued
-    EXPECT_FALSE(SaveData::waitForSaves());
+    auto listener = store().setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    EXPECT_TRUE(store().saveFromJsonData("{\"main\":{\"best\":5}}"));  // accepted and queued
+    EXPECT_FALSE(store().waitForSaves());
     EXPECT_EQ(failures.size(), 1u);
-    EXPECT_EQ(SaveData::getBestScore(), 5);  // accepted into memory, but not stored
+    EXPECT_EQ(store().getBestScore(), 5);  // accepted into memory, but not stored
 }
 
 }  // namespace

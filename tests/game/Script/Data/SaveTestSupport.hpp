@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "FullSaveDocument.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Database.hpp"
@@ -37,9 +38,9 @@ inline void writeBytes(const fs::path& p, std::string_view data) {
 
 // A save waited for: queued, then landed. True when it was queued and landed whole (what save()
 // answered before the store had a writer of its own).
-inline bool saveNow() {
-    const bool queued = SaveData::save();
-    return SaveData::waitForSaves() && queued;
+inline bool saveNow(SaveData& store) {
+    const bool queued = store.save();
+    return store.waitForSaves() && queued;
 }
 
 class DocumentsTest : public ::testing::Test {
@@ -52,7 +53,7 @@ protected:
     }
 
     void TearDown() override {
-        (void)SaveData::waitForSaves();  // nothing is written into the folder once it goes
+        m_store.reset();  // its writer lands the last save before the folder goes
         m_scope.reset();
         m_runtime.reset();
         std::error_code ec;
@@ -61,7 +62,7 @@ protected:
     }
 
     void useDocumentsDir(const fs::path& docs) {
-        if (m_runtime) (void)SaveData::waitForSaves();
+        m_store.reset();
         m_scope.reset();
         m_runtime.reset();
         engine::RuntimeConfig c;
@@ -69,6 +70,7 @@ protected:
         c.wallClock = engine::time::WallClock(kEpoch, 9 * 3600);
         m_runtime = std::make_unique<engine::Runtime>(c);
         m_scope = std::make_unique<engine::Runtime::Scope>(*m_runtime);
+        m_store = std::make_unique<SaveData>(docs, m_runtime->wallClock());
     }
 
     fs::path file(std::string_view name) const { return m_dir / std::string(name); }
@@ -91,10 +93,13 @@ protected:
     void putDatabaseRow(std::optional<std::string_view> content) { putDatabaseRow(databaseFile(), content); }
 
     engine::Runtime& runtime() { return *m_runtime; }
+    // The store under test, over the documents directory in use.
+    SaveData& store() { return *m_store; }
 
     fs::path m_dir;
     std::unique_ptr<engine::Runtime> m_runtime;
     std::unique_ptr<engine::Runtime::Scope> m_scope;
+    std::unique_ptr<SaveData> m_store;
 };
 
 }  // namespace save_test

@@ -15,13 +15,10 @@
 
 #include "SaveTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Session.hpp"
 #include "engine/core/Log.hpp"
 
 namespace {
-
-using SaveData::SaveOutcome;
-using SaveData::SaveSnapshot;
-using SaveData::SaveWriter;
 
 // Steps that record each text they write and hold the first save until released.
 class GatedSteps {
@@ -142,14 +139,17 @@ TEST(SaveWriter, GoingAwayWaitsForTheLastSaveToLand) {
 
 class SaveStoreWriterTest : public save_test::DocumentsTest {};
 
+// Through the session, which collects the store's outcomes in every frame's service poll.
 TEST_F(SaveStoreWriterTest, AFailedSaveReachesTheListenerOnTheNextFrameNotInsideSave) {
+    Session session(runtime());
+    SaveData& store = session.saveData();
     std::vector<std::string> failures;
-    auto listener = SaveData::setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
-    SaveData::init();
+    auto listener = store.setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    store.init();
     std::filesystem::create_directories(mainFile() / "occupied");
-    EXPECT_TRUE(SaveData::save()) << "the snapshot is taken and queued";
+    EXPECT_TRUE(store.save()) << "the snapshot is taken and queued";
     EXPECT_TRUE(failures.empty()) << "save() does not wait for the disk";
-    runtime().step();  // a headless frame collects the outcome in its service poll
+    runtime().step();  // a headless frame waits for the writer in its service poll
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "the main file could not be replaced");
     runtime().step();
@@ -157,16 +157,16 @@ TEST_F(SaveStoreWriterTest, AFailedSaveReachesTheListenerOnTheNextFrameNotInside
 }
 
 TEST_F(SaveStoreWriterTest, TheNewestOfSeveralQuickSavesIsWhatLoadFinds) {
-    SaveData::init();
+    store().init();
     for (int best = 1; best <= 50; ++best) {
-        SaveData::setBestScore(best);
-        ASSERT_TRUE(SaveData::save());
+        store().setBestScore(best);
+        ASSERT_TRUE(store().save());
     }
-    SaveData::init();
-    ASSERT_TRUE(SaveData::load()) << "load waits for the queued saves";
-    EXPECT_EQ(SaveData::getBestScore(), 50);
-    EXPECT_EQ(save_test::readBytes(mainFile()), SaveData::getJsonData());
-    EXPECT_EQ(SaveData::loadDataSql(), SaveData::getJsonData());
+    store().init();
+    ASSERT_TRUE(store().load()) << "load waits for the queued saves";
+    EXPECT_EQ(store().getBestScore(), 50);
+    EXPECT_EQ(save_test::readBytes(mainFile()), store().getJsonData());
+    EXPECT_EQ(store().loadDataSql(), store().getJsonData());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
@@ -20,7 +21,7 @@ namespace {
 class CoreAudioManagerTest : public ::testing::Test {
 protected:
     explicit CoreAudioManagerTest(engine::Platform p = engine::Platform::IOS) : c(onPlatform(p)) {
-        SaveData::init();
+        SaveData::active().init();
         AudioManager::init();
     }
 
@@ -103,7 +104,7 @@ TEST_F(CoreAudioManagerTest, PlayingIntoAnOccupiedSlotStopsWhatItPlayed) {
 
 TEST_F(CoreAudioManagerTest, MusicOffPlaysNothingAndKeepsTheSlot) {
     AudioManager::playBGM("title");
-    SaveData::setBGMFlg(false);
+    SaveData::active().setBGMFlg(false);
     AudioManager::playBGM("fever", 2);
     EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1);
     EXPECT_TRUE(channelsOf(music("fever")).empty());
@@ -130,10 +131,10 @@ TEST_F(CoreAudioManagerTest, EffectsTakeTheVoiceOfTheRiderInUse) {
         {1, "jump1", "jump1"},
         {1001, "cannon", "cannon"},
     };
-    GameData::oskarelJump1 = 7;
-    GameData::oskarelJump3 = 12;
+    GameData::active().oskarelJump1 = 7;
+    GameData::active().oskarelJump3 = 12;
     for (const Row& row : rows) {
-        SaveData::setTolviCurrentNo(row.rider);
+        SaveData::active().setTolviCurrentNo(row.rider);
         EXPECT_EQ(AudioManager::voiceVariant(row.name), row.played) << row.rider << " " << row.name;
         AudioManager::playSE(row.name);
         EXPECT_EQ(playingCount(ios(row.played)), 1) << row.rider << " " << row.name;
@@ -143,7 +144,7 @@ TEST_F(CoreAudioManagerTest, EffectsTakeTheVoiceOfTheRiderInUse) {
 }
 
 TEST_F(CoreAudioManagerTest, EveryLivePlayOfALoopedEffectIsStoppedByName) {
-    SaveData::setTolviCurrentNo(5);
+    SaveData::active().setTolviCurrentNo(5);
     AudioManager::playSE("motor", -1);
     AudioManager::playSE("motor", -1);
     EXPECT_EQ(playingCount(ios("motor_drenhal")), 2);
@@ -186,13 +187,13 @@ TEST_F(CoreAudioManagerTest, SoundEffectsOffOrAnUnknownNamePlayNothing) {
     AudioManager::playSE("nope");
     EXPECT_NE(std::find(logLines.begin(), logLines.end(), "AudioManager: no sound effect named \"nope\""),
               logLines.end());
-    SaveData::setSEFlg(false);
+    SaveData::active().setSEFlg(false);
     AudioManager::playSE("jump1");
     EXPECT_TRUE(channelsOf(ios("jump1")).empty());
     // A looped effect started while effects were on keeps playing until stopped.
-    SaveData::setSEFlg(true);
+    SaveData::active().setSEFlg(true);
     AudioManager::playSE("propeller", -1);
-    SaveData::setSEFlg(false);
+    SaveData::active().setSEFlg(false);
     c.steps(90);
     EXPECT_EQ(playingCount(ios("propeller")), 1);
     AudioManager::stopSE("propeller");
@@ -215,7 +216,7 @@ TEST_F(CoreAudioManagerAndroidTest, ShortEffectsGoThroughTheEventPlayerAndCannot
     AudioManager::playBGM("title");
     EXPECT_DOUBLE_EQ(audio().masterVolume(), 0.3);
 
-    SaveData::setSEFlg(false);
+    SaveData::active().setSEFlg(false);
     AudioManager::playSE("jump1");
     EXPECT_EQ(audio().effectPlays(jump), 1);
 }

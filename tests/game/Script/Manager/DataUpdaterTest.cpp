@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "../../../support/NetRuntime.hpp"
+#include "../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "../../../support/TestServerProcess.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "main.hpp"
@@ -39,23 +41,24 @@ std::string document(const std::string& elements) { return "<?xml version=\"1.0\
 // One launch: a new save (or the stored one), the updater started, a few frames.
 struct Launch {
     NetRuntime net;
+    Session& session = test_support::keepSession(net.rt());
     explicit Launch(const NetRuntimeOptions& o, int frames = 3) : net(o) {
-        if (!SaveData::load()) {
-            SaveData::init();
-            (void)SaveData::save();
+        if (!session.saveData().load()) {
+            session.saveData().init();
+            (void)session.saveData().save();
         }
         DataUpdater::load(net.rt());
         net.steps(frames);
     }
     // The save store's writer may still be writing into the documents directory.
-    ~Launch() { (void)SaveData::waitForSaves(); }
+    ~Launch() { (void)session.saveData().waitForSaves(); }
     Launch(const Launch&) = delete;
     Launch& operator=(const Launch&) = delete;
     fs::path file(const std::string& name) const { return net.dir() / name; }
     // The flags as stored in the save file (not only in memory).
     std::pair<double, double> storedFlags() const {
-        EXPECT_TRUE(SaveData::load());
-        return {SaveData::getIsDownloadedXml(), SaveData::getIsDownloadedZip()};
+        EXPECT_TRUE(SaveData::active().load());
+        return {SaveData::active().getIsDownloadedXml(), SaveData::active().getIsDownloadedZip()};
     }
 };
 
@@ -67,7 +70,7 @@ TEST(DataUpdater, FirstLaunchWithoutAServerSetsBothFlagsAndAppliesNothing) {
     EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
     EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
     EXPECT_FALSE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));
-    EXPECT_FALSE(SaveData::getLogoFileName());
+    EXPECT_FALSE(SaveData::active().getLogoFileName());
 }
 
 TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimit) {
@@ -90,9 +93,9 @@ TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
     EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
     net.steps(1);
     EXPECT_FALSE(DataUpdater::isRunning(net.rt()));
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getIsDownloadedXml(), 1);
-    EXPECT_EQ(SaveData::getIsDownloadedZip(), 1);
+    ASSERT_TRUE(SaveData::active().load());
+    EXPECT_EQ(SaveData::active().getIsDownloadedXml(), 1);
+    EXPECT_EQ(SaveData::active().getIsDownloadedZip(), 1);
     EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
 }
 
@@ -105,7 +108,7 @@ TEST(DataUpdater, AnyStatusButTwoHundredTakesTheNotFoundPathAndKeepsTheEarlierDo
         Launch l({.server = server.base(), .dir = &dir.path()});
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
         EXPECT_EQ(readFile(l.file(DataUpdater::DOCUMENT_NAME)), "earlier document");
-        EXPECT_EQ(SaveData::getIntersitialRatio(), 0);
+        EXPECT_EQ(SaveData::active().getIntersitialRatio(), 0);
     }
 }
 
@@ -129,7 +132,7 @@ TEST(DataUpdater, VersionGateTable) {
         TestServerProcess server({"--root", root.path().string()});
         Launch l({.server = server.base(), .dir = &dir.path()});
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
-        EXPECT_EQ(SaveData::getIntersitialRatio(), c.applied ? 6 : 0);
+        EXPECT_EQ(SaveData::active().getIntersitialRatio(), c.applied ? 6 : 0);
         const std::string expectedVersion =
             c.applied ? std::to_string(static_cast<long long>(std::stod(c.version))) : (c.stored ? c.stored : "1");
         EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), expectedVersion);
@@ -159,21 +162,21 @@ TEST(DataUpdater, ValuesAreAppliedWithTheirTypesOnTheirPlatforms) {
         TempDir dir("zandoru_updater");
         Launch l({.server = server.base(), .platform = platform, .dir = &dir.path()});
         // A ratio that is no number leaves the key absent, set before or not.
-        EXPECT_EQ(SaveData::getIntersitialRatio(), 0);
-        EXPECT_NE(SaveData::getJsonData().find("AdGeneIntersitialRatio\":7"), std::string::npos);
-        EXPECT_EQ(SaveData::getAdxIntersitialRatio(), 2.5);
-        EXPECT_EQ(SaveData::getBannerAdSelect(1), 3);  // the last one wins
-        EXPECT_EQ(SaveData::getVideoAdSelect(2), 1);   // its own text only
-        EXPECT_EQ(SaveData::getNoticeIOSReady(), "true");
-        EXPECT_EQ(SaveData::getWallAdSelect(), 0);     // read and dropped
+        EXPECT_EQ(SaveData::active().getIntersitialRatio(), 0);
+        EXPECT_NE(SaveData::active().getJsonData().find("AdGeneIntersitialRatio\":7"), std::string::npos);
+        EXPECT_EQ(SaveData::active().getAdxIntersitialRatio(), 2.5);
+        EXPECT_EQ(SaveData::active().getBannerAdSelect(1), 3);  // the last one wins
+        EXPECT_EQ(SaveData::active().getVideoAdSelect(2), 1);   // its own text only
+        EXPECT_EQ(SaveData::active().getNoticeIOSReady(), "true");
+        EXPECT_EQ(SaveData::active().getWallAdSelect(), 0);     // read and dropped
         if (platform == engine::Platform::IOS) {
-            EXPECT_NE(SaveData::getJsonData().find("\"is_ludara_on\":\"2\""), std::string::npos);  // stored as text
-            EXPECT_EQ(SaveData::getGamePlayingBannerPercent(), 40);
+            EXPECT_NE(SaveData::active().getJsonData().find("\"is_ludara_on\":\"2\""), std::string::npos);  // stored as text
+            EXPECT_EQ(SaveData::active().getGamePlayingBannerPercent(), 40);
         } else {
-            EXPECT_EQ(SaveData::getIsLudaraOn(), 0);
-            EXPECT_EQ(SaveData::getGamePlayingBannerPercent(), 30);
+            EXPECT_EQ(SaveData::active().getIsLudaraOn(), 0);
+            EXPECT_EQ(SaveData::active().getGamePlayingBannerPercent(), 30);
         }
-        EXPECT_EQ(SaveData::getLogoFileName(), "logo_new.png");
+        EXPECT_EQ(SaveData::active().getLogoFileName(), "logo_new.png");
         EXPECT_EQ(readFile(l.file(DataUpdater::CHALLENGE_FILE)), "{\"rivals\":[1,2]}");
         EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "3");
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
@@ -189,7 +192,7 @@ TEST(DataUpdater, ALogoNameThatIsNoBareFileNameIsIgnored) {
                   document(std::string("<version>2</version><logofileName>") + name + "</logofileName>"));
         TestServerProcess server({"--root", root.path().string()});
         Launch l({.server = server.base(), .dir = &dir.path()});
-        EXPECT_FALSE(SaveData::getLogoFileName());
+        EXPECT_FALSE(SaveData::active().getLogoFileName());
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
     }
 }
@@ -206,7 +209,7 @@ TEST(DataUpdater, ArchiveWithOrWithoutALengthIsUnpackedAndRemoved) {
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
         EXPECT_EQ(readFile(l.file("content_readme.txt")), "downloaded content\n");
         EXPECT_EQ(fs::file_size(l.file("title_logo_test.png")), 20000u);
-        EXPECT_EQ(SaveData::getLogoFileName(), "title_logo_test.png");
+        EXPECT_EQ(SaveData::active().getLogoFileName(), "title_logo_test.png");
         EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "2");
         EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
         EXPECT_FALSE(fs::exists(l.file(engine::io::STAGING_FOLDER_NAME)));
@@ -225,8 +228,8 @@ TEST(DataUpdater, DroppedDownloadRestoresTheVersionAndTheNextLaunchFetchesAgain)
         Launch l({.server = dropping.base(), .dir = &dir.path()});
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
         EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
-        EXPECT_FALSE(SaveData::getLogoFileName());
-        EXPECT_EQ(SaveData::getIntersitialRatio(), 10);  // the settings stay applied
+        EXPECT_FALSE(SaveData::active().getLogoFileName());
+        EXPECT_EQ(SaveData::active().getIntersitialRatio(), 10);  // the settings stay applied
         EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
         EXPECT_FALSE(fs::exists(l.file(std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
         EXPECT_FALSE(fs::exists(l.file("title_logo_test.png")));
@@ -234,7 +237,7 @@ TEST(DataUpdater, DroppedDownloadRestoresTheVersionAndTheNextLaunchFetchesAgain)
     TestServerProcess working;
     Launch again({.server = working.base(), .dir = &dir.path()});
     EXPECT_EQ(readFile(again.file(DataUpdater::VERSION_FILE)), "2");
-    EXPECT_EQ(SaveData::getLogoFileName(), "title_logo_test.png");
+    EXPECT_EQ(SaveData::active().getLogoFileName(), "title_logo_test.png");
     EXPECT_TRUE(fs::exists(again.file("title_logo_test.png")));
 }
 
@@ -245,16 +248,17 @@ TEST(DataUpdater, ALaunchEndedMidDownloadFetchesTheArchiveAgainNextTime) {
     {
         TestServerProcess slow({"--rule", "/content.zip=slow", "--slow-ms", "200"});
         NetRuntime net({.server = slow.base(), .dir = &dir.path()});
-        SaveData::init();
+        (void)test_support::keepSession(net.rt());
+        SaveData::active().init();
         DataUpdater::load(net.rt());
         // Window-style frames do not wait for answers: run them until the document is applied
         // and the download is under way (bounded by real time).
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (SaveData::getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
+        while (SaveData::active().getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
             net.rt().stepWithElapsed(16);
-        ASSERT_EQ(SaveData::getIsDownloadedXml(), 1);
+        ASSERT_EQ(SaveData::active().getIsDownloadedXml(), 1);
         EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
-        EXPECT_EQ(SaveData::getIsDownloadedZip(), 0);
+        EXPECT_EQ(SaveData::active().getIsDownloadedZip(), 0);
         EXPECT_EQ(readFile(dir / DataUpdater::VERSION_FILE), "1");
     }  // the launch ends here, the download with it
     EXPECT_FALSE(fs::exists(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
@@ -276,7 +280,7 @@ TEST(DataUpdater, HostileArchiveTakesTheDownloadFailurePathAndReplacesNothing) {
     EXPECT_EQ(readFile(l.file("fps.txt")), "60");
     EXPECT_FALSE(fs::exists(l.file("title_logo_test.png")));
     EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
-    EXPECT_FALSE(SaveData::getLogoFileName());
+    EXPECT_FALSE(SaveData::active().getLogoFileName());
     EXPECT_FALSE(fs::exists(l.file(DataUpdater::ARCHIVE_FILE)));
 }
 
@@ -296,7 +300,7 @@ TEST(DataUpdater, AnArchiveNameThatLeavesTheGameServerIsNeverFetched) {
         Launch l({.server = server.base(), .dir = &dir.path()});
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
         EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
-        EXPECT_FALSE(SaveData::getLogoFileName());
+        EXPECT_FALSE(SaveData::active().getLogoFileName());
         EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
     }
     other.stop();
@@ -306,7 +310,8 @@ TEST(DataUpdater, AnArchiveNameThatLeavesTheGameServerIsNeverFetched) {
 TEST(DataUpdater, OneRunPerLaunchAndTheLogTellsNoBodies) {
     TestServerProcess server;
     NetRuntime net({.server = server.base()});
-    SaveData::init();
+    (void)test_support::keepSession(net.rt());
+    SaveData::active().init();
     DataUpdater::load(net.rt());
     DataUpdater::load(net.rt());
     EXPECT_TRUE(DataUpdater::isRunning(net.rt()));

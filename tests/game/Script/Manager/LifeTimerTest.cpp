@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 
@@ -18,13 +19,13 @@ class CoreLifeTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LifeTimer::load();
-        SaveData::init();
+        SaveData::active().init();
         reg = LifeTimer::setEventListener([this](const LifeTimer::LifeTimerEvent& e) { events.push_back(e); });
     }
     // The clock started `ago` seconds before now (0 lives stays 0: not regenerating).
     void regenerating(double lives, std::int64_t ago) {
-        SaveData::setLife(lives);
-        SaveData::setLifeTime(static_cast<double>(c.now() - ago));
+        SaveData::active().setLife(lives);
+        SaveData::active().setLifeTime(static_cast<double>(c.now() - ago));
     }
 
     CoreRuntime c;
@@ -52,24 +53,24 @@ TEST_F(CoreLifeTimerTest, ATickTurnsElapsedPeriodsIntoLives) {
         {2, -50, 2, 0, std::nullopt},    // device clock set back: no life yet
     };
     for (const Row& row : rows) {
-        SaveData::init();
+        SaveData::active().init();
         regenerating(row.lives, row.ago);
-        const double clock = SaveData::getLifeTime();
+        const double clock = SaveData::active().getLifeTime();
         events.clear();
         LifeTimer::setLifeTimer();
 
         const std::string what = std::to_string(row.lives) + " lives, " + std::to_string(row.ago) + " s ago";
-        EXPECT_EQ(SaveData::getLife(), row.livesAfter) << what;
+        EXPECT_EQ(SaveData::active().getLife(), row.livesAfter) << what;
         if (row.clockMovedBy)
-            EXPECT_EQ(SaveData::getLifeTime(), clock + static_cast<double>(*row.clockMovedBy)) << what;
+            EXPECT_EQ(SaveData::active().getLifeTime(), clock + static_cast<double>(*row.clockMovedBy)) << what;
         else
-            EXPECT_EQ(SaveData::getLifeTime(), 0) << what;
+            EXPECT_EQ(SaveData::active().getLifeTime(), 0) << what;
         ASSERT_EQ(events.size(), 1u) << what;
         if (row.added) {
             EXPECT_EQ(events[0].name, LifeTimer::EventName::AddedLife) << what;
             EXPECT_EQ(events[0].added, *row.added) << what;
-            ASSERT_TRUE(SaveData::load()) << what;  // added lives are saved at once
-            EXPECT_EQ(SaveData::getLife(), row.livesAfter) << what;
+            ASSERT_TRUE(SaveData::active().load()) << what;  // added lives are saved at once
+            EXPECT_EQ(SaveData::active().getLife(), row.livesAfter) << what;
         } else {
             EXPECT_EQ(events[0].name, LifeTimer::EventName::UpdatedTime) << what;
         }
@@ -80,7 +81,7 @@ TEST_F(CoreLifeTimerTest, SevenLivesWithoutClockTickSilently) {
     LifeTimer::start();
     c.steps(130);  // two more ticks at 60 fps
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(SaveData::getLife(), 7);
+    EXPECT_EQ(SaveData::active().getLife(), 7);
     EXPECT_FALSE(LifeTimer::isEnabled());
 }
 
@@ -102,20 +103,20 @@ TEST_F(CoreLifeTimerTest, StartTicksAtOnceAndThenEverySecondUntilTheLivesAreFull
 
 TEST_F(CoreLifeTimerTest, UseLifeStartsTheClockOnceAndNeverGoesBelowZero) {
     LifeTimer::useLife();
-    EXPECT_EQ(SaveData::getLife(), 6);
-    const double started = SaveData::getLifeTime();
+    EXPECT_EQ(SaveData::active().getLife(), 6);
+    const double started = SaveData::active().getLifeTime();
     EXPECT_EQ(started, static_cast<double>(c.now()));
     EXPECT_TRUE(LifeTimer::isEnabled());
     c.steps(120);
     LifeTimer::useLife();  // a second race in the same period keeps the first race's time
-    EXPECT_EQ(SaveData::getLife(), 5);
-    EXPECT_EQ(SaveData::getLifeTime(), started);
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getLife(), 5);
+    EXPECT_EQ(SaveData::active().getLife(), 5);
+    EXPECT_EQ(SaveData::active().getLifeTime(), started);
+    ASSERT_TRUE(SaveData::active().load());
+    EXPECT_EQ(SaveData::active().getLife(), 5);
 
-    SaveData::setLife(0);
+    SaveData::active().setLife(0);
     LifeTimer::useLife();
-    EXPECT_EQ(SaveData::getLife(), 0);
+    EXPECT_EQ(SaveData::active().getLife(), 0);
 }
 
 TEST_F(CoreLifeTimerTest, CountdownTextAndTimeToFull) {
@@ -137,7 +138,7 @@ TEST_F(CoreLifeTimerTest, CountdownTextAndTimeToFull) {
         EXPECT_EQ(LifeTimer::getString(), row.text) << row.ago;
         EXPECT_EQ(LifeTimer::getRemainTime(), row.remainToFull) << row.ago;
     }
-    SaveData::setLifeTime(0);
+    SaveData::active().setLifeTime(0);
     EXPECT_EQ(LifeTimer::getRemainTime(), 0);
 }
 
@@ -175,12 +176,12 @@ TEST_F(CoreLifeTimerTest, SavedNumbersFarOutOfRangeReadAsTheDefaultsAndTickSafel
     };
     for (const char* doc : documents) {
         SCOPED_TRACE(doc);
-        ASSERT_TRUE(SaveData::saveFromJsonData(doc));
+        ASSERT_TRUE(SaveData::active().saveFromJsonData(doc));
         EXPECT_FALSE(LifeTimer::isEnabled());  // the clock reads 0: not regenerating
         EXPECT_EQ(LifeTimer::getRemainTime(), 0);
         LifeTimer::start();
         c.steps(61);
-        EXPECT_GE(SaveData::getLife(), 0);
-        EXPECT_LE(SaveData::getLife(), 7);
+        EXPECT_GE(SaveData::active().getLife(), 0);
+        EXPECT_LE(SaveData::active().getLife(), 7);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "engine/core/Log.hpp"
@@ -37,8 +38,8 @@ protected:
     std::vector<std::string> registered;
     int fetches = 0;
     Hooks::Hook<const std::string&>::Registration registerHook =
-        Hooks::ludaraAsyncRegisterDevice().set([this](const std::string& t) { registered.push_back(t); });
-    Hooks::Hook<>::Registration fetchHook = Hooks::ludaraAsyncFetchPresents().set([this] { ++fetches; });
+        Session::active().hooks().ludaraAsyncRegisterDevice.set([this](const std::string& t) { registered.push_back(t); });
+    Hooks::Hook<>::Registration fetchHook = Session::active().hooks().ludaraAsyncFetchPresents.set([this] { ++fetches; });
 };
 
 class CoreNotificationAndroidTest : public CoreNotificationTest {

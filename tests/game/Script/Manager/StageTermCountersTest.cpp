@@ -1,5 +1,7 @@
 // Stage-term counters and the two-slot term display, on its own with a fake display.
 #include "Script/Manager/StageTermCounters.hpp"
+#include "../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +28,8 @@ constexpr TermCounter ALL[] = {TermCounter::DKGreen, TermCounter::DKOrange,  Ter
 class StageTermCountersTest : public ::testing::Test {
 protected:
     StageTermCountersTest() {
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         Toast::createLayer();
         counters.initTerms();
         counters.setIsTermClear(1, false);
@@ -36,6 +38,7 @@ protected:
 
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope{rt};
+    Session& session = test_support::keepSession(rt);
     StageTermCounters counters;
 
     // A race's display: terms by name, and what was written into lines and bars.
@@ -169,11 +172,11 @@ TEST_F(StageTermCountersTest, DistanceTermReadsTheRaceDistance) {
     auto display = makeDisplay();
     counters.setDisplay(display);
     terms = {{"stageTerm1", 15}, {"stageTermNum1", 800}};
-    GameData::scoreDistance = 200;
+    GameData::active().scoreDistance = 200;
     counters.getTermTxt1(15, 123456);
     EXPECT_EQ(text1, (std::vector<std::string>{"距離 : 200/800"}));
     EXPECT_EQ(bar1, (std::vector<double>{0.25}));
-    GameData::scoreDistance = 800;
+    GameData::active().scoreDistance = 800;
     counters.getTermTxt1(15, 0);
     EXPECT_EQ(text1.back(), "★距離 クリア");
 }
@@ -184,7 +187,7 @@ TEST_F(StageTermCountersTest, RiderSixTermClearsWithoutToastAndStaysOpen) {
     terms = {{"stageTerm1", 9}, {"stageTermNum1", 1}};
     counters.getTermTxt1(9);
     EXPECT_TRUE(text1.empty());  // rider 1 in use
-    SaveData::setTolviCurrentNo(6);
+    SaveData::active().setTolviCurrentNo(6);
     counters.getTermTxt1(9);
     counters.getTermTxt1(9);
     EXPECT_EQ(text1, (std::vector<std::string>{"オスカレルで走るクリア", "オスカレルで走るクリア"}));

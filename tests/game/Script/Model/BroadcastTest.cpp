@@ -1,6 +1,8 @@
 // The race commentary: the order rules, one variant per entry per race, the placeholders and the
 // byte lengths.
 #include "Script/Model/Broadcast.hpp"
+#include "../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,13 @@ class BroadcastTest : public ::testing::Test {
 protected:
     void SetUp() override {
         model_test::loadContent();
-        SaveData::init();
-        SaveData::setPlayerName("ケンタ");
+        SaveData::active().init();
+        SaveData::active().setPlayerName("ケンタ");
     }
 
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope{rt};
+    Session& session = test_support::keepSession(rt);
 
     // Every text a category can speak this race, names put in as init does.
     static std::set<std::string> possible(Category c, int entry = 0) {
@@ -37,7 +40,7 @@ protected:
             if (e.name.rfind(prefix, 0) != 0) continue;
             if (entry && e.name != prefix + std::to_string(entry)) continue;
             for (const auto& v : e.variants)
-                out.insert(Broadcast::replacePlaceholders(v, SaveData::getPlayerName(), "佐藤", "田中"));
+                out.insert(Broadcast::replacePlaceholders(v, SaveData::active().getPlayerName(), "佐藤", "田中"));
         }
         return out;
     }
@@ -200,13 +203,13 @@ TEST_F(BroadcastTest, PlaceholdersAreReplacedAsLiteralText) {
 }
 
 TEST_F(BroadcastTest, APlayerNameIsShownCharacterForCharacterInTheRace) {
-    SaveData::setPlayerName("%s@1\\%");
+    SaveData::active().setPlayerName("%s@1\\%");
     Broadcast::init(Category::feature, rt.random());  // feature_1 always carries the name
     const auto line = Broadcast::get(rt.random());
     EXPECT_EQ(line.text.rfind("%s@1\\%", 0), 0u) << line.text;
     EXPECT_EQ(line.byteLength, line.text.size());
 
-    SaveData::setPlayerName("");
+    SaveData::active().setPlayerName("");
     Broadcast::init(Category::feature, rt.random());
     const auto empty = Broadcast::get(rt.random()).text;
     EXPECT_EQ(empty.find('@'), std::string::npos);

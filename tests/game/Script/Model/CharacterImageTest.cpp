@@ -1,6 +1,8 @@
 // Rider pictures: names by rider and level, scales, thumbnails and the current rider's race
 // picture with its random level variant.
 #include "Script/Model/CharacterImage.hpp"
+#include "../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +19,11 @@ namespace {
 
 class CharacterImageTest : public ::testing::Test {
 protected:
-    CharacterImageTest() { SaveData::init(); }
+    CharacterImageTest() { SaveData::active().init(); }
 
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope{rt};
+    Session& session = test_support::keepSession(rt);
     engine::DisplayObject group = engine::display::newGroup();
 
     static std::string imageOf(const engine::DisplayObject& o) {
@@ -31,7 +34,7 @@ protected:
 };
 
 TEST_F(CharacterImageTest, PictureNamesAndScalesByRider) {
-    SaveData::setTolviHaveNo(9, 3);
+    SaveData::active().setTolviHaveNo(9, 3);
     struct Case {
         double rider;
         const char* name;
@@ -47,18 +50,18 @@ TEST_F(CharacterImageTest, PictureNamesAndScalesByRider) {
         EXPECT_EQ(CharacterImage::GetImageDirectory(c.rider), c.name);
         EXPECT_DOUBLE_EQ(CharacterImage::GetImageScale(c.rider, 0.3), c.scale);
     }
-    SaveData::setTolviHaveNo(9, 0);
+    SaveData::active().setTolviHaveNo(9, 0);
     EXPECT_EQ(CharacterImage::GetImageDirectory(9), "zorbek/rival1.png");
-    SaveData::setTolviHaveNo(9, 9);  // past its picture set
+    SaveData::active().setTolviHaveNo(9, 9);  // past its picture set
     EXPECT_EQ(CharacterImage::GetImageDirectory(9), "zorbek/rival1.png");
 }
 
 TEST_F(CharacterImageTest, ThumbnailsByRiderAndOwnership) {
-    SaveData::setTolviHaveNo(2, 1);
-    SaveData::setTolviHaveNo(9, 8);
-    SaveData::setTolviHaveNo(10, 1);
-    SaveData::setTolviHaveNo(12, 2);
-    SaveData::setTolviHaveNo(1005, 1);
+    SaveData::active().setTolviHaveNo(2, 1);
+    SaveData::active().setTolviHaveNo(9, 8);
+    SaveData::active().setTolviHaveNo(10, 1);
+    SaveData::active().setTolviHaveNo(12, 2);
+    SaveData::active().setTolviHaveNo(1005, 1);
     struct Case {
         double rider;
         const char* name;
@@ -77,7 +80,7 @@ TEST_F(CharacterImageTest, ThumbnailsByRiderAndOwnership) {
         EXPECT_DOUBLE_EQ(thumb.x(), 0);
         EXPECT_DOUBLE_EQ(thumb.y(), 0);
     }
-    SaveData::setTolviHaveNo(1, 0);  // rider 1 reads at least level 1: never the unknown picture
+    SaveData::active().setTolviHaveNo(1, 0);  // rider 1 reads at least level 1: never the unknown picture
     EXPECT_EQ(imageOf(CharacterImage::CreateThumbnail(1, group)), "images/player1.png");
 }
 
@@ -92,7 +95,7 @@ TEST_F(CharacterImageTest, RacePictureOfTheCurrentRider) {
                           Case{1288, "images/tolvi/tolvi288.png"}, Case{1289, "images/rider1.png"},
                           Case{1000, "images/rider1.png"}, Case{-7, "images/rider1.png"}}) {
         SCOPED_TRACE(c.rider);
-        SaveData::setTolviCurrentNo(c.rider);
+        SaveData::active().setTolviCurrentNo(c.rider);
         const auto picture = CharacterImage::CreateCurrentRider(group);
         EXPECT_EQ(imageOf(picture), c.name);
         EXPECT_DOUBLE_EQ(picture.xScale(), 1);
@@ -109,8 +112,8 @@ TEST_F(CharacterImageTest, LevelledRidersDrawAVariantFromOneToTheirLevel) {
     for (const Case& c : {Case{5, "images/rider_drenhal", 20}, Case{7, "images/rider_pelquin", 3},
                           Case{8, "images/rider_fumbrel", 10}, Case{9, "images/zorbek/rider_zorbek", 8}}) {
         SCOPED_TRACE(c.rider);
-        SaveData::setTolviCurrentNo(c.rider);
-        SaveData::setTolviHaveNo(c.rider, c.level);
+        SaveData::active().setTolviCurrentNo(c.rider);
+        SaveData::active().setTolviHaveNo(c.rider, c.level);
         std::set<std::string> seen;
         for (int i = 0; i < 400; ++i) seen.insert(currentRider());
         std::set<std::string> expected;
@@ -120,10 +123,10 @@ TEST_F(CharacterImageTest, LevelledRidersDrawAVariantFromOneToTheirLevel) {
 }
 
 TEST_F(CharacterImageTest, ALevelOutsideThePictureSetGivesVariantOne) {
-    SaveData::setTolviCurrentNo(5);
+    SaveData::active().setTolviCurrentNo(5);
     for (const double level : {0.0, -1.0, 21.0, 2.5, std::numeric_limits<double>::quiet_NaN(), 1e300}) {
         SCOPED_TRACE(level);
-        SaveData::setTolviHaveNo(5, level);
+        SaveData::active().setTolviHaveNo(5, level);
         for (int i = 0; i < 20; ++i) EXPECT_EQ(currentRider(), "images/rider_drenhal1.png");
     }
 }

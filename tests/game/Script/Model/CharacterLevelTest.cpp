@@ -1,5 +1,7 @@
 // Rider level rows and what the current level gives.
 #include "Script/Model/CharacterLevel.hpp"
+#include "../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,14 @@ namespace {
 class CharacterLevelTest : public ::testing::Test {
 protected:
     CharacterLevelTest() {
-        SaveData::init();
-        GameData::tolviSkillValue = 0;
+        SaveData::active().init();
+        GameData::active().tolviSkillValue = 0;
     }
-    ~CharacterLevelTest() override { GameData::tolviSkillValue = 0; }
+    ~CharacterLevelTest() override { GameData::active().tolviSkillValue = 0; }
 
     engine::Runtime rt{engine::RuntimeConfig{}};
     engine::Runtime::Scope scope{rt};
+    Session& session = test_support::keepSession(rt);
 };
 
 TEST_F(CharacterLevelTest, RowsOfRidersFiveToNineAtTheirFirstLastAndPastTheirLastLevel) {
@@ -55,38 +58,38 @@ TEST_F(CharacterLevelTest, RowsOfRidersFiveToNineAtTheirFirstLastAndPastTheirLas
 
 TEST_F(CharacterLevelTest, GrowTimeFollowsTheSavedLevelAndFallsBackTo4000) {
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(5), 4000);  // not owned
-    SaveData::setTolviHaveNo(5, 20);
+    SaveData::active().setTolviHaveNo(5, 20);
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(5), 13000);
-    SaveData::setTolviHaveNo(5, 21);
+    SaveData::active().setTolviHaveNo(5, 21);
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(5), 4000);
-    SaveData::setTolviHaveNo(5, -3);
+    SaveData::active().setTolviHaveNo(5, -3);
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(5), 4000);
-    SaveData::setTolviHaveNo(9, 8);
+    SaveData::active().setTolviHaveNo(9, 8);
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(9), 10000);
-    SaveData::setTolviHaveNo(1, 5);
+    SaveData::active().setTolviHaveNo(1, 5);
     EXPECT_EQ(CharacterLevel::getCharacterBigTime(1), 4000);  // no rows for rider 1
 }
 
 TEST_F(CharacterLevelTest, ClayPotBonusIsRiderSixsRowElseTheWonSkillsValue) {
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(6), 10);  // rider 6 reads at least level 1
-    SaveData::setTolviHaveNo(6, 10);
+    SaveData::active().setTolviHaveNo(6, 10);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(6), 20);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(1001), 0);  // no skill value was ever set
-    GameData::tolviSkillValue = 15;
+    GameData::active().tolviSkillValue = 15;
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(1001), 15);
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(5), 15);
-    SaveData::setTolviHaveNo(6, 11);  // past the last row: the skill value again
+    SaveData::active().setTolviHaveNo(6, 11);  // past the last row: the skill value again
     EXPECT_EQ(CharacterLevel::getCharacterDonabeBonus(6), 15);
 }
 
 TEST_F(CharacterLevelTest, ScoreBonusOfRidersSevenAndEightElseZero) {
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(7), 0);
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(8), 0);
-    SaveData::setTolviHaveNo(7, 4);
-    SaveData::setTolviHaveNo(8, 4);
+    SaveData::active().setTolviHaveNo(7, 4);
+    SaveData::active().setTolviHaveNo(8, 4);
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(7), 4);
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(8), 40);
-    SaveData::setTolviHaveNo(5, 4);
+    SaveData::active().setTolviHaveNo(5, 4);
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(5), 0);
     EXPECT_EQ(CharacterLevel::getCharacterScoreBonus(1e300), 0);
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Script/Model/Skill.hpp"
+#include "Script/Session.hpp"
 #include "RiderTestSupport.hpp"
 
 using namespace rider_test;
@@ -123,7 +124,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     for (int slot = 1; slot <= 3; ++slot)
         player->models().setBigGemColour(slot, c.colours[static_cast<std::size_t>(slot - 1)]);
     course->meters().setDBgoldContinue(c.goldContinue);
-    GameData::superDropNum = 3;
+    GameData::active().superDropNum = 3;
     player->models().startModel(c.item);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(c.radius, 1), 1e-3);
     ASSERT_TRUE(last(RiderAction::StartDonabe));
@@ -137,7 +138,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     EXPECT_EQ(last(RiderAction::EndDonabe)->type, c.endType);
     EXPECT_EQ(events.back().action, RiderAction::GetDrop);
     EXPECT_EQ(events.back().type, "big");
-    EXPECT_EQ(GameData::superDropNum, 0);
+    EXPECT_EQ(GameData::active().superDropNum, 0);
     EXPECT_NEAR(*world->scale, 1, 1e-9);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
     EXPECT_FALSE(Riders::flags().inPot);
@@ -175,8 +176,8 @@ void PrintTo(const CaveCase& c, std::ostream* os) {
 TEST_P(CaveTest, DarknessFadesInToItsAlphaAndOutAtTheEnd) {
     const CaveCase c = GetParam();
     ride();
-    if (c.lightSkill) GameData::tolviSkillName = "LIGHT";
-    if (c.biggerLights) SaveData::setSkillNo(Skill::BIGGER_LIGHTS);
+    if (c.lightSkill) GameData::active().tolviSkillName = "LIGHT";
+    if (c.biggerLights) SaveData::active().setSkillNo(Skill::BIGGER_LIGHTS);
     player->models().startModel("cave");
     const std::optional<CaveLightParts> parts = player->caveLight();
     ASSERT_TRUE(parts);
@@ -264,13 +265,13 @@ void PrintTo(const GrowCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(GrowTimeTest, ByRiderSkillAndStageItem) {
     const GrowCase c = GetParam();
-    SaveData::setTolviCurrentNo(c.rider);
-    if (c.level && c.rider >= 1 && c.rider <= 15) SaveData::setTolviHaveNo(static_cast<int>(c.rider), c.level);
+    SaveData::active().setTolviCurrentNo(c.rider);
+    if (c.level && c.rider >= 1 && c.rider <= 15) SaveData::active().setTolviHaveNo(static_cast<int>(c.rider), c.level);
     if (c.riderSkill) {
-        GameData::tolviSkillName = c.riderSkill;
-        GameData::tolviSkillValue = c.skillValue;
+        GameData::active().tolviSkillName = c.riderSkill;
+        GameData::active().tolviSkillValue = c.skillValue;
     }
-    if (c.skillNo) SaveData::setSkillNo(c.skillNo);
+    if (c.skillNo) SaveData::active().setSkillNo(c.skillNo);
     EXPECT_DOUBLE_EQ(Riders::PlayerGrowth::growTimeMs(), c.ms) << c.name;
 }
 

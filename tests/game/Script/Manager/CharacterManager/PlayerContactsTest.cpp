@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RiderTestSupport.hpp"
+#include "Script/Session.hpp"
 
 using namespace rider_test;
 using Riders::RiderAction;
@@ -40,7 +41,7 @@ TEST_F(PlayerContactsTest, AGemIsTakenOnceHiddenAndNeverBlocks) {
     EXPECT_EQ(e.getPoint, 1);
     EXPECT_FALSE(e.isAllGet);
     EXPECT_TRUE(e.color.has_value());
-    EXPECT_EQ(GameData::itemConnectGetNum, 1);
+    EXPECT_EQ(GameData::active().itemConnectGetNum, 1);
     EXPECT_EQ(counted_("termsBeeDama"), 1);
     EXPECT_NEAR(player->velocity().x, 320, 10);  // not slowed by the gem
 }
@@ -62,14 +63,14 @@ TEST_P(GemChainTest, EveryHundredthGemOfTheChainPaysABonus) {
     course->builders().createRoad(3000, 0);
     addPlayer(false);
     setSchedule([](CourseStretch& s) { s.isCave = true; });
-    GameData::itemConnectGetNum = c.chainBefore;
+    GameData::active().itemConnectGetNum = c.chainBefore;
     GemOptions options;
     options.isBig = c.big;
     ASSERT_TRUE(course->builders().createGem(200, -10, options));
     ASSERT_TRUE(stepUntil([&] { return !events.empty(); }, 120));
     EXPECT_EQ(events[0].connectBonus, c.connectBonus);
     EXPECT_EQ(events[0].getDropNum, c.getDropNum);
-    EXPECT_EQ(GameData::itemConnectGetNum, c.chainBefore + (c.big ? 0 : 1));
+    EXPECT_EQ(GameData::active().itemConnectGetNum, c.chainBefore + (c.big ? 0 : 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chain, GemChainTest,
@@ -96,7 +97,7 @@ TEST_P(GemLineTest, TheLastGemGradesAFullyTakenLine) {
     course->builders().createRoad(3000, 0);
     addPlayer(false);
     // The chain bonus must not fall on the last gem.
-    GameData::itemConnectGetNum = 1000 + 1;
+    GameData::active().itemConnectGetNum = 1000 + 1;
     GemOptions normal;
     std::vector<engine::DisplayObject> line;
     for (int i = 0; i < c.others; ++i) {
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, GemLineTest,
 TEST_F(PlayerContactsTest, AGemSweptBehindStillCountsForItsLine) {
     // A line longer than the camera's lead: its first gems are swept before the last is taken.
     rideFlat();
-    GameData::itemConnectGetNum = 1001;
+    GameData::active().itemConnectGetNum = 1001;
     std::vector<engine::DisplayObject> line;
     for (int i = 0; i < 30; ++i) line.push_back(*course->builders().createGem(100 + 25.0 * i, -10));
     GemOptions last;
@@ -164,8 +165,8 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_EQ(d[2].getDropNum, 40);
     EXPECT_FALSE(d[3].isMaxBigGem);
     EXPECT_EQ(d[3].getDropNum, 0);
-    EXPECT_EQ(GameData::superDropNum, 3);
-    EXPECT_EQ(GameData::superDropCnt, 4);
+    EXPECT_EQ(GameData::active().superDropNum, 3);
+    EXPECT_EQ(GameData::active().superDropCnt, 4);
     EXPECT_EQ(CourseManager::getTolviExp(), exp + 12);
     EXPECT_GT(course->meters().excite(), excite + 50);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
@@ -186,12 +187,12 @@ TEST_F(PlayerContactsTest, AGrowItemSendsARecordWithoutTypeOrColourAndMakesTheRi
     def.fixtures.push_back(engine::physics::FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER));
     def.payload = contactPayload(grow);
     const engine::physics::BodyId body = rt.physics().addBody(o.id(), def);
-    GameData::itemConnectGetNum = 5;
+    GameData::active().itemConnectGetNum = 5;
     rideTo(260);
     ASSERT_EQ(drops().size(), 1u);
     EXPECT_FALSE(drops()[0].type.has_value());
     EXPECT_FALSE(drops()[0].color.has_value());
-    EXPECT_EQ(GameData::itemConnectGetNum, 6);  // grow items move the chain
+    EXPECT_EQ(GameData::active().itemConnectGetNum, 6);  // grow items move the chain
     EXPECT_TRUE(CharacterManager::getGrowStatus());
     EXPECT_TRUE(CourseLinks::getGrowStatus());
     EXPECT_FALSE(rt.physics().isValid(body));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Script/Model/Skill.hpp"
+#include "Script/Session.hpp"
 #include "RiderTestSupport.hpp"
 
 using namespace rider_test;
@@ -110,10 +111,10 @@ TEST_P(JumpPushTest, FirstJumpPushFollowsTheChainAndSkills) {
     const PushCase c = GetParam();
     addPlayer();
     ASSERT_TRUE(settle());
-    if (c.skillNo) SaveData::setSkillNo(c.skillNo);
+    if (c.skillNo) SaveData::active().setSkillNo(c.skillNo);
     if (c.riderSkill) {
-        GameData::tolviSkillName = c.riderSkill;
-        GameData::tolviSkillValue = c.riderSkillValue;
+        GameData::active().tolviSkillName = c.riderSkill;
+        GameData::active().tolviSkillValue = c.riderSkillValue;
     }
     Riders::JumpState start = player->jumps().state();
     start.landingCount = c.landingCountBefore;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "RiderTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CoursePiece.hpp"
 
 using namespace rider_test;
@@ -33,8 +34,8 @@ TEST_P(SetMaxSpeedTest, CapGravityAndForceScale) {
     const SpeedCase c = GetParam();
     addPlayer();
     if (c.riderSkill) {
-        GameData::tolviSkillName = c.riderSkill;
-        GameData::tolviSkillValue = c.skillValue;
+        GameData::active().tolviSkillName = c.riderSkill;
+        GameData::active().tolviSkillValue = c.skillValue;
     }
     if (c.inSea) {
         player->setMaxSpeed(350);
@@ -233,7 +234,7 @@ TEST_F(CourseWithRidersTest, TheCourseEndsTheItemModelAtItsEndMetreAndLightsTheC
     EXPECT_EQ(parts.effCaveUp.x(), 320);
     EXPECT_EQ(parts.effCaveLeft.y(), 480);
     setSchedule([](CourseStretch& s) { s.itemEndMetre = 10; });
-    GameData::scoreDistance = 10;
+    GameData::active().scoreDistance = 10;
     step();
     EXPECT_FALSE(player->isModel());
     EXPECT_FALSE(player->caveLight());
@@ -243,10 +244,10 @@ TEST_F(CourseWithRidersTest, AGemLeftBehindTheRealPlayerBreaksTheChain) {
     course->builders().createRoad(3000, 0);
     addPlayer(false);
     course->builders().createGem(300, -200);  // out of reach above the road
-    GameData::itemConnectGetNum = 7;
+    GameData::active().itemConnectGetNum = 7;
     ASSERT_TRUE(stepUntil([&] { return player->x() > 330; }, 240));
     step();
-    EXPECT_EQ(GameData::itemConnectGetNum, 0);
+    EXPECT_EQ(GameData::active().itemConnectGetNum, 0);
 }
 
 }  // namespace

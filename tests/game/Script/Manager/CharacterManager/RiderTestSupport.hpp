@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
@@ -55,10 +57,10 @@ public:
     explicit RiderFixture(int fps = 60) : rt(headlessConfig(fps)), scope(rt) {
         rt.physics().setGravity(0, 50);
         rt.physics().start();
-        SaveData::init();
-        GameData::init();
-        GameData::tolviSkillName.reset();
-        GameData::tolviSkillValue = 0;
+        SaveData::active().init();
+        GameData::active().init();
+        GameData::active().tolviSkillName.reset();
+        GameData::active().tolviSkillValue = 0;
         AudioManager::init();
         CourseManager::updateTolviExp(1, 1);
         world = WorldGroup::make(WorldGroup::Mode::Race);
@@ -168,6 +170,7 @@ public:
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;
+    Session& session = test_support::keepSession(rt);
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
     // The schedule changes the replacement chooser makes at its next call.

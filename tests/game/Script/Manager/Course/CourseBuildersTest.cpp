@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/GameConst.hpp"
 #include "Script/Model/Skill.hpp"
 
@@ -350,7 +351,7 @@ TEST_F(CourseBuildersTest, CeilingSpikesDropMoreOftenFartherOn) {
     constexpr int DRAWS = 800;
     for (const Band& band : bands) {
         SCOPED_TRACE(band.metres);
-        GameData::scoreDistance = band.metres;
+        GameData::active().scoreDistance = band.metres;
         const std::size_t before = course.objects.list().size();
         for (int i = 0; i < DRAWS; ++i) {
             course.createRoad(10, 0);
@@ -382,12 +383,12 @@ TEST_F(CourseBuildersTest, NoFourthBigGemWhileThreeAreHeldExceptFromThePot) {
     auto course = makeBuilders();
     player->models.insert("motor");  // no grow items in the way
     course->setPlayer(player);
-    GameData::superDropNum = GameConst::MAX_BIG_GEM;
+    GameData::active().superDropNum = GameConst::MAX_BIG_GEM;
     EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
     EXPECT_FALSE(course->createGem(100, -50, GemOptions{true, false, {}, ""}).has_value());
     EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "db"}).has_value());
     EXPECT_TRUE(course->createGem(100, -50).has_value());
-    GameData::superDropNum = 2;
+    GameData::active().superDropNum = 2;
     EXPECT_TRUE(course->createGem(100, -50, GemOptions{true, false, {}, "slope"}).has_value());
 }
 
@@ -475,8 +476,8 @@ TEST_F(CourseBuildersTest, GemColoursCycleOrangeBrownBlueAndLastGemsCarryTheirLi
 TEST_F(CourseBuildersTest, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     // Rider 2 at level 5: 51 % gold.
     {
-        SaveData::setTolviCurrentNo(2);
-        SaveData::setTolviHaveNo(2, 5);
+        SaveData::active().setTolviCurrentNo(2);
+        SaveData::active().setTolviHaveNo(2, 5);
         auto course = makeBuilders();
         player->models.insert("motor");  // no grow items
         course->setPlayer(player);
@@ -491,7 +492,7 @@ TEST_F(CourseBuildersTest, BigGemColoursForRiderTwoAndUnderTheKindFix) {
     }
     // The kind fix: two colours drawn when the course was made, whatever the rider.
     {
-        SaveData::setSkillNo(Skill::DB_KIND_FIX);
+        SaveData::active().setSkillNo(Skill::DB_KIND_FIX);
         auto course = makeBuilders();
         course->setPlayer(player);
         const auto fixed = course->kindFixColors();

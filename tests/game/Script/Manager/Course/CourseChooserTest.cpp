@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
 #include "engine/time/Random.hpp"
@@ -122,7 +123,7 @@ TEST_F(ChooserTest, StepsAndHolesWithTheirArcsAndCooldowns) {
     EXPECT_EQ(s().cooldown.step, 3);
     // Beyond 500 m it does not; a step down never does.
     s().cooldown.step = 0;
-    GameData::scoreDistance = 501;
+    GameData::active().scoreDistance = 501;
     EXPECT_EQ(decide({100, 2, 25, 1}), (std::vector<CoursePiece>{step(0, -25, "step")}));
     s().cooldown.step = 0;
     EXPECT_EQ(decide({100, 2, 30, 2}), (std::vector<CoursePiece>{step(0, 30, "step")}));
@@ -193,7 +194,7 @@ TEST_F(TitleChooserTest, TheTitleLimitKeepsStepsSmallAndTheCourseNearZero) {
     // No pattern, small pattern, cannon or gimmick: a bridge may come, and it is limited too.
     course().moveCursorTo(course().builders.cursor().x, -30);
     s().bigPatternOk = true;
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     EXPECT_EQ(decide({NO_STEP, 1, 5}, limit), (std::vector<CoursePiece>{bridge(300, 10, "bridge")}));
     course().moveCursorTo(course().builders.cursor().x, 0);
     EXPECT_EQ(decide({NO_STEP, 50}, limit), (std::vector<CoursePiece>{slope(260, -10, "slope")}));
@@ -204,7 +205,7 @@ TEST_F(TitleChooserTest, TheTitleLimitKeepsStepsSmallAndTheCourseNearZero) {
 
 TEST_F(ChooserCourseTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds) {
     frames(60);  // past the flat opening
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     frames(1);
     EXPECT_FALSE(s().bigPatternOk);
     frames(61);  // 2 s
@@ -218,7 +219,7 @@ TEST_F(ChooserCourseTest, The100mMilestoneOpensTheBigPatternsEvery10To15Seconds)
     frames(2);  // 12 s
     ASSERT_TRUE(s().bigPatternOk);
     // Later challenges draw from the nine-entry list.
-    SaveData::setChallengeNo(10);
+    SaveData::active().setChallengeNo(10);
     const std::size_t asked = rig.random().asked().size();
     const std::vector<CoursePiece> list = decide({NO_STEP, 15, 9});
     EXPECT_EQ(rig.random().asked()[asked + 2], (std::pair<std::int64_t, std::int64_t>{1, 9}));
@@ -244,7 +245,7 @@ TEST_F(ChooserTest, ASmallPatternComesWithRandom250Below30) {
 
 TEST_F(ChooserCourseTest, The400mMilestoneMakesTheFirstItemDueFiveSecondsLater) {
     frames(60);
-    GameData::scoreDistance = 400;
+    GameData::active().scoreDistance = 400;
     frames(1);
     frames(16);  // the gate reopens: the 400 m milestone fires 500 ms after the 100 m one
     frames(145);
@@ -313,12 +314,12 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         SCOPED_TRACE(c.name);
         CourseRig rig;
         if (c.sea) {
-            SaveData::setChallengeNo(90);  // prefecture group 15
-            GameData::stageType = "nomal";
+            SaveData::active().setChallengeNo(90);  // prefecture group 15
+            GameData::active().stageType = "nomal";
         }
-        SaveData::setTolviCurrentNo(c.rider);
-        SaveData::setTolviHaveNo(c.rider, c.riderLevel);
-        SaveData::setSkillNo(c.skill);
+        SaveData::active().setTolviCurrentNo(c.rider);
+        SaveData::active().setTolviHaveNo(c.rider, c.riderLevel);
+        SaveData::active().setSkillNo(c.skill);
         CourseParts& course = rig.make();
         CourseStretch& s = rig.state();
         s.itemDue = true;
@@ -326,7 +327,7 @@ TEST(ChooserItemsTest, EachItemOpensItsStretch) {
         s.lastItemIndex = c.lastItemIndex;
         course.setExcite(c.excite);
         course.setColours(c.colours);
-        GameData::scoreDistance = 654;
+        GameData::active().scoreDistance = 654;
         rig.random().push(NO_STEP);
         for (std::int64_t v : c.draws) rig.random().push(v);
         const std::vector<CoursePiece> list = course.decideChunk();
@@ -555,7 +556,7 @@ TEST_F(ChooserTest, ACaveChoiceIsFollowedByFlatPiecesUntilItsTimerFires) {
 // ---- cannons, bridges, gimmicks and the sea ----------------------------------------------------
 
 TEST_F(ChooserTest, ARandomCannonShotAndItsCooldown) {
-    GameData::scoreDistance = 60;
+    GameData::active().scoreDistance = 60;
     const std::vector<CoursePiece> shot = {slope(200, 0, "cannon"), cannon(150, 0, "cannon"), hole(1050, 0, "cannon")};
     std::vector<CoursePiece> want = shot;
     for (const CoursePiece& p : {slope(120, -10, "cannon"), slope(50, 0, "cannon"), step(0, 25, "cannon"),
@@ -596,7 +597,7 @@ TEST_F(ChooserTest, ABridgeWithAGimmickAfterItStartsAMountainStretch) {
 }
 
 TEST_F(ChooserTest, LandGimmicksAddTheirSegmentAndTheDefaultSlope) {
-    GameData::scoreDistance = 300;
+    GameData::active().scoreDistance = 300;
     // "steps" (random(4) = 2): its pieces, then the default slope (a segment sets no label).
     std::vector<CoursePiece> list = decide({NO_STEP, 250, 250, 1, 1, 2, 2, 1, 1, 1, 1});
     std::vector<CoursePiece> shape = withoutGems(list);
@@ -619,7 +620,7 @@ TEST_F(ChooserTest, InTheSeaNoCannonOrPatternAndGimmicksTakeTheirSeaForms) {
     s().isSea = true;
     s().itemEndMetre = 5000;  // the sea stretch is pending throughout
     s().bigPatternOk = true;
-    GameData::scoreDistance = 60;
+    GameData::active().scoreDistance = 60;
     // Pattern slot lost; small no; the cannon is refused in the sea; no bridge; sea "steps".
     const std::vector<CoursePiece> list = decide({NO_STEP, 10, 250, 1, 1, 6, 2, 5, 1, 1});
     EXPECT_EQ(withoutGems(list),
@@ -654,7 +655,7 @@ public:
             if (p.attr == Attr::Ground && p.x1 <= x && x <= p.x2 && p.x2 > p.x1)
                 y = p.y1 + (p.y2 - p.y1) * (x - p.x1) / (p.x2 - p.x1) - 20;
         m_object.setPosition(x, y);
-        GameData::scoreDistance = std::ceil(x / 20);
+        GameData::active().scoreDistance = std::ceil(x / 20);
     }
     int modelsEnded = 0;
 

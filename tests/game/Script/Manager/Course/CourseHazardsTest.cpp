@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Model/Skill.hpp"
 
@@ -106,8 +108,8 @@ TEST_F(Hazards, CrowPeriodSpeedAndWaveFollowTheDistanceBand) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.distance);
-        SaveData::setSkillNo(k.skill);
-        GameData::scoreDistance = k.distance;
+        SaveData::active().setSkillNo(k.skill);
+        GameData::active().scoreDistance = k.distance;
         auto course = makeStartedRace();
         player->moveTo(0, 300);
         course->hazards().startBirdAttack();
@@ -216,7 +218,7 @@ TEST_F(Hazards, TierFourFishMakeKindsThreeAndFourOnlyAmongTheirFirstEighteen) {
 }
 
 TEST_F(Hazards, StoppedSpawnersLeaveTheirHazardsMovingUntilSweptWithTheirMotions) {
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
     course->hazards().startFishAttack();
@@ -285,7 +287,7 @@ TEST_F(Hazards, BubblesRiseAtOneSpeedAndGoOnceAboveTheScreen) {
 }
 
 TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
-    GameData::superDropNum = 3;  // falling big gems come whatever the player holds
+    GameData::active().superDropNum = 3;  // falling big gems come whatever the player holds
     auto course = makeStartedRace();
     course->builders().createRoad(3000, 0);  // ground under every drop
     player->moveTo(0, 300);
@@ -359,7 +361,7 @@ TEST_F(Hazards, EachRockTickMakesTwoRocksAShakeAndThreeFallingBigGems) {
 }
 
 TEST_F(Hazards, FeelersOfComputerRidersMeetCrowsAndRocksButNotFish) {
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     rt.physics().setGravity(0, 0);  // keep everything where it spawned
     auto course = makeStartedRace();
     player->moveTo(0, 300);
@@ -390,8 +392,8 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
     const Case cases[] = {{false, false, 0.97}, {true, false, 0.85}, {false, true, 0.8}, {true, true, 0.65}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.light) + std::to_string(k.biggerLights));
-        GameData::tolviSkillName = k.light ? std::optional<std::string>("LIGHT") : std::nullopt;
-        SaveData::setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
+        GameData::active().tolviSkillName = k.light ? std::optional<std::string>("LIGHT") : std::nullopt;
+        SaveData::active().setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
         DisplayObject top = engine::display::newGroup();
         auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast, {}, {}});
         course->hazards().blackoutOn();
@@ -406,7 +408,7 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
         EXPECT_DOUBLE_EQ(rect.alpha(), k.alpha);
         top.removeSelf();
     }
-    GameData::tolviSkillName.reset();
+    GameData::active().tolviSkillName.reset();
 }
 
 TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
@@ -416,6 +418,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
         config.screen.contentHeight = height;
         engine::Runtime other(config);
         engine::Runtime::Scope otherScope(other);
+        (void)test_support::keepSession(other);
         auto otherWorld = std::make_shared<WorldGroup>();
         otherWorld->group = engine::display::newGroup();
         otherWorld->courseLayer = engine::display::newGroup(otherWorld->group);
@@ -435,7 +438,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
 }
 
 TEST_F(Hazards, ASecondBlackoutReplacesTheFirstSoTheItemEndRemovesAllDarkness) {
-    GameData::tolviSkillName.reset();
+    GameData::active().tolviSkillName.reset();
     auto course = makeStartedRace();
     course->hazards().blackoutOn();
     stepMs(1100);
@@ -445,14 +448,14 @@ TEST_F(Hazards, ASecondBlackoutReplacesTheFirstSoTheItemEndRemovesAllDarkness) {
 
     // The item's end metre fades the blackout out and removes it.
     openStretch([](CourseStretch& s) { s.itemEndMetre = 10; });
-    GameData::scoreDistance = 10;
+    GameData::active().scoreDistance = 10;
     stepMs(700);
     EXPECT_EQ(topLayer.numChildren(), 0u);
     EXPECT_FALSE(course->hazards().blackout().isValid());
 }
 
 TEST_F(Hazards, PauseFreezesEveryHazardAndDelaysTheNextSpawn) {
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
     course->hazards().startBirdAttack();
@@ -498,7 +501,7 @@ TEST_F(Hazards, PauseFreezesEveryHazardAndDelaysTheNextSpawn) {
 }
 
 TEST_F(Hazards, DisposeEndsSpawnersAndMotions) {
-    GameData::scoreDistance = 100;
+    GameData::active().scoreDistance = 100;
     auto course = makeStartedRace();
     player->moveTo(0, 300);
     course->hazards().startBirdAttack();

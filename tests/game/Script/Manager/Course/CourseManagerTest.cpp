@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CoursePiece.hpp"
 
 using namespace course_test;
@@ -19,14 +21,14 @@ class CourseLoop : public CourseTest {
 protected:
     // Passes the 100 m milestone and waits until its gate has opened again.
     void pass100() {
-        GameData::scoreDistance = 100;
+        GameData::active().scoreDistance = 100;
         stepFrames(1);
         stepMs(600);
     }
     // Passes both milestones, then waits until the first item has fallen due (5 s).
     void passMilestones() {
         pass100();
-        GameData::scoreDistance = 400;
+        GameData::active().scoreDistance = 400;
         stepFrames(1);
         stepMs(5100);
     }
@@ -97,9 +99,9 @@ TEST_F(CourseLoop, AGemLeftBehindBreaksTheChainButABigOrTakenOneDoesNot) {
         const auto gem = course->builders().createGem(k.gemX, -50, GemOptions{k.big, false, {}, "slope"});
         ASSERT_TRUE(gem.has_value());
         if (k.hidden) gem->setVisible(false);
-        GameData::itemConnectGetNum = 7;
+        GameData::active().itemConnectGetNum = 7;
         stepFrames(1);
-        EXPECT_EQ(GameData::itemConnectGetNum, k.chainAfter);
+        EXPECT_EQ(GameData::active().itemConnectGetNum, k.chainAfter);
         course->dispose();
     }
 }
@@ -195,9 +197,9 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
     for (const Case& k : {Case{99, 100}, Case{99, 101}}) {
         SCOPED_TRACE(k.after);
         auto course = makeStartedRace();
-        GameData::scoreDistance = k.before;
+        GameData::active().scoreDistance = k.before;
         stepFrames(1);
-        GameData::scoreDistance = k.after;
+        GameData::active().scoreDistance = k.after;
         stepFrames(1);
         stepMs(1950);
         EXPECT_FALSE(course->schedule().bigPatternOk);
@@ -206,7 +208,7 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
         // Once per course: staying past 100 m does not fire it again.
         openStretch([](CourseStretch& s) { s.bigPatternOk = false; });
         stepFrames(1);
-        GameData::scoreDistance = 150;
+        GameData::active().scoreDistance = 150;
         stepMs(3000);
         EXPECT_FALSE(course->schedule().bigPatternOk);
         course->dispose();
@@ -215,9 +217,9 @@ TEST_F(CourseLoop, MilestonesFireOnTheFirstFrameThatReachesThemEvenWhenAFrameSki
         SCOPED_TRACE(k.after);
         auto course = makeStartedRace();
         pass100();
-        GameData::scoreDistance = k.before;
+        GameData::active().scoreDistance = k.before;
         stepFrames(1);
-        GameData::scoreDistance = k.after;
+        GameData::active().scoreDistance = k.after;
         stepFrames(1);
         stepMs(4950);
         EXPECT_FALSE(course->schedule().itemDue);
@@ -242,7 +244,7 @@ TEST_F(CourseLoop, AnItemEndJustAfterItsStartWaitsForTheGateAndClearsTheStretch)
     });
     stepFrames(1);
     player->models.insert("motor");
-    GameData::scoreDistance = 503;
+    GameData::active().scoreDistance = 503;
     stepFrames(1);
     EXPECT_FALSE(course->schedule().itemStartMetre.has_value());
     EXPECT_TRUE(course->schedule().itemEndMetre.has_value());  // the gate is closed
@@ -273,7 +275,7 @@ TEST_F(CourseLoop, AForcedPotIsDueFiveSecondsAfterAnItemEnds) {
     });
     course->schedule().dbAppearFlg = true;
     stepFrames(1);
-    GameData::scoreDistance = 600;
+    GameData::active().scoreDistance = 600;
     stepFrames(1);
     stepMs(4950);
     EXPECT_FALSE(course->schedule().itemDue);
@@ -297,7 +299,7 @@ TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLig
             s.itemEndMetre = 750;
         });
         stepFrames(1);
-        GameData::scoreDistance = 500;
+        GameData::active().scoreDistance = 500;
         stepFrames(1);
         EXPECT_FALSE(course->schedule().itemStartMetre.has_value());
         // The model is looked at when the two seconds are over, not at the sign.
@@ -307,7 +309,7 @@ TEST_F(CourseLoop, ACaveSignDarkensTwoSecondsLaterUnlessAModelIsHeldAndTheEndLig
         stepMs(100);
         EXPECT_EQ(course->hazards().blackout().isValid(), k.darkens);
         EXPECT_EQ(topLayer.numChildren(), k.darkens ? 1u : 0u);
-        GameData::scoreDistance = 750;
+        GameData::active().scoreDistance = 750;
         stepFrames(1);
         stepMs(520);
         EXPECT_FALSE(course->hazards().blackout().isValid());
@@ -430,9 +432,10 @@ namespace {
 std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
     engine::Runtime rt(headlessConfig(seed));
     engine::Runtime::Scope scope(rt);
+    (void)test_support::keepSession(rt);
     rt.physics().start();
-    SaveData::init();
-    GameData::init();
+    SaveData::active().init();
+    GameData::active().init();
     auto world = WorldGroup::make(WorldGroup::Mode::Title);
     CourseOptions options;
     options.chooser = [](CourseManager& c, CourseStretch&, const ChooserOptions&) {

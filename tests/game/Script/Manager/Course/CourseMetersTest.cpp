@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CourseTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Model/Skill.hpp"
 
 using namespace course_test;
@@ -168,7 +169,7 @@ TEST_F(Meters, BigPotTimerRestartsAndLastsLongerWithTheMagicPotItem) {
     };
     for (const Case& k : {Case{0, 30000}, Case{Skill::LONGER_MAGIC_POT, 60000}}) {
         SCOPED_TRACE(k.skill);
-        SaveData::setSkillNo(k.skill);
+        SaveData::active().setSkillNo(k.skill);
         auto course = makeCourse();
         course->meters().setDBTimer();
         EXPECT_TRUE(course->meters().isBigDB());

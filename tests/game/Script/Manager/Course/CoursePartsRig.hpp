@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "Script/Data/GameData.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/Course/CoursePiece.hpp"
@@ -156,8 +158,8 @@ struct CourseParts {
 class CourseRig {
 public:
     explicit CourseRig(std::string mode = "run", std::uint64_t seed = 7) : m_rt(config(seed)), m_scope(m_rt) {
-        SaveData::init();
-        GameData::init();
+        SaveData::active().init();
+        GameData::active().init();
         m_rt.physics().start();
         world = WorldGroup::make(mode == "title" ? WorldGroup::Mode::Title : WorldGroup::Mode::Race);
         m_mode = std::move(mode);
@@ -212,6 +214,7 @@ private:
 
     engine::Runtime m_rt;
     engine::Runtime::Scope m_scope;
+    Session& m_session = test_support::keepSession(m_rt);
     std::string m_mode;
     std::shared_ptr<ScriptedRandom> m_script = std::make_shared<ScriptedRandom>();
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Manager/Course/CoursePatterns.hpp"
 
 using chooser_test::CourseParts;
@@ -263,9 +264,9 @@ TEST(PatternListsTest, ByStageTypeAndChallengeNumber) {
 
 TEST_F(PatternsTest, TheCourseDrawsFromTheListOfItsRace) {
     EXPECT_EQ(course().bigPatternList(), std::vector<int>{6});  // a new save: challenge 1
-    SaveData::setChallengeNo(40);
+    SaveData::active().setChallengeNo(40);
     EXPECT_EQ(course().bigPatternList(), (std::vector<int>{1, 2, 3, 4, 6, 23, 24, 25, 26}));
-    GameData::stageType = "quenvar";
+    GameData::active().stageType = "quenvar";
     EXPECT_EQ(course().bigPatternList().size(), 22u);
 }
 
@@ -450,9 +451,9 @@ TEST_F(PatternsTest, ALandStepHasNoArcInTheCave) {
         std::vector<CoursePiece> list;
         course().addGimmick(list, {GimmickType::Step, 100});  // term 100 with the distance at 0
         EXPECT_TRUE(list.empty());
-        GameData::scoreDistance = 100;
+        GameData::active().scoreDistance = 100;
         course().addGimmick(list, {GimmickType::Step, 100});
-        GameData::scoreDistance = 0;
+        GameData::active().scoreDistance = 0;
         EXPECT_TRUE(rig.random().usedUp());
         EXPECT_EQ(withoutGems(list), (std::vector<CoursePiece>{hole(180, 200, "step"), slope(150, 10, "step")}));
         EXPECT_EQ(list.size() > 2, !cave) << "cave " << cave;
@@ -461,11 +462,11 @@ TEST_F(PatternsTest, ALandStepHasNoArcInTheCave) {
 
 TEST_F(PatternsTest, ATermKeepsASegmentOutUntilTheDistanceReachesIt) {
     std::vector<CoursePiece> list;
-    GameData::scoreDistance = 249;
+    GameData::active().scoreDistance = 249;
     course().addGimmick(list, {GimmickType::UpDown, 250});
     EXPECT_TRUE(list.empty());
     rig.state().isSea = true;
-    GameData::scoreDistance = 99;
+    GameData::active().scoreDistance = 99;
     course().addGimmick(list, {GimmickType::UpDown, 100});
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(rig.random().usedUp());  // nothing was drawn
@@ -497,7 +498,7 @@ TEST_F(PatternsTest, MountainAndSteepSlopeStartTimedStretches) {
         rig.state().isCave = c.cave;
         rig.state().mountain = {};
         rig.state().steepSlope = {};
-        GameData::scoreDistance = c.distance;
+        GameData::active().scoreDistance = c.distance;
         for (std::int64_t v : c.draws) rig.random().push(v);
         const std::size_t askedBefore = rig.random().asked().size();
         std::vector<CoursePiece> list;
@@ -527,7 +528,7 @@ TEST_F(PatternsTest, AStretchEndsWhenItsTimerFires) {
 
 TEST_F(PatternsTest, SeaSegmentsAlternateTheirGemSides) {
     rig.state().isSea = true;
-    GameData::scoreDistance = 150;
+    GameData::active().scoreDistance = 150;
     // updown (left set: the first of a new course), then step (right), then updown (left).
     rig.random().push({10, 50});
     std::vector<CoursePiece> first;

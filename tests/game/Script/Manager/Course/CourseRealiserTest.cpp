@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CoursePartsRig.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Model/Skill.hpp"
@@ -147,7 +148,7 @@ TEST_F(PiecesTest, TheItemSignStandsByItsItemAndSetsTheStretchMetres) {
         stretch.length = 250;
         s().itemCourse = stretch;
         const engine::display::Vec2 at = course().builders.cursor();
-        GameData::dbImage = "item_db.png";
+        GameData::active().dbImage = "item_db.png";
         course().realizePieces({item(200, "item")});
 
         const CourseObject& sign = lastObject();
@@ -169,7 +170,7 @@ TEST_F(PiecesTest, TheItemSignStandsByItsItemAndSetsTheStretchMetres) {
         EXPECT_EQ(sign.itemGroup.parent(), road.wholeLayer);
         EXPECT_EQ(sign.object.parent(), sign.itemGroup);
         const bool pot = std::string(c.item).rfind("db", 0) == 0;
-        EXPECT_EQ(GameData::dbImage, pot ? std::string(c.picture).substr(7) : "item_db.png");
+        EXPECT_EQ(GameData::active().dbImage, pot ? std::string(c.picture).substr(7) : "item_db.png");
 
         if (std::string(c.item) == "sea") {
             // The sea's label is a picture in the course layer itself.
@@ -232,8 +233,8 @@ TEST_F(PiecesTest, ThePotPictureFollowsTheHeldBigGems) {
         course().meters.setSuperDropNumColor(1, c.c1);
         course().meters.setSuperDropNumColor(2, c.c2);
         course().meters.setSuperDropNumColor(3, c.c3);
-        SaveData::setGoldNumber(c.goldNumber);
-        SaveData::setGoldPoint(c.goldPoint);
+        SaveData::active().setGoldNumber(c.goldNumber);
+        SaveData::active().setGoldPoint(c.goldPoint);
         EXPECT_EQ(course().choosePotImage(), c.picture) << c.c1 << c.c2 << c.c3 << " gold " << c.goldNumber;
     }
 }
@@ -242,7 +243,7 @@ TEST_F(PiecesTest, BridgePicturesGoByDistanceAndCave) {
     const std::vector<std::pair<double, int>> cases = {{0, 1},    {999, 1},  {1000, 2}, {1799, 2}, {1800, 3},
                                                        {1999, 3}, {2000, 4}, {2499, 4}, {2500, 5}, {9000, 5}};
     for (const auto& [distance, set] : cases) {
-        GameData::scoreDistance = distance;
+        GameData::active().scoreDistance = distance;
         const auto [fixed, breakable] = course().chooseBridgeImages();
         EXPECT_EQ(fixed, "gimmick_bridge_" + std::to_string(set) + ".png") << distance;
         EXPECT_EQ(breakable, "gimmick_bridgebom_" + std::to_string(set) + ".png") << distance;
@@ -278,7 +279,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(toString(c.piece.type)) + " " + c.picture);
-        SaveData::setSkillNo(c.skill);
+        SaveData::active().setSkillNo(c.skill);
         Hooks::Hook<bool&>::Registration grown;
         if (c.grown) grown = CourseLinks::growStatusHook().set([](bool& g) { g = true; });
         course().realizePieces({slope(100, 0)});
@@ -422,7 +423,7 @@ struct Built {
 
 // Realises one bridge record after a level piece and finds its road pieces and planks.
 Built buildBridge(CourseRig& rig, const BridgeCase& c) {
-    GameData::scoreDistance = c.distance;
+    GameData::active().scoreDistance = c.distance;
     for (std::int64_t v : c.draws) rig.random().push(v);
     rig.parts->realizePieces({slope(100, 0), c.piece});
     const auto& roads = rig.parts->builders.roadPieces();
@@ -566,7 +567,7 @@ TEST_F(PiecesTest, PlanksGoWithTheLeftRoadPiece) {
 TEST_F(PiecesTest, ABridgeInTheCaveTakesAnyLayoutWithTheCavePictures) {
     for (int k = 1; k <= 6; ++k) {
         s().isCave = true;
-        GameData::scoreDistance = 100;
+        GameData::active().scoreDistance = 100;
         rig.random().push(k);
         if (k == 1) rig.random().push(1);  // its plank breakable
         const std::size_t asked = rig.random().asked().size();

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "Script/Data/GameData.hpp"
+#include "../../../SessionSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "engine/core/Runtime.hpp"
@@ -86,10 +88,10 @@ class CourseTest : public ::testing::Test {
 protected:
     explicit CourseTest(std::uint64_t seed = 20260101) : rt(headlessConfig(seed)), scope(rt) {
         rt.physics().start();
-        SaveData::init();
-        GameData::init();
-        GameData::tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
-        GameData::tolviSkillValue = 0;
+        SaveData::active().init();
+        GameData::active().init();
+        GameData::active().tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
+        GameData::active().tolviSkillValue = 0;
         CourseLinks::growStatusHook().clear();
         world = WorldGroup::make(WorldGroup::Mode::Race);
         player = std::make_shared<FakePlayer>(world->charaLayer);
@@ -136,6 +138,7 @@ protected:
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;
+    Session& session = test_support::keepSession(rt);
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
     std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Scene/Dialog/Dialog.hpp"
 
 using dialog_test::DialogFixture;
@@ -76,7 +77,7 @@ TEST_F(DialogTest, OpensBehindABlockerAndEnablesItsControlsOnlyWhenThePopInEnds)
 
 TEST_F(DialogTest, TheBackKeyActsOnlyWhileOpenAndThenReturnsToTheOpener) {
     int openerBack = 0;
-    auto opener = SystemUtility::backKeyListener().install([&] { ++openerBack; });
+    auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
     auto handle = ProbeDialog::open(layer, recorder());
 
     // Too early: during the pop-in the back key reaches the dialog's handler, which does nothing.
@@ -111,7 +112,7 @@ TEST_F(DialogTest, TheBackKeyActsOnlyWhileOpenAndThenReturnsToTheOpener) {
 
 TEST_F(DialogTest, TheOpenerHoldsTheBackKeyAgainInsideItsClosedListener) {
     int openerBack = 0;
-    auto opener = SystemUtility::backKeyListener().install([&] { ++openerBack; });
+    auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
     bool activeInListener = false;
     ProbeDialog::open(layer, DialogListener([&](const DialogEvent& e) {
         if (e.isClosed()) {
@@ -195,7 +196,7 @@ TEST_F(DialogTest, ADialogRemovedMidAnimationReportsNothingAndLeavesNothingRunni
     for (int removeAt : {3, ANIMATION_FRAMES + 4}) {  // during the pop-in, during the pop-out
         events.clear();
         int openerBack = 0;
-        auto opener = SystemUtility::backKeyListener().install([&] { ++openerBack; });
+        auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
         engine::DisplayObject scene = engine::display::newGroup(layer);
         auto handle = ProbeDialog::open(scene, recorder());
         const std::size_t tweensAtOpen = rt().tweens().liveCount();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Dialog/Dialog.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -31,8 +32,8 @@ inline core_test::Options dialogOptions(engine::Platform platform = engine::Plat
 class DialogFixture : public ::testing::Test {
 protected:
     explicit DialogFixture(engine::Platform platform = engine::Platform::Android) : m_core(dialogOptions(platform)) {
-        SaveData::init();
-        SystemUtility::backKeyListener().clear();
+        SaveData::active().init();
+        m_core.session().backKeyListener().clear();
         layer.setName("dialogLayer");
         auto& services = rt().services();
         auto sheet = std::make_unique<engine::services::RecordedShareSheet>();
@@ -45,7 +46,7 @@ protected:
         services.setUrlOpener(std::move(opener));
         services.setAlerts(std::move(alerts));
     }
-    ~DialogFixture() override { SystemUtility::backKeyListener().clear(); }
+    ~DialogFixture() override { m_core.session().backKeyListener().clear(); }
 
     engine::Runtime& rt() { return m_core.rt(); }
     void frames(int n) {
@@ -64,7 +65,7 @@ protected:
         const auto box = b->group.contentBounds();
         tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
     }
-    static bool backKey() { return SystemUtility::backKeyListener().call(); }
+    static bool backKey() { return Session::active().backKeyListener().call(); }
 
     // A listener that records the events' names.
     DialogListener recorder() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Model/GoldItem.hpp"
@@ -32,17 +33,17 @@ protected:
 }  // namespace
 
 TEST_F(DonabeEventDialogTest, APotThatBreaksSavesTheNextPotAndCountsUpToZeroDurability) {
-    SaveData::setGoldNumber(1);
-    SaveData::setGoldPoint(40);
-    SaveData::setTolviHaveNo(2, 0);
+    SaveData::active().setGoldNumber(1);
+    SaveData::active().setGoldPoint(40);
+    SaveData::active().setTolviHaveNo(2, 0);
     auto d = DonabeEventDialog::open(layer, 12, 10, 2, recorder()).lock();
     // The save holds the outcome before anything moves.
     EXPECT_TRUE(d->broke());
-    EXPECT_EQ(SaveData::getGoldNumber(), 2);
-    EXPECT_EQ(SaveData::getGoldPoint(), 0);
+    EXPECT_EQ(SaveData::active().getGoldNumber(), 2);
+    EXPECT_EQ(SaveData::active().getGoldPoint(), 0);
     EXPECT_EQ(d->reward().row, 2);  // kind 1: rider 2
     EXPECT_TRUE(d->reward().newRider);
-    EXPECT_EQ(SaveData::getTolviHaveNo(2), 1);
+    EXPECT_EQ(SaveData::active().getTolviHaveNo(2), 1);
     EXPECT_TRUE(showsText(d->panel(), "1回目"));
     EXPECT_EQ(d->counter().text(), "0");
     EXPECT_EQ(d->durabilityText().text(), "土鍋耐久度 10 / 50");
@@ -86,12 +87,12 @@ TEST_F(DonabeEventDialogTest, APotThatHoldsEndsAtItsDurabilityLeft) {
     } cases[] = {{3, 0, 25, false, "土鍋耐久度 45 / 70"}, {3, 45, 25, true, "土鍋耐久度 0 / 70"},
                  {3, 44, 25, false, "土鍋耐久度 1 / 70"}};
     for (const auto& c : cases) {
-        SaveData::setGoldNumber(c.pot);
-        SaveData::setGoldPoint(c.before);
+        SaveData::active().setGoldNumber(c.pot);
+        SaveData::active().setGoldPoint(c.before);
         auto d = DonabeEventDialog::open(layer, c.attack, c.attack, 0, {}).lock();
         EXPECT_EQ(d->broke(), c.breaks) << c.before;
-        EXPECT_EQ(SaveData::getGoldPoint(), c.breaks ? 0 : c.before + c.attack);
-        EXPECT_EQ(SaveData::getGoldNumber(), c.breaks ? c.pot + 1 : c.pot);
+        EXPECT_EQ(SaveData::active().getGoldPoint(), c.breaks ? 0 : c.before + c.attack);
+        EXPECT_EQ(SaveData::active().getGoldNumber(), c.breaks ? c.pot + 1 : c.pot);
         frames(c.attack * 2);
         EXPECT_EQ(d->durabilityText().text(), c.end) << c.before;
         EXPECT_EQ(d->counter().text(), std::to_string(c.attack));
@@ -129,8 +130,8 @@ TEST_F(DonabeEventDialogTest, AFewPointsMakeTheButtonEarlyButUsableOnlyWhenThePo
 }
 
 TEST_F(DonabeEventDialogTest, TheCountUpStopsWhenTheDialogGoesAwayMidCount) {
-    SaveData::setGoldNumber(1);
-    SaveData::setGoldPoint(0);
+    SaveData::active().setGoldNumber(1);
+    SaveData::active().setGoldPoint(0);
     engine::DisplayObject scene = engine::display::newGroup(layer);
     auto handle = DonabeEventDialog::open(scene, 40, 40, 0, recorder());
     until(300);
@@ -142,12 +143,12 @@ TEST_F(DonabeEventDialogTest, TheCountUpStopsWhenTheDialogGoesAwayMidCount) {
     EXPECT_EQ(rt().tweens().liveCount(), 0u);
     frames(60);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(SaveData::getGoldPoint(), 40);  // the outcome was saved at opening
+    EXPECT_EQ(SaveData::active().getGoldPoint(), 40);  // the outcome was saved at opening
 }
 
 TEST_F(DonabeEventDialogTest, ClosingDuringTheBreakAnimationStopsIt) {
-    SaveData::setGoldNumber(1);
-    SaveData::setGoldPoint(49);
+    SaveData::active().setGoldNumber(1);
+    SaveData::active().setGoldPoint(49);
     auto d = DonabeEventDialog::open(layer, 1, 1, 0, recorder()).lock();
     until(600);  // the pop-in has ended; the break animation runs
     d->close();
@@ -157,29 +158,29 @@ TEST_F(DonabeEventDialogTest, ClosingDuringTheBreakAnimationStopsIt) {
 }
 
 TEST_F(DonabeEventDialogTest, RewardsGrantedByRow) {
-    SaveData::setTolviHaveNo(2, 5);
+    SaveData::active().setTolviHaveNo(2, 5);
     EXPECT_FALSE(DonabeReward::grant(2).newRider);
-    EXPECT_EQ(SaveData::getTolviHaveNo(2), 5);  // at its top level it gets nothing
-    SaveData::setTolviHaveNo(3, 0);
+    EXPECT_EQ(SaveData::active().getTolviHaveNo(2), 5);  // at its top level it gets nothing
+    SaveData::active().setTolviHaveNo(3, 0);
     EXPECT_TRUE(DonabeReward::grant(3).newRider);
-    EXPECT_EQ(SaveData::getTolviHaveNo(3), 1);
-    SaveData::setTolviHaveNo(4, 2);
+    EXPECT_EQ(SaveData::active().getTolviHaveNo(3), 1);
+    SaveData::active().setTolviHaveNo(4, 2);
     EXPECT_FALSE(DonabeReward::grant(4).newRider);
-    EXPECT_EQ(SaveData::getTolviHaveNo(4), 3);
+    EXPECT_EQ(SaveData::active().getTolviHaveNo(4), 3);
 
-    SaveData::setLotGemNum(10);
+    SaveData::active().setLotGemNum(10);
     DonabeReward::grant(5);
     DonabeReward::grant(6);
-    EXPECT_EQ(SaveData::getLotGemNum(), 810);
+    EXPECT_EQ(SaveData::active().getLotGemNum(), 810);
 
-    SaveData::setLevel(119);
-    SaveData::setExp(0);
+    SaveData::active().setLevel(119);
+    SaveData::active().setExp(0);
     DonabeReward::grant(7);
-    EXPECT_EQ(SaveData::getExp(), PlayerLevel::getData(120)->needexp - 1);
-    SaveData::setLevel(120);
-    SaveData::setExp(123);
+    EXPECT_EQ(SaveData::active().getExp(), PlayerLevel::getData(120)->needexp - 1);
+    SaveData::active().setLevel(120);
+    SaveData::active().setExp(123);
     DonabeReward::grant(7);
-    EXPECT_EQ(SaveData::getExp(), 123);
+    EXPECT_EQ(SaveData::active().getExp(), 123);
 }
 
 TEST_F(DonabeEventDialogTest, DrawsStayInTheRowsOfTheirKind) {

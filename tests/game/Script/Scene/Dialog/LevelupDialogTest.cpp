@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Dialog/LevelupDialog.hpp"
 
@@ -21,7 +22,7 @@ TEST_F(LevelupDialogTest, TheLevelUpNoticeNamesTheRankingOnlyAtLevelThree) {
         const char* third;
     } cases[] = {{2, "スコアボーナスアップ"}, {3, "ランキング開放"}, {4, "スコアボーナスアップ"}, {120, "スコアボーナスアップ"}};
     for (const auto& c : cases) {
-        SaveData::setLevel(c.level);
+        SaveData::active().setLevel(c.level);
         auto d = LevelupDialog::open(layer, recorder()).lock();
         EXPECT_TRUE(showsText(d->panel(), "LV " + std::to_string(c.level))) << c.level;
         EXPECT_TRUE(showsText(d->panel(), c.third)) << c.level;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Nankyoku.hpp"
 #include "Script/Scene/Dialog/NankyokuDialog.hpp"
@@ -26,10 +27,10 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
         const char* km;
     } cases[] = {{599, 0, "0"}, {600, 1, "0.6"}, {15'120'000, 56, "15120"}, {1e12, 56, "15120"}};
     for (const auto& c : cases) {
-        SaveData::setTotalDistance(c.total);
+        SaveData::active().setTotalDistance(c.total);
         auto d = NankyokuDialog::open(layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.total;
-        EXPECT_EQ(SaveData::getNankyoku(), c.row);
+        EXPECT_EQ(SaveData::active().getNankyoku(), c.row);
         EXPECT_TRUE(showsText(d->panel(), std::string("累計で") + c.km + "kmを走った!")) << c.total;
         EXPECT_TRUE(showsText(d->panel(), Nankyoku::getData(c.row)->comment));
         EXPECT_TRUE(showsText(d->panel(), "スコアボーナス" + *Nankyoku::percentText(c.row) + "%発生!"));
@@ -38,7 +39,7 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
     }
     // A milestone between: the row's distance, not the total.
     const auto row2 = *Nankyoku::getData(2);
-    SaveData::setTotalDistance(row2.distance + 1);
+    SaveData::active().setTotalDistance(row2.distance + 1);
     auto d = NankyokuDialog::open(layer, recorder()).lock();
     EXPECT_EQ(d->reachedRow(), 2);
     char km[32];

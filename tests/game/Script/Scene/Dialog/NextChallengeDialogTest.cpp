@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../Model/ModelTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "DialogTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Challenge.hpp"
@@ -92,7 +93,7 @@ TEST_F(NextChallengeDialogTest, RegionPicturesByStage) {
 }
 
 TEST_F(NextChallengeDialogTest, TheBicyclePictureFallsBackForRidersNotOwnedOrUnknown) {
-    SaveData::setTolviHaveNo(3, 2);
+    SaveData::active().setTolviHaveNo(3, 2);
     const struct {
         double rider;
         const char* picture;
@@ -103,8 +104,8 @@ TEST_F(NextChallengeDialogTest, TheBicyclePictureFallsBackForRidersNotOwnedOrUnk
 }
 
 TEST_F(NextChallengeDialogTest, OpensWithTheTicketShineAndBobbingAndClosesWithEverythingStopped) {
-    SaveData::setIsBossClear(1);
-    SaveData::setChallengeNo(7);
+    SaveData::active().setIsBossClear(1);
+    SaveData::active().setChallengeNo(7);
     auto d = NextChallengeDialog::open(layer, 6, 7, recorder()).lock();
     EXPECT_TRUE(showsText(d->panel(), "東京都突破！"));
     EXPECT_TRUE(showsText(d->panel(), "神奈川県"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Scene/Dialog/PauseScreen.hpp"
 #include "Script/Util/TransitionManager.hpp"
 
@@ -17,7 +18,7 @@ class PauseScreenTest : public DialogFixture {};
 
 TEST_F(PauseScreenTest, ThePauseButtonRisesFromOneScreenBelowAndTheRaceResumesOnlyOnClosed) {
     int openerBack = 0;
-    auto opener = SystemUtility::backKeyListener().install([&] { ++openerBack; });
+    auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
     auto d = PauseScreen::open(layer, recorder()).lock();
     const engine::DisplayObject group = d->panel();
     EXPECT_DOUBLE_EQ(group.x(), 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Model/ModelTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "DialogTestSupport.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -98,7 +99,7 @@ TEST(ResultShareTextTest, AndroidLeavesOutThePointsWordAndLineGetsOneCrLfPerBrea
 }
 
 TEST_F(ResultDialogTest, DropsInBehindATransparentBlockerAndShowsTheBannerWhenItLands) {
-    SaveData::setBannerAdSelectAndroid(1, 2);
+    SaveData::active().setBannerAdSelectAndroid(1, 2);
     auto d = open(42'000);
     EXPECT_DOUBLE_EQ(d->blocker().alpha(), 0);
     EXPECT_DOUBLE_EQ(d->panel().y(), ResultDialog::START_Y);
@@ -144,9 +145,9 @@ TEST_F(ResultDialogTest, TheBalloonShowsFromTheShareScoreWithTheNewBestText) {
 }
 
 TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
-    SaveData::setIntersitialRatio(3);
-    SaveData::setAdGeneIntersitialRatio(0);
-    SaveData::setAdxIntersitialRatio(1);
+    SaveData::active().setIntersitialRatio(3);
+    SaveData::active().setAdGeneIntersitialRatio(0);
+    SaveData::active().setAdxIntersitialRatio(1);
     const long long first = ResultDialog::resultScreenCount();
     std::vector<int> expected;
     for (int i = 0; i < 4; ++i) {
@@ -161,13 +162,13 @@ TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
         EXPECT_EQ(ads.interstitials[i].first, "result_interstitial");
         EXPECT_EQ(ads.interstitials[i].second, expected[i]);
     }
-    SaveData::setIntersitialRatio(0);
+    SaveData::active().setIntersitialRatio(0);
     open(1000);
     EXPECT_EQ(ads.interstitials.back().second, 0);
 }
 
 TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
-    SaveData::setTolviCurrentNo(1003);
+    SaveData::active().setTolviCurrentNo(1003);
     const struct {
         double level;
         std::optional<std::string> name;
@@ -176,13 +177,13 @@ TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
     for (const auto& c : cases) {
         ranking.sent.clear();
         ranking.name = c.name;
-        SaveData::setLevel(c.level);
+        SaveData::active().setLevel(c.level);
         open(777);
         EXPECT_EQ(ranking.sent.size(), c.sends ? 1u : 0u) << c.level << " " << c.name.value_or("(none)");
     }
     ASSERT_EQ(ranking.sent.size(), 1u);
     EXPECT_EQ(ranking.sent[0], std::make_tuple(777.0, std::string("HiScore"), std::string("1003")));
-    SaveData::setIsLudaraOn(0);
+    SaveData::active().setIsLudaraOn(0);
     ranking.sent.clear();
     open(777);
     EXPECT_TRUE(ranking.sent.empty());

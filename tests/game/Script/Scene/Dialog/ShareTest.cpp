@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 
@@ -65,7 +66,7 @@ protected:
 }  // namespace
 
 TEST_F(ShareTest, AndroidUsesTheGenericPopupAndReportsEveryOutcome) {
-    SaveData::setTolviCurrentNo(1005);
+    SaveData::active().setTolviCurrentNo(1005);
     Share::shareToSocial(rt().services(), "msg");
     ASSERT_EQ(shareSheet->requests().size(), 1u);
     const auto& r = shareSheet->requests()[0];

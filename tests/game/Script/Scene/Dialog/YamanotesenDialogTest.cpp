@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DialogTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/Station.hpp"
 #include "Script/Scene/Dialog/YamanotesenDialog.hpp"
@@ -35,11 +36,11 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
         int row;
     } cases[] = {{29, 4800, 30}, {29, 99999, 30}, {2, 1750, 6}, {0, 539, 0}, {0, 540, 1}, {0, 600, 1}};
     for (const auto& c : cases) {
-        SaveData::setStation(c.saved);
-        SaveData::setNoMissDistance(c.best);
+        SaveData::active().setStation(c.saved);
+        SaveData::active().setNoMissDistance(c.best);
         auto d = YamanotesenDialog::open(layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.best;
-        EXPECT_EQ(SaveData::getStation(), c.row) << c.best;
+        EXPECT_EQ(SaveData::active().getStation(), c.row) << c.best;
         const auto row = *Station::getData(c.row);
         EXPECT_TRUE(showsText(d->panel(), "NEO" + row.station + "まで到着")) << c.best;
         // The row's distance, not the player's.
@@ -52,12 +53,12 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
         d->blocker().removeSelf();
     }
     // Saved to the files, not only in memory.
-    ASSERT_TRUE(SaveData::load());
-    EXPECT_EQ(SaveData::getStation(), 1);
+    ASSERT_TRUE(SaveData::active().load());
+    EXPECT_EQ(SaveData::active().getStation(), 1);
 }
 
 TEST_F(YamanotesenDialogTest, TheBonusShowsItsOneDecimal) {
-    SaveData::setNoMissDistance(540);
+    SaveData::active().setNoMissDistance(540);
     auto d = YamanotesenDialog::open(layer, recorder()).lock();
     const std::string percent = *Station::percentText(1);
     EXPECT_LE(percent.size(), 4u) << percent;  // "1.7", never a long fraction

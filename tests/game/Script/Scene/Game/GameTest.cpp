@@ -3,6 +3,7 @@
 // checked field by field and the run is pinned by a golden hash. Then pause and resume, the input
 // lock, and dialog callbacks that arrive after the scene has gone.
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ public:
         race_test::prepareModels();
         core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
         Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs, std::move(chooser)});
-        ReTitle::registerScene(core.rt());
+        ReTitle::registerScene(core.rt(), core.session());
     }
 
     engine::Runtime& rt() { return core.rt(); }
@@ -42,7 +43,7 @@ public:
     [[nodiscard]] std::string scene() { return rt().scenes().currentSceneName(); }
 
     void start() {
-        ASSERT_TRUE(ReTitle::runAction(rt(), "nomal"));
+        ASSERT_TRUE(ReTitle::runAction(rt(), core.session(), "nomal"));
         rt().step();
         ASSERT_NE(race(), nullptr);
     }
@@ -124,17 +125,17 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
         EXPECT_GT(o.distance, 0);
 
         // Best score, best run, total distance.
-        EXPECT_EQ(SaveData::getBestScore(), static_cast<double>(o.score));
-        EXPECT_EQ(SaveData::getNoMissDistance(), o.distance);
-        EXPECT_EQ(SaveData::getTotalDistance(), o.distance);
+        EXPECT_EQ(SaveData::active().getBestScore(), static_cast<double>(o.score));
+        EXPECT_EQ(SaveData::active().getNoMissDistance(), o.distance);
+        EXPECT_EQ(SaveData::active().getTotalDistance(), o.distance);
         // Experience and level-up: the race's counter began at 1, a new best adds 3.
         const double need2 = PlayerLevel::getData(2)->needexp;
         const bool levelUp = o.exp >= need2;
         EXPECT_GE(o.exp, 4);
-        EXPECT_EQ(SaveData::getLevel(), levelUp ? 2 : 1);
-        EXPECT_EQ(SaveData::getExp(), levelUp ? need2 : o.exp);
+        EXPECT_EQ(SaveData::active().getLevel(), levelUp ? 2 : 1);
+        EXPECT_EQ(SaveData::active().getExp(), levelUp ? need2 : o.exp);
         // Lives by the clock rule (a level-up refills them).
-        EXPECT_EQ(SaveData::getLife(), levelUp || !c.lifeSpent ? 7 : 6);
+        EXPECT_EQ(SaveData::active().getLife(), levelUp || !c.lifeSpent ? 7 : 6);
         // The ladder: rival k of the first group is beaten during the race once the score passes
         // its full target, and the race end moves on from the last of them when the score beats
         // the relieved target of the first.
@@ -144,11 +145,11 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
             if (o.score > rivals[static_cast<std::size_t>(k - 1)].score) lastBeaten = k;
         const bool won = o.score > 10000;
         EXPECT_EQ(o.won, won);
-        EXPECT_EQ(SaveData::getChallengeNo(), won ? std::max(lastBeaten, 1) + 1 : 1);
-        EXPECT_EQ(SaveData::getChallengeCnt(), won ? 0 : 1);
+        EXPECT_EQ(SaveData::active().getChallengeNo(), won ? std::max(lastBeaten, 1) + 1 : 1);
+        EXPECT_EQ(SaveData::active().getChallengeCnt(), won ? 0 : 1);
         // Big gems.
-        EXPECT_EQ(SaveData::getLotGemNum(), 100 + static_cast<double>(o.bigGems) + (levelUp ? 30 : 0));
-        EXPECT_EQ(SaveData::getStageIndex(), 2);
+        EXPECT_EQ(SaveData::active().getLotGemNum(), 100 + static_cast<double>(o.bigGems) + (levelUp ? 30 : 0));
+        EXPECT_EQ(SaveData::active().getStageIndex(), 2);
         // The chain the dialogs saw, in order.
         std::vector<std::string> chain{"result"};
         if (levelUp) chain.push_back("levelup");
@@ -170,7 +171,7 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
         ASSERT_NE(run.race(), nullptr);
         EXPECT_FALSE(run.race()->outcome());
         EXPECT_LT(run.race()->progress().state().score, 1000) << "one frame of the new race";
-        EXPECT_EQ(run.race()->setup().ladder.saved, static_cast<int>(SaveData::getChallengeNo()));
+        EXPECT_EQ(run.race()->setup().ladder.saved, static_cast<int>(SaveData::active().getChallengeNo()));
     }
 }
 
@@ -182,7 +183,7 @@ TEST(GameWholeRace, GoldenHash) {
     ASSERT_TRUE(run.result);
     const std::string summary = std::to_string(run.pieceHash) + "|" + std::to_string(run.rawScore) + "|" +
                                 std::to_string(run.result->distance) + "|" + std::to_string(run.crashFrame) + "|" +
-                                SaveData::getJsonData();
+                                SaveData::active().getJsonData();
     const std::uint64_t actual = fnv(summary);
     EXPECT_EQ(actual, EXPECTED_HASH) << "actual hash " << actual << " (" << summary.substr(0, 80) << "…)";
 }
@@ -193,13 +194,13 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
     for (int i = 0; i < 60; ++i) run.rt().step();
     RaceScene* race = run.race();
     auto player = race->player();
-    ASSERT_TRUE(SystemUtility::resumeEventListener().isSet()) << "show did installs the pause routine";
+    ASSERT_TRUE(Session::active().resumeEventListener().isSet()) << "show did installs the pause routine";
 
     // The application's resume pauses the race.
-    SystemUtility::resumeEventListener().call();
+    Session::active().resumeEventListener().call();
     EXPECT_TRUE(race->paused());
     EXPECT_EQ(run.dialogs->opened, std::vector<std::string>{"pause"});
-    EXPECT_FALSE(SystemUtility::resumeEventListener().isSet()) << "the slot is empty while paused";
+    EXPECT_FALSE(Session::active().resumeEventListener().isSet()) << "the slot is empty while paused";
     const double x = player->x();
     const double cap = player->maxSpeed();
     const long long score = race->progress().state().score;
@@ -213,7 +214,7 @@ TEST(GamePause, PauseHoldsTheRaceAndResumeGoesOn) {
 
     ASSERT_TRUE(run.dialogs->closeNext());
     EXPECT_FALSE(race->paused());
-    EXPECT_TRUE(SystemUtility::resumeEventListener().isSet());
+    EXPECT_TRUE(Session::active().resumeEventListener().isSet());
     for (int i = 0; i < 30; ++i) run.rt().step();
     EXPECT_GT(player->x(), x);
 
@@ -233,12 +234,12 @@ TEST(GameDialogs, PauseScreenResultAndCharityNoticeThroughTheBackKey) {
     run.start();
     for (int i = 0; i < 60; ++i) run.rt().step();
     RaceScene* race = run.race();
-    SystemUtility::resumeEventListener().call();
+    Session::active().resumeEventListener().call();
     ASSERT_TRUE(race->paused());
-    SystemUtility::backKeyListener().call();  // during the slide-in: nothing
+    Session::active().backKeyListener().call();  // during the slide-in: nothing
     for (int i = 0; i < 40; ++i) run.rt().step();
     EXPECT_TRUE(race->paused());
-    SystemUtility::backKeyListener().call();
+    Session::active().backKeyListener().call();
     for (int i = 0; i < 20; ++i) run.rt().step();
     EXPECT_TRUE(race->paused()) << "still sliding out";
     for (int i = 0; i < 20; ++i) run.rt().step();
@@ -251,13 +252,13 @@ TEST(GameDialogs, PauseScreenResultAndCharityNoticeThroughTheBackKey) {
     // The result screen drops in (1000 ms) and waits; the back key closes it once it stands.
     for (int i = 0; i < 90; ++i) run.rt().step();
     EXPECT_EQ(run.scene(), Game::SCENE_NAME) << "the result screen waits for the player";
-    SystemUtility::backKeyListener().call();
+    Session::active().backKeyListener().call();
     for (int i = 0; i < 40; ++i) run.rt().step();
     EXPECT_EQ(run.scene(), Game::SCENE_NAME) << "the notice waits for the player";
-    SystemUtility::backKeyListener().call();
+    Session::active().backKeyListener().call();
     for (int i = 0; i < 40; ++i) run.rt().step();
     EXPECT_EQ(run.scene(), ReTitle::SCENE_NAME);
-    EXPECT_EQ(SaveData::getLife(), 7) << "such a race costs no life";
+    EXPECT_EQ(SaveData::active().getLife(), 7) << "such a race costs no life";
 }
 
 // A rider pushed back never earns the same metres twice.
@@ -290,8 +291,8 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
         if (f >= 40 && f % 20 == 0) run.tap(320, 700);
         run.rt().step();
         if (race->progress().state().nextBeat == 2 && !toasted) {
-            EXPECT_EQ(SaveData::getChallengeNo(), 1);
-            ASSERT_TRUE(SaveData::waitForSaves());  // queued on that frame; the writer lands it
+            EXPECT_EQ(SaveData::active().getChallengeNo(), 1);
+            ASSERT_TRUE(SaveData::active().waitForSaves());  // queued on that frame; the writer lands it
             const auto saved = core_test::readFile(run.core.dir() / std::string(SaveData::MAIN_FILE));
             ASSERT_TRUE(saved);
             EXPECT_NE(saved->find("\"challenge_number3\":1"), std::string::npos);
@@ -322,7 +323,7 @@ TEST(GameChallenge, GhostsTheGroupClearedAndThe800MetreRival) {
     for (const bool noRivalItem : {false, true}) {
         SCOPED_TRACE(noRivalItem ? "stage item 4" : "no stage item");
         RaceRun run("2026-12-26T13:00:00+09:00", 20261226, false, flatCourse());
-        if (noRivalItem) SaveData::setSkillNo(Skill::NO_MORE_LUCIFER);
+        if (noRivalItem) SaveData::active().setSkillNo(Skill::NO_MORE_LUCIFER);
         run.start();
         RaceScene* race = run.race();
         const auto rivals = Challenge::get(Challenge::RIVALS);
@@ -337,7 +338,7 @@ TEST(GameChallenge, GhostsTheGroupClearedAndThe800MetreRival) {
         EXPECT_EQ(ghostsAt7000, 1) << "the first ghost comes when the score passes 10,000 − 3000";
         EXPECT_EQ(race->progress().state().nextGhost, 7);
         EXPECT_EQ(race->progress().state().nextBeat, 7) << "every rival of the first group beaten on the way";
-        EXPECT_EQ(SaveData::getChallengeNo(), 6);
+        EXPECT_EQ(SaveData::active().getChallengeNo(), 6);
         EXPECT_EQ(race->hud().targetText(), "\u3000\u3000ステージクリア！");
         EXPECT_FALSE(race->hud().rivalFace().isValid());
         for (int i = 0; i < 6; ++i) EXPECT_TRUE(race->hud().beatenMark(static_cast<std::size_t>(i)).isVisible());
@@ -368,14 +369,14 @@ TEST(GameDialogs, AWonRaceThroughTheResultAndTheNextChallenger) {
         if (settledAt < 0 && race->outcome()) settledAt = f;
         // 90 frames apart: each screen has stood for a while when the key comes.
         if (settledAt >= 0 && f > settledAt && (f - settledAt) % 90 == 0) {
-            SystemUtility::backKeyListener().call();
+            Session::active().backKeyListener().call();
             ++backPresses;
         }
         run.rt().step();
     }
     ASSERT_EQ(run.scene(), ReTitle::SCENE_NAME);
     EXPECT_EQ(backPresses, 2) << "the result screen, then the next-challenger screen";
-    EXPECT_EQ(SaveData::getChallengeNo(), 2);
+    EXPECT_EQ(SaveData::active().getChallengeNo(), 2);
 }
 
 TEST(GameInput, TapsBeforeTheLockLiftsDoNothing) {
@@ -403,11 +404,11 @@ TEST(GameLifetime, DialogClosedAfterTheSceneHasGoneDoesNothing) {
     other.rt().scenes().gotoScene(ReTitle::SCENE_NAME);
     other.rt().step();
     ASSERT_EQ(other.scene(), ReTitle::SCENE_NAME);
-    const double level = SaveData::getLevel();
+    const double level = SaveData::active().getLevel();
     EXPECT_TRUE(other.dialogs->closeNext());  // the race is gone: its chain does not run
     other.rt().step();
     EXPECT_EQ(other.dialogs->opened.size(), 1u);
-    EXPECT_EQ(SaveData::getLevel(), level);
+    EXPECT_EQ(SaveData::active().getLevel(), level);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The race end's bookkeeping over the save document and the post-race chain's order, as tables
 // of situations on the pure unit (no scene).
 #include "Script/Scene/Game/RaceEnd.hpp"
+#include "Script/Session.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ struct Fixture {
         r.score = score;
         r.distance = distance;
         r.stageType = "nomal";
-        r.relievedTarget = RaceScoring::relievedTarget(Challenge::get(Challenge::RIVALS), SaveData::getChallengeNo(),
-                                                       SaveData::getChallengeCnt());
+        r.relievedTarget = RaceScoring::relievedTarget(Challenge::get(Challenge::RIVALS), SaveData::active().getChallengeNo(),
+                                                       SaveData::active().getChallengeCnt());
         return r;
     }
     core_test::CoreRuntime core;
@@ -65,13 +66,13 @@ TEST(RaceEndLives, ClockRuleScoreLineAndBonusLife) {
     for (const LivesCase& c : cases) {
         SCOPED_TRACE(std::string(c.clock) + " " + std::to_string(c.score));
         Fixture f(c.clock);
-        SaveData::setBonusLife(c.bonusLives);
+        SaveData::active().setBonusLife(c.bonusLives);
         f.settle(f.race(c.score));
-        EXPECT_EQ(SaveData::getLife(), c.lives);
-        EXPECT_EQ(SaveData::getBonusLife(), c.bonusAfter);
-        EXPECT_EQ(SaveData::getLifeTime() > 0, c.clockStarted);
+        EXPECT_EQ(SaveData::active().getLife(), c.lives);
+        EXPECT_EQ(SaveData::active().getBonusLife(), c.bonusAfter);
+        EXPECT_EQ(SaveData::active().getLifeTime() > 0, c.clockStarted);
         if (c.clockStarted) {
-            EXPECT_EQ(SaveData::getLifeTime(), static_cast<double>(f.core.now()));
+            EXPECT_EQ(SaveData::active().getLifeTime(), static_cast<double>(f.core.now()));
         }
     }
 }
@@ -109,18 +110,18 @@ TEST(RaceEndLadder, WinsLossesGroupEndsAndTheEnd) {
     for (const LadderCase& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
-        SaveData::setChallengeNo(c.saved);
-        SaveData::setChallengeCnt(c.losses);
+        SaveData::active().setChallengeNo(c.saved);
+        SaveData::active().setChallengeCnt(c.losses);
         const RaceEnd::Outcome o = f.settle(f.race(c.score));
         EXPECT_EQ(o.won, c.won);
         EXPECT_EQ(o.beaten, c.beaten);
         EXPECT_EQ(o.next, c.next);
-        EXPECT_EQ(SaveData::getChallengeNo(), c.savedAfter);
-        EXPECT_EQ(SaveData::getChallengeCnt(), c.lossesAfter);
-        EXPECT_EQ(SaveData::getGachaTicketNum(), c.tickets);
-        EXPECT_EQ(SaveData::getIsBossClear(), c.bossClear);
+        EXPECT_EQ(SaveData::active().getChallengeNo(), c.savedAfter);
+        EXPECT_EQ(SaveData::active().getChallengeCnt(), c.lossesAfter);
+        EXPECT_EQ(SaveData::active().getGachaTicketNum(), c.tickets);
+        EXPECT_EQ(SaveData::active().getIsBossClear(), c.bossClear);
         if (c.won) {
-            const SaveData::ChallengeTargetValue target = SaveData::getChallengeTargetScore();
+            const SaveData::ChallengeTargetValue target = SaveData::active().getChallengeTargetScore();
             const auto* row = std::get_if<SaveData::ChallengeTarget>(&target);
             ASSERT_NE(row, nullptr);
             const auto expected = Challenge::get(Challenge::RIVALS, std::min(c.next, Challenge::RIVAL_COUNT));
@@ -132,49 +133,49 @@ TEST(RaceEndLadder, WinsLossesGroupEndsAndTheEnd) {
 
 TEST(RaceEndLadder, RivalsBeatenDuringTheRaceAdvanceFromTheLastOfThem) {
     Fixture f;
-    SaveData::setChallengeNo(4);
+    SaveData::active().setChallengeNo(4);
     RaceEnd::RaceResult r = f.race(60001);  // the relieved target of rival 4, taken at creation
-    SaveData::setChallengeNo(5);             // rivals 4 and 5 beaten and saved during the race
+    SaveData::active().setChallengeNo(5);             // rivals 4 and 5 beaten and saved during the race
     const RaceEnd::Outcome o = f.settle(r);
     EXPECT_TRUE(o.won);
     EXPECT_EQ(o.beaten, 5);
-    EXPECT_EQ(SaveData::getChallengeNo(), 6);
+    EXPECT_EQ(SaveData::active().getChallengeNo(), 6);
 }
 
 // ---- score, best, distances, stage slot, items, big gems, experience -----------------------
 
 TEST(RaceEndSettle, BonusesBestDistancesAndOneSave) {
     Fixture f;
-    SaveData::setStation(1);   // 1.5 %
-    SaveData::setNankyoku(1);  // 1.5 %
-    SaveData::setBestScore(10300);
-    SaveData::setNoMissDistance(150);
-    SaveData::setTotalDistance(1000);
-    SaveData::setStageIndex(8);
-    SaveData::setSkillNo(3);
-    SaveData::setLotLimitCount(7);
+    SaveData::active().setStation(1);   // 1.5 %
+    SaveData::active().setNankyoku(1);  // 1.5 %
+    SaveData::active().setBestScore(10300);
+    SaveData::active().setNoMissDistance(150);
+    SaveData::active().setTotalDistance(1000);
+    SaveData::active().setStageIndex(8);
+    SaveData::active().setSkillNo(3);
+    SaveData::active().setLotLimitCount(7);
     const RaceEnd::Outcome o = f.settle(f.race(10000, 120));
     EXPECT_EQ(o.score, 10300 + 0) << "both bonuses from the score before either: 10000 + 150 + 150";
     EXPECT_FALSE(o.isBest) << "equal to the best is no new best";
-    EXPECT_EQ(SaveData::getBestScore(), 10300);
-    EXPECT_EQ(SaveData::getNoMissDistance(), 150);
-    EXPECT_EQ(SaveData::getTotalDistance(), 1120);
-    EXPECT_EQ(SaveData::getStageIndex(), 1) << "slot 8 wraps to 1";
-    EXPECT_EQ(SaveData::getSkillNo(), 0);
-    EXPECT_EQ(SaveData::getLotLimitCount(), 0);
+    EXPECT_EQ(SaveData::active().getBestScore(), 10300);
+    EXPECT_EQ(SaveData::active().getNoMissDistance(), 150);
+    EXPECT_EQ(SaveData::active().getTotalDistance(), 1120);
+    EXPECT_EQ(SaveData::active().getStageIndex(), 1) << "slot 8 wraps to 1";
+    EXPECT_EQ(SaveData::active().getSkillNo(), 0);
+    EXPECT_EQ(SaveData::active().getLotLimitCount(), 0);
     // What was settled is on disk once the writer has landed it.
-    ASSERT_TRUE(SaveData::waitForSaves());
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto onDisk = core_test::readFile(f.core.dir() / std::string(SaveData::MAIN_FILE));
     ASSERT_TRUE(onDisk);
-    EXPECT_EQ(*onDisk, SaveData::getJsonData());
+    EXPECT_EQ(*onDisk, SaveData::active().getJsonData());
     EXPECT_EQ(f.services.calls, (std::vector<std::string>{"distance 120", "longRide 120 nomal"}));
 
     Fixture g;
-    SaveData::setBestScore(5000);
+    SaveData::active().setBestScore(5000);
     const RaceEnd::Outcome best = g.settle(g.race(6000, 700));
     EXPECT_TRUE(best.isBest);
-    EXPECT_EQ(SaveData::getBestScore(), 6000);
-    EXPECT_EQ(SaveData::getNoMissDistance(), 700);
+    EXPECT_EQ(SaveData::active().getBestScore(), 6000);
+    EXPECT_EQ(SaveData::active().getNoMissDistance(), 700);
     EXPECT_EQ(g.services.calls, (std::vector<std::string>{"hiscore 6000", "distance 700", "longRide 700 nomal"}));
 }
 
@@ -199,8 +200,8 @@ TEST(RaceEndSettle, BigGemsWithEveryMultiplier) {
     for (const GemCase& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
-        SaveData::setTolviHaveNo(c.rider, c.riderLevel);
-        SaveData::setLotGemNum(100);
+        SaveData::active().setTolviHaveNo(c.rider, c.riderLevel);
+        SaveData::active().setLotGemNum(100);
         RaceEnd::RaceResult r = f.race(100);
         r.riderNo = c.rider;
         r.stageItem = c.item;
@@ -208,14 +209,14 @@ TEST(RaceEndSettle, BigGemsWithEveryMultiplier) {
         if (c.skill) r.skill = {std::string(c.skill), c.skillValue};
         const RaceEnd::Outcome o = f.settle(r);
         EXPECT_EQ(o.bigGems, c.expected);
-        EXPECT_EQ(SaveData::getLotGemNum(), 100 + c.expected);
+        EXPECT_EQ(SaveData::active().getLotGemNum(), 100 + c.expected);
     }
 }
 
 TEST(RaceEndSettle, ExperienceWithBestItemsAndBoost) {
     Fixture f;
-    SaveData::setBoostRatio(2);
-    SaveData::setBoostTime();  // now: the boost lasts an hour
+    SaveData::active().setBoostRatio(2);
+    SaveData::active().setBoostTime();  // now: the boost lasts an hour
     RaceEnd::RaceResult r = f.race(500);
     r.raceExp = 5;
     r.stageItem = Skill::EXP_X2;
@@ -224,7 +225,7 @@ TEST(RaceEndSettle, ExperienceWithBestItemsAndBoost) {
     EXPECT_EQ(o.exp, (5 + 3) * 2 * 2);
 
     Fixture g;
-    SaveData::setBestScore(1e9);
+    SaveData::active().setBestScore(1e9);
     RaceEnd::RaceResult q = g.race(500);
     q.raceExp = 5;
     q.stageItem = Skill::EXP_X4;
@@ -236,32 +237,32 @@ TEST(RaceEndSettle, ExperienceWithBestItemsAndBoost) {
 TEST(RaceEndChecks, LevelUpRefillsAndStopsAtTheThreshold) {
     Fixture f;
     const double need2 = PlayerLevel::getData(2)->needexp;
-    SaveData::setLife(3);
-    SaveData::setLifeTime(12345);
-    SaveData::setLotGemNum(10);
+    SaveData::active().setLife(3);
+    SaveData::active().setLifeTime(12345);
+    SaveData::active().setLotGemNum(10);
     EXPECT_TRUE(RaceEnd::levelUpCheck(need2 + 500));
-    EXPECT_EQ(SaveData::getLevel(), 2);
-    EXPECT_EQ(SaveData::getExp(), need2) << "the rest of the experience is lost";
-    EXPECT_EQ(SaveData::getLife(), 7);
-    EXPECT_EQ(SaveData::getLifeTime(), 0);
-    EXPECT_EQ(SaveData::getLotGemNum(), 40);
+    EXPECT_EQ(SaveData::active().getLevel(), 2);
+    EXPECT_EQ(SaveData::active().getExp(), need2) << "the rest of the experience is lost";
+    EXPECT_EQ(SaveData::active().getLife(), 7);
+    EXPECT_EQ(SaveData::active().getLifeTime(), 0);
+    EXPECT_EQ(SaveData::active().getLotGemNum(), 40);
 
     EXPECT_FALSE(RaceEnd::levelUpCheck(1));
-    EXPECT_EQ(SaveData::getExp(), need2 + 1);
-    EXPECT_EQ(SaveData::getLevel(), 2);
+    EXPECT_EQ(SaveData::active().getExp(), need2 + 1);
+    EXPECT_EQ(SaveData::active().getLevel(), 2);
 
     // Seven lives held (and a bonus life) are left alone.
-    SaveData::setBonusLife(1);
+    SaveData::active().setBonusLife(1);
     EXPECT_TRUE(RaceEnd::levelUpCheck(1e9));
-    EXPECT_EQ(SaveData::getLife(), 7);
-    EXPECT_EQ(SaveData::getBonusLife(), 1);
+    EXPECT_EQ(SaveData::active().getLife(), 7);
+    EXPECT_EQ(SaveData::active().getBonusLife(), 1);
 
     // The top level, and a stored level above it, add nothing.
     for (double top : {static_cast<double>(PlayerLevel::size()), 500.0}) {
-        SaveData::setLevel(top);
-        SaveData::setExp(42);
+        SaveData::active().setLevel(top);
+        SaveData::active().setExp(42);
         EXPECT_FALSE(RaceEnd::levelUpCheck(1e9));
-        EXPECT_EQ(SaveData::getExp(), 42);
+        EXPECT_EQ(SaveData::active().getExp(), 42);
     }
 }
 
@@ -269,22 +270,22 @@ TEST(RaceEndChecks, StationAndMilestoneFlags) {
     Fixture f;
     const double station1 = Station::getData(1)->distance;
     const double milestone1 = Nankyoku::getData(1)->distance;
-    SaveData::setNoMissDistance(station1 - 1);
-    SaveData::setTotalDistance(milestone1 - 1);
+    SaveData::active().setNoMissDistance(station1 - 1);
+    SaveData::active().setTotalDistance(milestone1 - 1);
     EXPECT_FALSE(RaceEnd::stationCheck());
     EXPECT_FALSE(RaceEnd::milestoneCheck());
-    EXPECT_EQ(SaveData::getFlgYamanotesen(), 0);
-    SaveData::setNoMissDistance(station1);
-    SaveData::setTotalDistance(milestone1);
+    EXPECT_EQ(SaveData::active().getFlgYamanotesen(), 0);
+    SaveData::active().setNoMissDistance(station1);
+    SaveData::active().setTotalDistance(milestone1);
     EXPECT_TRUE(RaceEnd::stationCheck());
     EXPECT_TRUE(RaceEnd::milestoneCheck());
-    EXPECT_EQ(SaveData::getFlgYamanotesen(), 1);
-    EXPECT_EQ(SaveData::getFlgNankyoku(), 1);
+    EXPECT_EQ(SaveData::active().getFlgYamanotesen(), 1);
+    EXPECT_EQ(SaveData::active().getFlgNankyoku(), 1);
     // Past the last station and milestone nothing is due.
-    SaveData::setStation(Station::size());
-    SaveData::setNankyoku(Nankyoku::size());
-    SaveData::setNoMissDistance(1e12);
-    SaveData::setTotalDistance(1e12);
+    SaveData::active().setStation(Station::size());
+    SaveData::active().setNankyoku(Nankyoku::size());
+    SaveData::active().setNoMissDistance(1e12);
+    SaveData::active().setTotalDistance(1e12);
     EXPECT_FALSE(RaceEnd::stationCheck());
     EXPECT_FALSE(RaceEnd::milestoneCheck());
 }
@@ -293,12 +294,12 @@ TEST(RaceEndChecks, ResultScreenCounterStopsAtTheFourth) {
     Fixture f;
     for (int i = 1; i <= 3; ++i) {
         RaceEnd::countResultScreen();
-        EXPECT_FALSE(SaveData::getResultAdFlg()) << i;
+        EXPECT_FALSE(SaveData::active().getResultAdFlg()) << i;
     }
     RaceEnd::countResultScreen();
-    EXPECT_TRUE(SaveData::getResultAdFlg());
+    EXPECT_TRUE(SaveData::active().getResultAdFlg());
     RaceEnd::countResultScreen();
-    EXPECT_EQ(SaveData::getResultAdCounter(), 4);
+    EXPECT_EQ(SaveData::active().getResultAdCounter(), 4);
 }
 
 // ---- the chain's order ------------------------------------------------------------------------
@@ -334,21 +335,21 @@ TEST(RaceEndChain, OrderOfTheSteps) {
 TEST(RaceEndChain, RatePromptRules) {
     Fixture f;
     const std::int64_t now = f.core.now();
-    SaveData::setPlayingDayCount(6);
-    SaveData::setLastRateTime(static_cast<double>(now - 86400));
+    SaveData::active().setPlayingDayCount(6);
+    SaveData::active().setLastRateTime(static_cast<double>(now - 86400));
     EXPECT_TRUE(RaceEnd::rateDue(500000, now));
     EXPECT_FALSE(RaceEnd::rateDue(499999, now));
-    SaveData::setLastRateTime(static_cast<double>(now - 86399));
+    SaveData::active().setLastRateTime(static_cast<double>(now - 86399));
     EXPECT_FALSE(RaceEnd::rateDue(500000, now));
-    SaveData::setLastRateTime(static_cast<double>(now - 86400));
-    SaveData::setPlayingDayCount(5);
+    SaveData::active().setLastRateTime(static_cast<double>(now - 86400));
+    SaveData::active().setPlayingDayCount(5);
     EXPECT_FALSE(RaceEnd::rateDue(500000, now));
-    SaveData::setPlayingDayCount(6);
+    SaveData::active().setPlayingDayCount(6);
     RaceEnd::rateAnswered("later", now);
-    EXPECT_EQ(SaveData::getLastRateTime(), static_cast<double>(now));
-    EXPECT_FALSE(SaveData::isRateDone());
+    EXPECT_EQ(SaveData::active().getLastRateTime(), static_cast<double>(now));
+    EXPECT_FALSE(SaveData::active().isRateDone());
     RaceEnd::rateAnswered("rate", now);
-    EXPECT_TRUE(SaveData::isRateDone());
+    EXPECT_TRUE(SaveData::active().isRateDone());
     EXPECT_FALSE(RaceEnd::rateDue(10'000'000, now + 1'000'000));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../CoreTestSupport.hpp"
+#include "Script/Session.hpp"
 #include "../../Model/ModelTestSupport.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
@@ -92,10 +93,10 @@ inline void prepareModels() {
     Skill::init();
     PlayerLevel::init();
     GoldItem::init();
-    SaveData::init();
-    GameData::init();
-    GameData::tolviSkillName.reset();
-    GameData::tolviSkillValue = 0;
+    SaveData::active().init();
+    GameData::active().init();
+    GameData::active().tolviSkillName.reset();
+    GameData::active().tolviSkillValue = 0;
     Toast::createLayer();
     AudioManager::init();
     LifeTimer::load();
