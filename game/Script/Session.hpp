@@ -7,6 +7,7 @@
 //                          are collected in every frame's service poll)
 //   gameData()             the record of the running race (GameData.hpp)
 //   course()               what the courses and riders share across a run (CourseRunState.hpp)
+//   frameRate()            the frame-rate setting ("fps.txt") and the minimum-rate meter
 //   hooks()                the slots through which the core calls modules that register later
 //   backKeyListener()      the handlers of the hardware back key: screens take turns (the top one
 //                          runs on each press; the entry point calls it)
@@ -19,6 +20,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
+#include "Script/Manager/FPSManager.hpp"
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/HandlerStack.hpp"
 #include "engine/core/Runtime.hpp"
@@ -40,6 +42,7 @@ public:
     [[nodiscard]] SaveData& saveData() { return m_saveData; }
     [[nodiscard]] GameData& gameData() { return m_gameData; }
     [[nodiscard]] CourseRunState& course() { return m_course; }
+    [[nodiscard]] FPSManager& frameRate() { return m_frameRate; }
     [[nodiscard]] Hooks::Slots& hooks() { return m_hooks; }
     // Stacks of scoped registrations (HandlerStack.hpp), both empty at start. A screen or dialog
     // that answers the back key installs its handler when it opens and keeps the token; dropping
@@ -55,6 +58,7 @@ private:
     SaveData m_saveData;
     GameData m_gameData;
     CourseRunState m_course;
+    FPSManager m_frameRate;
     Hooks::Slots m_hooks;
     Handlers m_backKey;
     Handlers m_resume;

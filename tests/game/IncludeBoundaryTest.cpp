@@ -1,7 +1,8 @@
 // The game reaches third-party libraries only through the engine: no file under game/ includes
 // an SDL, SQLite, curl, libzip or Box2D header. Linking keeps their include directories private
 // to the engine, but a header under a system path (<sqlite3.h>, <SDL2/SDL.h>) needs none, so the
-// sources themselves are checked here.
+// sources themselves are checked here. Also: no source anywhere offers a "...ForTesting" accessor
+// (a test builds what it tests through the public face instead).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,6 +61,29 @@ std::vector<Violation> scan(const fs::path& root) {
     return out;
 }
 
+bool isSourceFile(const fs::path& path) {
+    const auto ext = path.extension().string();
+    return ext == ".cpp" || ext == ".hpp" || ext == ".h" || ext == ".cc" || ext == ".inl";
+}
+
+// Every call or declaration of a function whose name ends in "ForTesting" in the sources under
+// `root` (this file excepted: it names the pattern), as "file: name".
+std::set<std::string> testingAccessors(const fs::path& root) {
+    static const std::regex accessor(R"(\b(\w+ForTesting)\s*\()");
+    const fs::path self = fs::path(__FILE__).filename();
+    std::set<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !isSourceFile(entry.path()) || entry.path().filename() == self) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            for (std::sregex_iterator it(line.begin(), line.end(), accessor), end; it != end; ++it)
+                out.insert(fs::relative(entry.path(), root).generic_string() + ": " + (*it)[1].str());
+        }
+    }
+    return out;
+}
+
 TEST(IncludeBoundary, HeadersAreClassifiedByTheirLibrary) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"SDL.h", "SDL"},          {"SDL_image.h", "SDL"},       {"SDL2/SDL_mixer.h", "SDL"},
@@ -89,6 +113,24 @@ TEST(IncludeBoundary, NoGameFileIncludesAThirdPartyLibraryHeader) {
     for (const auto& v : scan(game)) {
         ADD_FAILURE() << "game/" << v.file << " includes <" << v.header << ">: " << v.library
                       << " is reached only through the engine";
+    }
+}
+
+TEST(ArchitectureRules, TheScanFindsTestingAccessors) {
+    test_support::TempDir dir("zandoru_accessors");
+    dir.write("a/Rider.hpp", "class Rider {\n  State& stateForTesting();\n  int speed();\n};\n");
+    dir.write("b/RiderTest.cpp", "auto& s = rider.stateForTesting ();\nint forTesting = 1;\n");
+    dir.write("b/Notes.txt", "x.stateForTesting()\n");  // not a source file
+    EXPECT_EQ(testingAccessors(dir.path()),
+              (std::set<std::string>{"a/Rider.hpp: stateForTesting", "b/RiderTest.cpp: stateForTesting"}));
+}
+
+TEST(ArchitectureRules, NoSourceHasATestingAccessor) {
+    for (const char* tree : {"engine", "game", "tests", "bench", "tools"}) {
+        const fs::path root = fs::path(ZANDORU_SOURCE_DIR) / tree;
+        if (!fs::is_directory(root)) continue;
+        for (const std::string& found : testingAccessors(root))
+            ADD_FAILURE() << tree << "/" << found << ": a test builds what it tests through its public face";
     }
 }
 

@@ -5,102 +5,79 @@
 #include <optional>
 #include <string>
 
-#include "Script/Util/SystemUtility.hpp"
 #include "config.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
-namespace FPSManager {
-namespace {
-
-struct State {
-    bool changeable = false;
-    int currentFps = 60;
-};
-State g_state;
-
-struct Meter {
-    bool running = false;
-    bool paused = false;
-    bool counting = false;                   // past a second boundary
-    std::optional<std::int64_t> lastSecond;  // the wall-clock second of the last update
-    int frames = 0;                          // frames seen in the current second
-    int minFps = 60;
-};
-Meter g_meter;
-
-std::filesystem::path fpsFile() { return engine::Runtime::active().documentsDir() / Config::FPS_FILE_NAME; }
-
-bool writeFpsFile(const char* text) {
-    if (engine::Runtime::active().documentsDir().empty()) {
+bool FPSManager::writeFpsFile(const char* text) const {
+    if (m_rt.documentsDir().empty()) {
         engine::log::print("fps.txt: no documents directory, the frame rate is not written");
         return false;
     }
-    const auto path = fpsFile();
+    const auto path = engine::io::documentsPath(m_rt.documentsDir(), Config::FPS_FILE_NAME);
     // Atomic replacement: whatever stands at the name (a FIFO, a link) is replaced, never
     // opened, and a failed write leaves the old setting.
     if (!engine::io::writeFileAtomic(path, text)) {
-        engine::log::print(std::string("fps.txt: cannot write ") + text + " to " + path.string());
+        std::string line = "fps.txt: cannot write ";
+        line.append(text).append(" to ").append(path.string());
+        engine::log::print(line);
         return false;
     }
     return true;
 }
 
-}  // namespace
-
-void init() {
-    g_state.changeable = SystemUtility::isAndroid() || SystemUtility::isSimulator();
-    g_state.currentFps = 60;
-    if (!g_state.changeable || engine::Runtime::active().documentsDir().empty()) return;
-    if (engine::io::exists(fpsFile())) {
-        g_state.currentFps = Config::readFps(engine::Runtime::active().documentsDir());
+void FPSManager::init() {
+    m_changeable = m_rt.platform() == engine::Platform::Android || m_rt.platform() == engine::Platform::Simulator;
+    m_currentFps = 60;
+    if (!m_changeable || m_rt.documentsDir().empty()) return;
+    if (engine::io::exists(engine::io::documentsPath(m_rt.documentsDir(), Config::FPS_FILE_NAME))) {
+        m_currentFps = Config::readFps(m_rt.documentsDir());
     } else {
         writeFpsFile("60");
     }
 }
 
-bool canChangeFPS() { return g_state.changeable; }
+bool FPSManager::canChangeFPS() const { return m_changeable; }
 
-int getCurrentFPS() { return g_state.currentFps; }
+int FPSManager::getCurrentFPS() const { return m_currentFps; }
 
-void changeFPS() {
-    if (!g_state.changeable) return;
-    writeFpsFile(g_state.currentFps == 60 ? "30" : "60");
+void FPSManager::changeFPS() {
+    if (!m_changeable) return;
+    writeFpsFile(m_currentFps == 60 ? "30" : "60");
 }
 
-void initFPSCounter() {
-    g_meter = Meter{};
-    g_meter.running = true;
+void FPSManager::initFPSCounter() {
+    m_meter = Meter{};
+    m_meter.running = true;
 }
 
-void updateFPSCounter() {
-    if (!g_meter.running || g_meter.paused) return;
-    const std::int64_t second = engine::Runtime::active().wallClock().now();
-    if (!g_meter.lastSecond) {
-        g_meter.lastSecond = second;
+void FPSManager::updateFPSCounter() {
+    if (!m_meter.running || m_meter.paused) return;
+    const std::int64_t second = m_rt.wallClock().now();
+    if (!m_meter.lastSecond) {
+        m_meter.lastSecond = second;
         return;
     }
-    if (second == *g_meter.lastSecond) {
-        if (g_meter.counting) ++g_meter.frames;
+    if (second == *m_meter.lastSecond) {
+        if (m_meter.counting) ++m_meter.frames;
         return;
     }
     // A second boundary: the second just finished counts only when it was watched whole.
-    if (g_meter.counting) g_meter.minFps = std::min(g_meter.minFps, g_meter.frames);
-    g_meter.counting = true;
-    g_meter.frames = 1;
-    g_meter.lastSecond = second;
+    if (m_meter.counting) m_meter.minFps = std::min(m_meter.minFps, m_meter.frames);
+    m_meter.counting = true;
+    m_meter.frames = 1;
+    m_meter.lastSecond = second;
 }
 
-void pauseFPSCounter() { g_meter.paused = true; }
+void FPSManager::pauseFPSCounter() { m_meter.paused = true; }
 
-void resumeFPSCounter() {
-    if (!g_meter.paused) return;
-    g_meter.paused = false;
-    g_meter.counting = false;
-    g_meter.lastSecond.reset();
+void FPSManager::resumeFPSCounter() {
+    if (!m_meter.paused) return;
+    m_meter.paused = false;
+    m_meter.counting = false;
+    m_meter.lastSecond.reset();
 }
 
-int getMinFPS() { return g_meter.minFps; }
+int FPSManager::getMinFPS() const { return m_meter.minFps; }
 
-}  // namespace FPSManager

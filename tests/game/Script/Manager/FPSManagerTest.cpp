@@ -16,26 +16,26 @@ using core_test::onPlatform;
 TEST(CoreFPSManagerTest, AndroidCreatesTheFileAndAChangeAppliesAtTheNextStart) {
     CoreRuntime c(onPlatform(engine::Platform::Android));
     const auto file = c.dir() / "fps.txt";
-    FPSManager::init();
-    EXPECT_TRUE(FPSManager::canChangeFPS());
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
+    c.session().frameRate().init();
+    EXPECT_TRUE(c.session().frameRate().canChangeFPS());
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 60);
     EXPECT_EQ(core_test::readFile(file), "60");
 
-    FPSManager::changeFPS();
+    c.session().frameRate().changeFPS();
     EXPECT_EQ(core_test::readFile(file), "30");
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);  // until the next start
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 60);  // until the next start
     EXPECT_EQ(Config::readFps(c.dir()), 30);     // what the next start's configuration reads
-    FPSManager::init();
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 30);
-    FPSManager::changeFPS();
+    c.session().frameRate().init();
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 30);
+    c.session().frameRate().changeFPS();
     EXPECT_EQ(core_test::readFile(file), "60");
 
     core_test::writeFile(file, "30\n");  // as `echo 30 > fps.txt` writes it
-    FPSManager::init();
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 30);
+    c.session().frameRate().init();
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 30);
     core_test::writeFile(file, "45");
-    FPSManager::init();
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
+    c.session().frameRate().init();
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 60);
 }
 
 TEST(CoreFPSManagerTest, SomethingOtherThanAFileAsFpsTxtReadsAsSixtyAndAChangeReplacesIt) {
@@ -43,9 +43,9 @@ TEST(CoreFPSManagerTest, SomethingOtherThanAFileAsFpsTxtReadsAsSixtyAndAChangeRe
         CoreRuntime c(onPlatform(engine::Platform::Android));
         const auto file = c.dir() / "fps.txt";
         ASSERT_TRUE(test_support::plantOddFile(file, kind));
-        FPSManager::init();
-        EXPECT_EQ(FPSManager::getCurrentFPS(), 60) << test_support::oddFileName(kind);
-        FPSManager::changeFPS();
+        c.session().frameRate().init();
+        EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 60) << test_support::oddFileName(kind);
+        c.session().frameRate().changeFPS();
         if (kind == test_support::OddFile::Directory) {
             EXPECT_TRUE(test_support::stillOddFile(file, kind));  // cannot be replaced; logged
         } else {
@@ -59,27 +59,27 @@ TEST(CoreFPSManagerTest, SomethingOtherThanAFileAsFpsTxtReadsAsSixtyAndAChangeRe
 TEST(CoreFPSManagerTest, IOSCannotChangeAndWritesNothing) {
     CoreRuntime c(onPlatform(engine::Platform::IOS));
     core_test::writeFile(c.dir() / "fps.txt", "30");
-    FPSManager::init();
-    EXPECT_FALSE(FPSManager::canChangeFPS());
-    EXPECT_EQ(FPSManager::getCurrentFPS(), 60);
-    FPSManager::changeFPS();
+    c.session().frameRate().init();
+    EXPECT_FALSE(c.session().frameRate().canChangeFPS());
+    EXPECT_EQ(c.session().frameRate().getCurrentFPS(), 60);
+    c.session().frameRate().changeFPS();
     EXPECT_EQ(core_test::readFile(c.dir() / "fps.txt"), "30");
 
     CoreRuntime sim(onPlatform(engine::Platform::Simulator));
-    FPSManager::init();
-    EXPECT_TRUE(FPSManager::canChangeFPS());
+    sim.session().frameRate().init();
+    EXPECT_TRUE(sim.session().frameRate().canChangeFPS());
 }
 
 TEST(CoreFPSManagerTest, MeterKeepsTheSmallestWholeSecondCount) {
     Options o;
     o.fps = 30;
     CoreRuntime c(o);
-    FPSManager::initFPSCounter();
-    EXPECT_EQ(FPSManager::getMinFPS(), 60);
+    c.session().frameRate().initFPSCounter();
+    EXPECT_EQ(c.session().frameRate().getMinFPS(), 60);
     for (int i = 0; i < 30 * 4; ++i) {
         c.steps(1);
-        FPSManager::updateFPSCounter();
+        c.session().frameRate().updateFPSCounter();
     }
-    EXPECT_EQ(FPSManager::getMinFPS(), 30);
+    EXPECT_EQ(c.session().frameRate().getMinFPS(), 30);
 }
 
