@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 // An idle frame of an empty runtime without rendering: the fixed cost of the loop itself.
 static void BM_IdleFrame(benchmark::State& state) {

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/Physics.hpp"
 #include "Script/Model/ContactKinds.hpp"

@@ -1,4 +1,4 @@
 # app benchmarks
 target_sources(zandoru3rd_bench PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/appBench.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AppBench.cpp
 )

@@ -1,2 +1,2 @@
 # render benchmarks
-target_sources(zandoru3rd_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR}/render_bench.cpp)
+target_sources(zandoru3rd_bench PRIVATE ${CMAKE_CURRENT_LIST_DIR}/RenderBench.cpp)

@@ -2,7 +2,6 @@
 set(_E ${CMAKE_CURRENT_LIST_DIR})
 target_sources(engine PRIVATE
   ${_E}/core/Log.cpp
-  ${_E}/core/Runtime.cpp
   ${_E}/time/Clock.cpp
   ${_E}/time/Random.cpp
   ${_E}/time/Timers.cpp
@@ -14,6 +13,7 @@ target_sources(engine PRIVATE
   ${_E}/scene/SceneManager.cpp
   ${_E}/display/DisplayTree.cpp
   ${_E}/display/Object.cpp
+  ${_E}/display/Dump.cpp
 )
 include(${_E}/backend/sources.cmake)
 include(${_E}/app/sources.cmake)

@@ -37,12 +37,16 @@ double contentHeightForPixelWidth(int pixelWidth) {
     return (pixelWidth == 1536 || pixelWidth == 768 || pixelWidth == 1200) ? 960.0 : 1136.0;
 }
 
+// contentHeightForPixelWidth in words, for --help.
+constexpr const char* PIXEL_WIDTH_RULE = "768, 1200 and 1536 give 640 x 960 content, any other 640 x 1136";
+
 engine::app::ProgramSettings programSettings() {
     engine::app::ProgramSettings s;
     s.name = PROGRAM_NAME;
     s.version = std::string(GameConst::VERSION);
     s.frameRate = readFps;
     s.contentHeight = contentHeightForPixelWidth;
+    s.pixelWidthRule = PIXEL_WIDTH_RULE;
     s.resourceDirVariable = "ZANDORU_RESOURCE_DIR";
     return s;
 }

@@ -40,6 +40,7 @@ struct App {
     engine::DisplayObject noticeLayer;
     engine::DisplayObject topBar, bottomBar;
     SaveData::FailureRegistration saveFailureNotice;  // a failed save is told
+    Start start = Start::Game;
 };
 
 std::string text(std::string_view key) { return MultiLanguage::get(key).value_or(std::string()); }
@@ -155,7 +156,9 @@ void onResume(engine::Runtime& rt, App& app) {
 
 void mainHandler(engine::Runtime& rt, App& app, const engine::SystemEvent& event) {
     switch (event.type) {
-        case engine::SystemEventType::ApplicationStart: onStart(rt, app, event.launchOptions); break;
+        case engine::SystemEventType::ApplicationStart:
+            if (app.start == Start::Game) onStart(rt, app, event.launchOptions);
+            break;
         case engine::SystemEventType::ApplicationSuspend:
             onSuspend(rt, app);
             // The app may be ended while it is in the background: the last save lands first.
@@ -190,13 +193,14 @@ bool keyHandler(Session& session, const engine::KeyEvent& event) {
 
 }  // namespace
 
-std::shared_ptr<Session> load(engine::Runtime& rt) {
+std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     engine::Runtime::Scope scope(rt);
     if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
         std::fprintf(stderr, "zandoru3rd: cannot start: %s\n", error->c_str());
         return nullptr;
     }
     auto app = std::make_shared<App>(rt);
+    app->start = start;
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
     // file per access, so it has nothing to do here.

@@ -17,9 +17,15 @@
 #include <memory>
 
 #include "Script/Session.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Main {
+
+// What the application-start event begins: the game's start sequence, or, for a test-bed
+// scenario (which stands in for the start sequence and the screens before its own), nothing;
+// the content, the session, the handlers of suspend, resume and the back key and the scenes are
+// the same.
+enum class Start { Game, Testbed };
 
 // Makes the run's Session and returns it (shared: the handlers installed on `rt` keep it for the
 // rest of the run, so the caller may drop its copy). Loads the game's authored content from the
@@ -30,6 +36,6 @@ namespace Main {
 // before its first frame; the runtime need not be the active one.
 // Null when the content cannot be loaded: the message (naming the file and line) is printed on
 // standard error and nothing is installed; the program must not start.
-[[nodiscard]] std::shared_ptr<Session> load(engine::Runtime& rt);
+[[nodiscard]] std::shared_ptr<Session> load(engine::Runtime& rt, Start start = Start::Game);
 
 }  // namespace Main

@@ -12,9 +12,12 @@
 namespace {
 
 // Installs the game into the runtime before the first frame: the authored content, the entry
-// point's system and key handlers (which keep the run's session) and its scenes. The start event that follows runs the start
-// sequence. False (the message printed) when the content cannot be loaded.
-bool setup(engine::Runtime& rt, const engine::app::Options&) { return Main::load(rt) != nullptr; }
+// point's system and key handlers (which keep the run's session) and its scenes. The start event
+// that follows runs the start sequence — or, under --testbed, the scenario stands in for it.
+// False (the message printed) when the content cannot be loaded.
+bool setup(engine::Runtime& rt, const engine::app::Options& options) {
+    return Main::load(rt, options.testbed.empty() ? Main::Start::Game : Main::Start::Testbed) != nullptr;
+}
 
 }  // namespace
 

@@ -30,9 +30,14 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 }
 
+# build [TARGET...]: configures and builds the targets named (all of them when none is).
 build() {
   local jobs
   jobs="$(nproc)"
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${ZANDORU_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$BUILD_DIR" -j "$jobs"
+  if [ $# -gt 0 ]; then
+    cmake --build "$BUILD_DIR" -j "$jobs" --target "$@"
+  else
+    cmake --build "$BUILD_DIR" -j "$jobs"
+  fi
 }

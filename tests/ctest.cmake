@@ -9,8 +9,13 @@ set(_ZT_SLOW "SaveStoreCrash.*:ChooserRunTest.*")
 # No sound card and no display are needed: SDL's dummy audio and offscreen video drivers. (One
 # variable per property: gtest_discover_tests splits list values, so two lists cannot be one.)
 set(_ZT_ENV ENVIRONMENT "SDL_AUDIODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_VIDEODRIVER=set:offscreen")
+# The window tests start the program against an X server: under the sanitizers, LeakSanitizer
+# leaves the allocations that X11, Mesa and the video drivers keep for good to them (the
+# suppression file lists third-party modules only). Their program sets its own video driver.
+set(_ZT_WINDOW_ENV ENVIRONMENT "SDL_AUDIODRIVER=dummy" ENVIRONMENT_MODIFICATION
+  "LSAN_OPTIONS=set:suppressions=${CMAKE_CURRENT_LIST_DIR}/sanitizer/lsan-third-party.supp")
 gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${_ZT_WINDOW}"
-  PROPERTIES TIMEOUT 600 LABELS window ${_ZT_ENV})
+  PROPERTIES TIMEOUT 600 LABELS window ${_ZT_WINDOW_ENV})
 gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "${_ZT_SLOW}"
   PROPERTIES TIMEOUT 600 LABELS slow ${_ZT_ENV})
 gtest_discover_tests(zandoru3rd_tests DISCOVERY_TIMEOUT 60 TEST_FILTER "-${_ZT_WINDOW}:${_ZT_SLOW}"

@@ -9,10 +9,12 @@
 #include <limits>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "engine/app/ResourceDir.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/net/Url.hpp"
 
 namespace engine::app {
@@ -95,7 +97,8 @@ struct RawArgs {
 
 class CommandLine {
 public:
-    explicit CommandLine(const std::string& programName)
+    // `pixelWidthRule`: what the program makes of the pixel width, for the help text (may be empty).
+    explicit CommandLine(const std::string& programName, const std::string& pixelWidthRule = {})
         : m_app("Runs " + programName + " in a window, or headless (no window, a fixed number of frames) for tests.",
                 programName) {
         m_app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -115,8 +118,8 @@ public:
         text("--device-model", m_raw.deviceModel, "NAME",
              "the device model the platform reports (default: the machine's own, from uname)");
         text("--pixel-width", m_raw.pixelWidth, "W",
-             "the phone screen's pixel width: 768, 1200 and 1536 give 640 x 960 content, any other "
-             "640 x 1136 (default 750)");
+             "the phone screen's pixel width" + (pixelWidthRule.empty() ? std::string() : ": " + pixelWidthRule) +
+                 " (default 750)");
         text("--script", m_raw.script, "FILE", "timed input, one event a line (see the README)");
         list("--screenshot", m_raw.screenshots, "FRAME:FILE.png",
              "write a PNG of the screen after frame FRAME (repeatable)");
@@ -174,9 +177,13 @@ private:
 
     static std::string footer() {
         std::string out = "Test-bed scenarios (--testbed NAME):\n";
-        for (const auto& name : scenarioNames()) {
+        // One column for every description: two spaces past the longest name.
+        const std::vector<std::string> names = scenarioNames();
+        std::size_t column = 18;
+        for (const auto& name : names) column = std::max(column, 2 + name.size() + 2);
+        for (const auto& name : names) {
             std::string line = "  " + name;
-            line.resize(std::max<std::size_t>(line.size() + 2, 18), ' ');
+            line.resize(column, ' ');
             out += line + scenarioDescription(name) + "\n";
         }
         out +=
@@ -248,7 +255,9 @@ RuntimeConfig Options::runtimeConfig() const {
     return c;
 }
 
-std::string helpText(const std::string& programName) { return CommandLine(programName).helpText(); }
+std::string helpText(const std::string& programName, const std::string& pixelWidthRule) {
+    return CommandLine(programName, pixelWidthRule).helpText();
+}
 
 std::string usageHint(const std::string& programName) { return "(" + programName + " --help lists every option)\n"; }
 
@@ -342,12 +351,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args, const OptionEnv
     o.documentsDir = line.given("--data-dir") ? std::filesystem::path(raw.dataDir) : defaultDocumentsDir(env);
     if (o.documentsDir.empty())
         return fail("no documents directory: give --data-dir DIR (neither XDG_DATA_HOME nor HOME is set)");
-    std::error_code ec;
-    std::filesystem::create_directories(o.documentsDir, ec);
-    if (ec) return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " + ec.message());
-    if (!std::filesystem::is_directory(o.documentsDir, ec))
-        return fail("cannot create the documents directory '" + o.documentsDir.string() +
-                    "': " + (ec ? ec.message() : std::string("something that is not a directory is in the way")));
+    // The folder holds the install's app id and transfer code: a new one is the user's alone.
+    if (const std::error_code ec = io::makeFolder(o.documentsDir, io::PRIVATE_FOLDER_MODE)) {
+        const bool inTheWay = ec == std::errc::not_a_directory || ec == std::errc::file_exists;
+        return fail("cannot create the documents directory '" + o.documentsDir.string() + "': " +
+                    (inTheWay && std::filesystem::exists(o.documentsDir) ? std::string("something that is not a directory is in the way")
+                                                                        : ec.message()));
+    }
     o.resourceDir = env.resourceDir && !env.resourceDir->empty() ? std::filesystem::path(*env.resourceDir)
                                                                  : env.foundResourceDir;
 

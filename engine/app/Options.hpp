@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/time/Clock.hpp"
 
 namespace engine::app {
@@ -113,8 +113,9 @@ struct OptionsResult {
 [[nodiscard]] Screen screenForPixelWidth(int pixelWidth, double contentHeight);
 
 // The text printed for --help, for the program's name: usage, every option, the registered
-// test-bed scenarios (with their descriptions) and the exit codes.
-[[nodiscard]] std::string helpText(const std::string& programName);
+// test-bed scenarios (with their descriptions) and the exit codes. `pixelWidthRule` says what the
+// program makes of --pixel-width (ProgramSettings::pixelWidthRule); empty, the help says nothing.
+[[nodiscard]] std::string helpText(const std::string& programName, const std::string& pixelWidthRule = {});
 // The one-line hint printed after a command-line error.
 [[nodiscard]] std::string usageHint(const std::string& programName);
 

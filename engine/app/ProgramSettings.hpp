@@ -20,6 +20,9 @@ struct ProgramSettings {
     // The content height (content width 640) for the phone screen's width in pixels. Null: the
     // runtime's default Screen height.
     std::function<double(int pixelWidth)> contentHeight;
+    // What contentHeight makes of the pixel width, in words, for --help ("768 gives 640 x 960
+    // content, ..."). Empty: the help names the option only.
+    std::string pixelWidthRule;
     // An environment variable that, when set and not empty, names the resource directory in place
     // of the built-in assets/ (an installed or a test's altered copy). Empty: no such variable.
     std::string resourceDirVariable;

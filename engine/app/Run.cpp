@@ -8,15 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/AppWindow.hpp"
+#include "engine/app/Backends.hpp"
+#include "engine/app/FrameOutputs.hpp"
 #include "engine/app/ResourceDir.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/backend/sdl/FontLookup.hpp"
-#include "engine/backend/sdl/Fonts.hpp"
-#include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/FrameOutputs.hpp"
-#include "engine/backend/sdl/Renderer.hpp"
-#include "engine/backend/sdl/Window.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine::app {
@@ -106,10 +103,10 @@ private:
 int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poster& post,
                 const ErrorPrinter& printError) {
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
-    std::unique_ptr<backend::Renderer> renderer;
+    FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
+    std::unique_ptr<display::FrameRenderer> renderer;
     if (outputs.wantsScreenshots()) {
-        renderer = backend::Renderer::createOffscreen(rt);
+        renderer = makeOffscreenRenderer(rt);
         if (!renderer) printError("no offscreen renderer: screenshots cannot be taken");
     }
     bool ok = true;
@@ -127,7 +124,7 @@ int runHeadless(Runtime& rt, const Options& o, const Script& script, const Poste
 int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster& post,
               const ErrorPrinter& printError) {
     std::string error;
-    auto window = backend::Window::open(rt, printError.programName(), o.windowWidth, o.windowHeight, error);
+    auto window = openWindow(rt, printError.programName(), o.windowWidth, o.windowHeight, error);
     if (!window) {
         printError(error);
         return EXIT_FAILED;
@@ -135,8 +132,8 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
     // The start event is posted once the window (and SDL's quit handling) is up, so a quit request
     // that follows it always ends the run through the exit event.
     post(QueuedSystem{SystemEvent{SystemEventType::ApplicationStart, nullptr}});
-    backend::FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
-    const backend::Window::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
+    FrameOutputs outputs(o.screenshots, o.dumps, [&printError](const std::string& m) { printError(m); });
+    const AppWindow::Post toRuntime = [&post](QueuedEvent ev) { post(std::move(ev)); };
 
     using Steady = std::chrono::steady_clock;
     const Steady::time_point origin = Steady::now();
@@ -170,8 +167,8 @@ int runWindow(Runtime& rt, const Options& o, const Script& script, const Poster&
         rt.wallClock().set(wallStart + (now - realStart) / 1000.0 - elapsed / 1000.0, wallOffset);
         rt.stepWithElapsed(elapsed);
         window->frameRan();
-        ok = outputs.write(rt, &window->renderer(), frames) && ok;
-        window->renderer().render();
+        ok = outputs.write(rt, &window->frameRenderer(), frames) && ok;
+        window->frameRenderer().render();
         if (rt.exitRequested() || (o.frames && frames >= *o.frames)) break;
 
         // Frame pacing: sleep to the next frame time; after a stall, start counting afresh.
@@ -212,7 +209,7 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     }
     Options& o = *parsed.options;
     if (o.help) {
-        std::fputs(helpText(printError.programName()).c_str(), stdout);
+        std::fputs(helpText(printError.programName(), settings.pixelWidthRule).c_str(), stdout);
         return EXIT_OK;
     }
     if (o.version) {
@@ -233,8 +230,8 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
             return EXIT_FAILED;
         }
     }
-    if (backend::fontFileFor("").empty()) {
-        printError(backend::missingFontAdvice());
+    if (const auto advice = missingFont()) {
+        printError(*advice);
         return EXIT_FAILED;
     }
     o.artDir = findArtDir(o.resourceDir, programDirectory()).value_or(std::filesystem::path());
@@ -262,12 +259,9 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
 
     Runtime rt(o.runtimeConfig());
     Runtime::Scope scope(rt);
-    backend::installMetrics(rt);
-    if (!o.testbed.empty()) {
-        runScenario(rt, o.testbed);
-    } else if (setup && !setup(rt, o)) {
-        return EXIT_FAILED;
-    }
+    installMetrics(rt);
+    if (setup && !setup(rt, o)) return EXIT_FAILED;
+    if (!o.testbed.empty()) runScenario(rt, o.testbed);
     const Poster post(rt, o.logEvents);
     const int code =
         o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
@@ -285,8 +279,9 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
 
 int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup) {
     const int code = runProgram(argc, argv, settings, setup);
-    // Everything that used SDL (window, renderer, audio, fonts) is gone with the runtime.
-    backend::shutDownSdl();
+    // Everything that used the media libraries (window, renderer, audio, fonts) is gone with the
+    // runtime.
+    shutDownMedia();
     return code;
 }
 

@@ -3,16 +3,18 @@
 //
 // run() parses the options (Options.hpp), reads the script, builds the runtime with its
 // configuration and makes it the active one for the whole run, installs the natural-size
-// metrics, then lets `setup` install the game (its handlers and scenes) — or, with --testbed
-// NAME, runs that test-bed scenario instead — and posts the application-start event, which the
-// first frame dispatches. Then one of two loops runs:
+// metrics, then lets `setup` install the game (its content, handlers and scenes) — with
+// --testbed NAME it then runs that test-bed scenario, so a scenario has what the program has
+// (Options::testbed tells setup that a scenario, not the program's own start, follows) — and
+// posts the application-start event, which the first frame dispatches. Then one of two loops
+// runs:
 //
 // Headless: exactly --frames steps of 1000 / fps ms each, with no sleeping. Before the step of
 // frame F the script's events of F are posted; after it the screenshots (an offscreen render) and
 // dumps (the display tree as JSON) of F are written.
 //
 // Window (405 × 720 by default, resizable; the renderer letterboxes the content): every frame
-// turns the window's events into runtime events (engine/backend/sdl/Window.hpp: the mouse is one
+// turns the window's events into runtime events (AppWindow.hpp; the SDL window: the mouse is one
 // finger, Escape and Backspace are "back", minimising or losing focus is suspend, restoring is
 // resume, closing is exit), steps with the real elapsed time (at most MAX_FRAME_ELAPSED_MS, so a
 // stall does not fast-forward the game), renders and presents, then waits for the next frame of
@@ -39,7 +41,7 @@
 
 #include "engine/app/Options.hpp"
 #include "engine/app/ProgramSettings.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace engine::app {
 
@@ -52,8 +54,8 @@ using SetupFn = std::function<bool(Runtime&, const Options&)>;
 
 // Runs the program; returns the process exit code. `settings` name the program and decide its
 // frame rate and content size (read once, after the command line). `setup` is called once, with
-// the runtime active, before the first frame; it is not called when --testbed names a scenario
-// or for --help.
+// the runtime active, before the first frame (and before the scenario --testbed names); it is
+// not called for --help or --version.
 int run(int argc, char** argv, const ProgramSettings& settings, const SetupFn& setup);
 
 }  // namespace engine::app

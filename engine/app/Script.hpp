@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace engine::app {
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/display/Object.hpp"
 

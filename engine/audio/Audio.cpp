@@ -5,12 +5,9 @@
 #include <cstdio>
 
 #include "engine/audio/AudioDevice.hpp"
-#include "engine/backend/headless/NullAudioDevice.hpp"
-#include "engine/backend/sdl/SdlAudioDevice.hpp"
 #include "engine/audio/SoundFile.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
 
 namespace engine::audio {
 namespace {
@@ -27,14 +24,15 @@ std::string formatMs(double ms) {
 
 }  // namespace
 
-Audio::Audio(Runtime& runtime) : Audio(runtime, runtime.headless() ? Device::Null : Device::Sdl) {}
-
-Audio::Audio(Runtime& runtime, Device device) : m_runtime(runtime), m_serial(g_nextSerial++) {
-    if (device == Device::Sdl) {
-        m_device = SdlAudioDevice::create();
-        if (m_device) m_deviceKind = Device::Sdl;
-    }
-    if (!m_device) m_device = std::make_unique<NullAudioDevice>();
+Audio::Audio(const time::FrameClock& clock, std::filesystem::path resourceDir, RuntimeSerial runtime,
+             std::unique_ptr<AudioDevice> device)
+    : m_clock(clock),
+      m_resourceDir(std::move(resourceDir)),
+      m_runtime(runtime),
+      m_device(std::move(device)),
+      m_serial(g_nextSerial++) {
+    ENGINE_ASSERT(m_device != nullptr, "an Audio needs a device");
+    m_deviceKind = m_device->kind();
 }
 
 Audio::~Audio() {
@@ -49,19 +47,19 @@ Audio::~Audio() {
     m_device.reset();
 }
 
-double Audio::nowMs() const { return m_runtime.frameClock().nowMs(); }
+double Audio::nowMs() const { return m_clock.nowMs(); }
 
 void Audio::loadTable() {
-    const auto& dir = m_runtime.resourceDir();
+    const auto& dir = m_resourceDir;
     m_table = dir.empty() ? std::unordered_map<std::string, double>{} : readLengthTable(dir / "sounds.json");
 }
 
 SoundId Audio::load(std::string_view path) {
     const std::filesystem::path given(path);
-    const std::filesystem::path& dir = m_runtime.resourceDir();
+    const std::filesystem::path& dir = m_resourceDir;
     const std::filesystem::path file = (given.is_absolute() || dir.empty() ? given : dir / given).lexically_normal();
     const std::string key = file.generic_string();
-    if (auto it = m_byPath.find(key); it != m_byPath.end()) return SoundId{it->second, m_serial, m_runtime.serial()};
+    if (auto it = m_byPath.find(key); it != m_byPath.end()) return SoundId{it->second, m_serial, m_runtime};
 
     // The table and the logs name a sound by its path under the resource directory.
     std::string name = given.lexically_normal().generic_string();
@@ -90,11 +88,11 @@ SoundId Audio::load(std::string_view path) {
     }
     m_sounds.push_back(std::move(sound));
     m_byPath.emplace(key, static_cast<std::uint32_t>(index));
-    return SoundId{static_cast<std::uint32_t>(index), m_serial, m_runtime.serial()};
+    return SoundId{static_cast<std::uint32_t>(index), m_serial, m_runtime};
 }
 
 const Audio::Sound* Audio::find(SoundId sound) const {
-    if (sound.generation != m_serial || sound.runtime != m_runtime.serial() || sound.index >= m_sounds.size())
+    if (sound.generation != m_serial || sound.runtime != m_runtime || sound.index >= m_sounds.size())
         return nullptr;
     return &m_sounds[sound.index];
 }

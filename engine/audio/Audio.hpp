@@ -4,10 +4,10 @@
 //
 // Devices. A window run plays through SDL_mixer; a headless run (and CI) uses a null device that
 // makes no sound and advances with the frame clock, so a play ends after its length in frames.
-// The runtime picks the device from Runtime::headless(); a test may name one. When SDL_mixer
-// cannot open an output the null device is used instead (a log line).
+// The Audio is handed its device; the composition root (engine/app/Backends.hpp) picks it from the
+// run's configuration, and uses the null device when SDL_mixer cannot open an output (a log line).
 //
-// Sounds. load() resolves a relative path against Runtime::resourceDir() (an absolute path is used
+// Sounds. load() resolves a relative path against the resource directory (an absolute path is used
 // as it is) and caches the sound by that path: loading it again returns the same SoundId. Sounds
 // stay loaded until the Audio is destroyed. A sound's length comes from its file (WAV or MP3; in a
 // window, from what SDL_mixer decoded). A file that is missing or cannot be read is never an error:
@@ -43,21 +43,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/time/Clock.hpp"
 
 namespace engine {
-class Runtime;
 namespace audio {
-
-class AudioDevice;
 
 struct SoundTag;
 using SoundId = Id<SoundTag>;  // a loaded sound; a default SoundId names none
 
 inline constexpr int CHANNEL_COUNT = 32;
-
-// Which device plays the sounds.
-enum class Device { Null, Sdl };
 
 // Whether stopping a play still reports it to its listener (completed = false).
 enum class Notify { Yes, No };
@@ -75,9 +71,11 @@ struct PlayOptions {
 
 class Audio {
 public:
-    // The device follows runtime.headless(): headless → Null, a window → Sdl.
-    explicit Audio(Runtime& runtime);
-    Audio(Runtime& runtime, Device device);
+    // Plays through `device` (non-null), timed on `clock`; relative sound paths are taken under
+    // `resourceDir`, whose "sounds.json" gives the lengths of silent sounds. SoundIds carry
+    // `runtime`, the owning runtime's serial. The clock must outlive the Audio.
+    Audio(const time::FrameClock& clock, std::filesystem::path resourceDir, RuntimeSerial runtime,
+          std::unique_ptr<AudioDevice> device);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -145,7 +143,9 @@ private:
     [[nodiscard]] double nowMs() const;
     void loadTable();
 
-    Runtime& m_runtime;
+    const time::FrameClock& m_clock;
+    std::filesystem::path m_resourceDir;
+    RuntimeSerial m_runtime;
     Device m_deviceKind = Device::Null;
     std::unique_ptr<AudioDevice> m_device;
     std::uint32_t m_serial;  // stamped into this Audio's SoundIds so another Audio's are refused

@@ -1,5 +1,5 @@
 #pragma once
-// The device interface behind Audio (internal to engine/audio). Audio owns the channel states and
+// The device interface behind Audio (the backends implement it; engine/app/Backends.hpp picks one). Audio owns the channel states and
 // the listeners; a device only makes the sound and tells when a play reached its end.
 //
 // Channels are Audio's numbers, 1..CHANNEL_COUNT. Sounds are numbered densely in load order.
@@ -12,9 +12,15 @@
 
 namespace engine::audio {
 
+// Which device plays the sounds.
+enum class Device { Null, Sdl };
+
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
+
+    // Which kind of device this is.
+    [[nodiscard]] virtual Device kind() const = 0;
 
     // Reads the file as sound `index` (the next index each time). Returns the length of one play
     // in ms when the device can play the file, nothing when it cannot (missing or unreadable):

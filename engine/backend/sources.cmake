@@ -1,5 +1,6 @@
-# The two backends, side by side: SDL (window, renderer, fonts, images, metrics, the audio device)
-# and headless (the null audio device, the display-tree dump, the files written at given frames).
+# The backends, side by side: SDL (window, renderer, fonts, images, metrics, the audio device)
+# with the desktop stand-ins of the platform services (files in the documents directory), and
+# headless (the null audio device) with the recorded in-memory stand-ins. Only engine/app/Backends.cpp picks among them.
 target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/MediaLibraries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Fonts.cpp
@@ -13,7 +14,15 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/headless/Dump.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/headless/FrameOutputs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/NullAudioDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/RecordedNotifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/RecordedNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless/RecordedAdsProvider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopNotifications.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAnalytics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopShareSheet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopUrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAlerts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopNativeExtension.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAdsProvider.cpp
 )

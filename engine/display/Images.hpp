@@ -1,6 +1,8 @@
 #pragma once
 // Questions about pictures that game code may ask without reaching the backend.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/display/DisplayTree.hpp"
 
@@ -17,6 +19,11 @@ namespace engine::display {
 // Remembered per name and directory, like every look-up of an image file, until
 // imageFilesChanged.
 [[nodiscard]] bool hasImage(const Runtime& rt, const std::string& name, BaseDir dir = BaseDir::Resource);
+
+// The pixel size of a picture in the documents directory (a downloaded one) when it passes the
+// check every documents picture passes before decoding (engine/backend/sdl/ImageGuard.hpp);
+// nullopt when it does not or is not there. Answered by the backend (Metrics.cpp).
+[[nodiscard]] std::optional<std::pair<int, int>> documentImageSize(const Runtime& rt, const std::string& name);
 
 // Tells the engine that image files may have appeared, changed or gone (the data updater has
 // unpacked new files into the documents directory, a picture was downloaded): what it remembers

@@ -6,7 +6,7 @@
 // outlives its object (or its runtime) is harmless.
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/DisplayTree.hpp"
 
 namespace engine {

@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <system_error>
 #include <utility>
 
@@ -42,6 +48,21 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// Gives the database file `mode`: a missing file is created empty with it (when `create`; SQLite
+// takes an empty file for an empty database), an existing regular file is set to it. Links are
+// never followed (SQLite refuses them afterwards).
+void setFileMode(const std::filesystem::path& file, unsigned mode, bool create) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && create)
+        fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != mode &&
+        ::fchmod(fd, static_cast<mode_t>(mode)) != 0)
+        log::print("database: cannot set the mode of " + file.string());
+    ::close(fd);
+}
+
 }  // namespace
 
 std::optional<Database> Database::open(const std::filesystem::path& path, Options options) {
@@ -65,6 +86,7 @@ std::optional<Database> Database::open(const std::filesystem::path& path, Option
             std::filesystem::remove(companion, ec);
         }
     }
+    if (options.fileMode) setFileMode(file, *options.fileMode, options.create);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX |
                       (options.create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;

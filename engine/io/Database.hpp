@@ -42,6 +42,9 @@ public:
     struct Options {
         bool create = false;      // create the file when it does not exist
         int busyTimeoutMs = 0;    // how long a statement waits for another connection's lock
+        // The file's permission bits, when given: a file created is made with them and an
+        // existing one is set to them (SQLite gives its journals the file's own bits).
+        std::optional<unsigned> fileMode;
     };
 
     // Nothing when the file is missing (and not to be created), is a link, or cannot be opened.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,15 +56,6 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         data += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
-}
-
-// Writes all of `data` to the open descriptor, flushes it to the disk and closes it, logging the
-// step that fails against `path`.
-bool writeSyncClose(Fd& fd, const std::filesystem::path& path, std::string_view data) {
-    if (!writeAll(fd.get(), data.data(), data.size())) return logFailure("write", path, errno), false;
-    if (::fsync(fd.get()) != 0) return logFailure("fsync", path, errno), false;
-    if (fd.closeNow() != 0) return logFailure("close", path, errno), false;
     return true;
 }
 
@@ -160,46 +152,101 @@ bool appendToFile(const std::filesystem::path& path, std::string_view data) {
     return true;
 }
 
-bool writeFileAtomic(const std::filesystem::path& path, std::string_view data) {
-    // mkostemp creates the name with O_EXCL: an existing file or link of that name is never
-    // opened, so the temporary file is always our own new regular file.
-    std::string temp = path.string() + ".XXXXXX";
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
-        logFailure("create a temporary file", path, errno);
+std::string temporaryNameFor(std::string_view name) { return std::string(name) + ".tmp"; }
+
+NewFile::NewFile(std::filesystem::path path, unsigned mode) : m_path(std::move(path)) {
+    if (!removeFile(m_path)) return;
+    m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (m_fd < 0) {
+        logFailure("create", m_path, errno);
+        return;
+    }
+    // The mode is exact, whatever the process's umask.
+    if (::fchmod(m_fd, static_cast<mode_t>(mode)) != 0) {
+        logFailure("chmod", m_path, errno);
+        discard();
+    }
+}
+
+NewFile::NewFile(NewFile&& other) noexcept
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_keep(std::exchange(other.m_keep, true)) {}
+
+NewFile::~NewFile() {
+    if (!m_keep) discard();
+}
+
+void NewFile::discard() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_path.c_str());
+    }
+    m_keep = true;  // nothing of ours is left at the name
+}
+
+bool NewFile::write(std::string_view data) {
+    if (m_fd < 0) return false;
+    if (!writeAll(m_fd, data.data(), data.size())) {
+        logFailure("write", m_path, errno);
         return false;
     }
-    const std::filesystem::path tempPath(temp);
-    const bool written = [&] {
-        if (::fchmod(fd.get(), 0644) != 0) return logFailure("chmod", tempPath, errno), false;
-        return writeSyncClose(fd, tempPath, data);
-    }();
-    if (!written || !renameReplace(tempPath, path)) {
-        ::unlink(temp.c_str());
+    return true;
+}
+
+bool NewFile::close() {
+    if (m_fd < 0) return false;
+    if (::fsync(m_fd) != 0) {
+        logFailure("fsync", m_path, errno);
+        discard();
         return false;
     }
-    const auto dir = path.parent_path();
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0) {
+        logFailure("close", m_path, errno);
+        ::unlink(m_path.c_str());
+        m_keep = true;
+        return false;
+    }
+    m_keep = true;
+    return true;
+}
+
+bool NewFile::commit(const std::filesystem::path& target) {
+    if (!close()) return false;
+    if (!renameReplace(m_path, target)) {
+        ::unlink(m_path.c_str());
+        return false;
+    }
+    const auto dir = target.parent_path();
     (void)syncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
     return true;
 }
 
-bool writeFileSynced(const std::filesystem::path& path, std::string_view data) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        logFailure("open for writing", path, errno);
-        return false;
-    }
-    return writeSyncClose(fd, path, data);
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, unsigned mode) {
+    NewFile file(path.parent_path() / temporaryNameFor(path.filename().string()), mode);
+    return file.write(data) && file.commit(path);
 }
 
-bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data) {
-    if (!removeFile(path)) return false;
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (fd.get() < 0) {
-        logFailure("create", path, errno);
-        return false;
+bool writeNewFileSynced(const std::filesystem::path& path, std::string_view data, unsigned mode) {
+    NewFile file(path, mode);
+    return file.write(data) && file.close();
+}
+
+std::error_code makeFolder(const std::filesystem::path& given, unsigned mode) {
+    const std::filesystem::path path = given.has_filename() ? given : given.parent_path();  // "a/b/" is "a/b"
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {};
+    // Folder by folder, so the system's reason for the first step that fails is the one reported.
+    std::filesystem::path at;
+    const auto last = std::prev(path.end());
+    for (auto it = path.begin(); it != path.end(); ++it) {
+        at /= *it;
+        if (it->empty()) continue;
+        const mode_t m = it == last ? static_cast<mode_t>(mode) : 0777;
+        if (::mkdir(at.c_str(), m) != 0 && errno != EEXIST) return std::error_code(errno, std::generic_category());
     }
-    return writeSyncClose(fd, path, data);
+    if (!std::filesystem::is_directory(path, ec)) return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+    return {};
 }
 
 bool linkFile(const std::filesystem::path& from, const std::filesystem::path& to) {

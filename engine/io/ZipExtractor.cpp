@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
 #include <set>
 #include <system_error>
 
 #include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
 
 namespace engine::io {
 namespace {
@@ -67,8 +68,8 @@ bool inflate(zip_t* z, const Entry& e, const std::filesystem::path& to, std::uin
              bool& over, bool& writeFailed) {
     zip_file_t* f = zip_fopen_index(z, e.index, 0);
     if (!f) return false;
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    NewFile out(to);
+    if (!out.isOpen()) {
         zip_fclose(f);
         writeFailed = true;
         return false;
@@ -88,8 +89,7 @@ bool inflate(zip_t* z, const Entry& e, const std::filesystem::path& to, std::uin
             ok = false;
             break;
         }
-        out.write(buf, n);
-        if (!out) {
+        if (!out.write(std::string_view(buf, static_cast<std::size_t>(n)))) {
             writeFailed = true;
             ok = false;
             break;
@@ -97,9 +97,42 @@ bool inflate(zip_t* z, const Entry& e, const std::filesystem::path& to, std::uin
     }
     // A bad checksum shows when the entry is closed.
     if (zip_fclose(f) != 0) ok = false;
-    out.close();
-    if (!out) writeFailed = true;
+    if (ok && !writeFailed && !out.close()) writeFailed = true;
     return ok && !writeFailed;
+}
+
+enum class PlaceCheck { Free, Link, Blocked };
+
+// Whether `name` (a checked entry name) can be put below `targetDir` without leaving it: every
+// folder on the way that exists already must be a real folder, never a symbolic link (a link
+// would carry the file, and every later one, to wherever it points), and the name itself may not
+// be a folder. Folders still missing are made later by makeFoldersBelow.
+PlaceCheck checkPlace(const std::filesystem::path& targetDir, const std::filesystem::path& name) {
+    std::filesystem::path at = targetDir;
+    const auto last = std::prev(name.end());
+    for (auto it = name.begin(); it != name.end(); ++it) {
+        at /= *it;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) return errno == ENOENT ? PlaceCheck::Free : PlaceCheck::Blocked;
+        // A link at the file's own name is replaced by the rename, never followed.
+        if (S_ISLNK(st.st_mode)) return it == last ? PlaceCheck::Free : PlaceCheck::Link;
+        if (it == last) return S_ISDIR(st.st_mode) ? PlaceCheck::Blocked : PlaceCheck::Free;
+        if (!S_ISDIR(st.st_mode)) return PlaceCheck::Blocked;
+    }
+    return PlaceCheck::Free;
+}
+
+// Makes the folders of `relativeDir` below `base` one by one, refusing (false) a link or anything
+// but a folder on the way.
+bool makeFoldersBelow(const std::filesystem::path& base, const std::filesystem::path& relativeDir) {
+    std::filesystem::path at = base;
+    for (const auto& part : relativeDir) {
+        at /= part;
+        if (::mkdir(at.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -142,6 +175,14 @@ bool isSafeEntryName(const std::string& name, const std::vector<std::string>& pr
                         [&](const std::string& p) { return lower(p) == key; });
 }
 
+bool removeStagingFolder(const std::filesystem::path& targetDir) {
+    // remove_all removes a link itself, not what it names.
+    std::error_code ec;
+    std::filesystem::remove_all(targetDir / STAGING_FOLDER_NAME, ec);
+    if (ec) log::print("unzip: cannot remove " + (targetDir / STAGING_FOLDER_NAME).string() + ": " + ec.message());
+    return !ec;
+}
+
 ZipResult extractZip(const std::filesystem::path& archive, const std::filesystem::path& targetDir,
                      const ZipSettings& settings) {
     Archive a(archive);
@@ -181,7 +222,7 @@ ZipResult extractZip(const std::filesystem::path& archive, const std::filesystem
 
     const std::filesystem::path staging = targetDir / STAGING_FOLDER_NAME;
     std::error_code ec;
-    std::filesystem::remove_all(staging, ec);
+    (void)removeStagingFolder(targetDir);
     std::filesystem::create_directory(staging, ec);
     if (ec) {
         log::print("unzip: cannot make " + staging.string() + ": " + ec.message());
@@ -195,8 +236,8 @@ ZipResult extractZip(const std::filesystem::path& archive, const std::filesystem
     std::uint64_t total = 0;
     for (const Entry& e : entries) {
         const std::filesystem::path to = staging / e.name;
-        std::filesystem::create_directories(e.isDir ? to : to.parent_path(), ec);
-        if (ec) {
+        const std::filesystem::path name(e.name);
+        if (!makeFoldersBelow(staging, e.isDir ? name : name.parent_path())) {
             cleanup();
             return failure(ZipError::File, e.name);
         }
@@ -208,15 +249,27 @@ ZipResult extractZip(const std::filesystem::path& archive, const std::filesystem
         }
     }
 
+    // Every entry is out; before anything is moved, each place in the target folder is checked,
+    // so a link planted there refuses the whole archive rather than part of it.
+    for (const Entry& e : entries) {
+        if (e.isDir) continue;
+        const PlaceCheck place = checkPlace(targetDir, std::filesystem::path(e.name));
+        if (place == PlaceCheck::Free) continue;
+        log::print("unzip: " + e.name + (place == PlaceCheck::Link ? " would pass through a symbolic link" : " has something in its way") +
+                   " in " + targetDir.string() + "; nothing unpacked");
+        cleanup();
+        return failure(place == PlaceCheck::Link ? ZipError::Unsafe : ZipError::File, e.name);
+    }
+
     // Everything passed: move the files into place.
     ZipResult result;
     for (const Entry& e : entries) {
         if (e.isDir) continue;
         const std::filesystem::path to = targetDir / e.name;
-        std::filesystem::create_directories(to.parent_path(), ec);
-        if (!ec) std::filesystem::rename(staging / e.name, to, ec);
-        if (ec) {
-            log::print("unzip: cannot put " + to.string() + " in place: " + ec.message());
+        const bool moved = makeFoldersBelow(targetDir, std::filesystem::path(e.name).parent_path()) &&
+                           renameReplace(staging / e.name, to);
+        if (!moved) {
+            log::print("unzip: cannot put " + to.string() + " in place");
             cleanup();
             return failure(ZipError::File, e.name);
         }

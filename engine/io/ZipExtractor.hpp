@@ -11,8 +11,12 @@
 //
 // The entries are unpacked into a staging folder inside the target folder
 // (STAGING_FOLDER_NAME, made afresh); only when every entry is out and checked are the files
-// renamed into place, replacing files of the same name. The staging folder is removed in every
-// case. Nothing outside the staging folder is touched by a refused archive.
+// renamed into place, replacing files of the same name (a link at that name is replaced, never
+// followed). Before the first rename every folder on each file's way below the target folder is
+// checked: a symbolic link there (a folder "sub" linked to a folder elsewhere) refuses the whole
+// archive (Unsafe), and missing folders are made one by one, never through a link. The staging
+// folder is removed in every case. Nothing outside the staging folder is touched by a refused
+// archive.
 //
 // The engine knows no file names of its own here: protected names come from the caller.
 #include <cstddef>
@@ -52,6 +56,10 @@ struct ZipResult {
 // Unpacks `archive` into `targetDir` (which must exist).
 [[nodiscard]] ZipResult extractZip(const std::filesystem::path& archive, const std::filesystem::path& targetDir,
                                    const ZipSettings& settings);
+
+// Removes the staging folder a process killed while unpacking into `targetDir` left behind (a link
+// at its name is removed, never followed). True when nothing is left at the name.
+bool removeStagingFolder(const std::filesystem::path& targetDir);
 
 // The name rule alone (true when the entry name may be unpacked). Exposed for tests.
 [[nodiscard]] bool isSafeEntryName(const std::string& name, const std::vector<std::string>& protectedNames);

@@ -1,6 +1,6 @@
 #include "engine/native/Keyboard.hpp"
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/input/EventHub.hpp"
 
 namespace engine::native {

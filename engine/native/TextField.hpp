@@ -29,7 +29,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/native/Keyboard.hpp"
 

@@ -3,9 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "engine/backend/sdl/ImageFiles.hpp"
-#include "engine/backend/sdl/ImageGuard.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/display/Images.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/native/HtmlView.hpp"
 #include "engine/net/Url.hpp"
@@ -18,6 +17,16 @@ namespace {
 
 // Downloaded pictures are kept here, inside the documents directory, while the popup lives.
 constexpr const char* CACHE_DIR = "web_popup_cache";
+
+// FNV-1a (32 bit): a stable file name for a downloaded picture's address.
+std::uint32_t hashOf(const std::string& bytes) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
 
 std::string hexOf(std::uint32_t v) {
     static const char* digits = "0123456789abcdef";
@@ -248,13 +257,13 @@ struct WebPopup::Impl : std::enable_shared_from_this<WebPopup::Impl> {
     std::optional<HtmlView::Picture> store(const std::string& address, const std::string& bytes) {
         Runtime* r = rt();
         if (!r) return std::nullopt;
-        const std::string name = std::string(CACHE_DIR) + "/" + hexOf(backend::fnv1a32(address)) + ".img";
+        const std::string name = std::string(CACHE_DIR) + "/" + hexOf(hashOf(address)) + ".img";
         const auto file = r->documentsDir() / name;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         if (!io::writeFileAtomic(file, bytes)) return std::nullopt;
         cacheFiles.push_back(file);
-        const auto size = backend::checkDocumentImage(file);
+        const auto size = display::documentImageSize(*r, name);
         if (!size) return std::nullopt;
         return HtmlView::Picture{name, size->first, size->second};
     }

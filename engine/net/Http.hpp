@@ -16,9 +16,11 @@
 // address makes no connection and ends with TransportError::Refused at the next poll.
 //
 // Time limits (HttpTimeouts, defaults below): connecting; the whole request; a download is
-// aborted when it moves fewer than lowSpeedBytes per second for lowSpeedSeconds (it has no whole
-// limit, an archive may be large). A time-out, a refused connection or a TLS failure is a
-// transport error the listener sees; a transfer never hangs.
+// aborted when it moves fewer than lowSpeedBytes per second for lowSpeedSeconds, and in any case
+// once it has taken downloadTotalMs (an archive may be large, so its limit is longer, but a
+// server that trickles a few bytes a second cannot hold a transfer, and a headless run's wait,
+// without end). A time-out, a refused connection or a TLS failure is a transport error the
+// listener sees; so is an answer cut off before its header block ended. A transfer never hangs.
 //
 // Log: one line per transfer when it ends — "http METHOD host path status bytes" or
 // "http METHOD host path error KIND" — never headers, bodies, tokens or query strings.
@@ -45,6 +47,7 @@ struct HttpTimeouts {
     long totalMs = 30'000;        // requests
     long lowSpeedBytes = 1;       // downloads: abort below this many bytes per second ...
     long lowSpeedSeconds = 30;    // ... for this long
+    long downloadTotalMs = 300'000;  // downloads: the whole transfer
 };
 
 struct HttpSettings {
@@ -107,6 +110,14 @@ struct DownloadEvent {
     std::filesystem::path file;
 };
 
+// The temporary file a download into `file` writes while it runs ("<file>.part"). A process killed
+// during a download leaves it behind; its owner removes it at the next start.
+[[nodiscard]] inline std::filesystem::path partFileFor(const std::filesystem::path& file) {
+    std::filesystem::path part = file;
+    part += ".part";
+    return part;
+}
+
 class HttpClient {
 public:
     using ResponseListener = std::function<void(const Response&)>;
@@ -124,8 +135,5 @@ public:
     // Transfers started and not yet delivered to the end.
     [[nodiscard]] virtual std::size_t inFlight() const = 0;
 };
-
-// The libcurl client (engine/backend/curl/CurlHttpClient.cpp).
-[[nodiscard]] std::unique_ptr<HttpClient> createHttpClient(const HttpSettings& settings);
 
 }  // namespace engine::net

@@ -8,7 +8,7 @@
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/display/DisplayTree.hpp"
 
 namespace engine::physics {
 namespace {
@@ -213,24 +213,25 @@ public:
 
     // A joint destroyed with one of its bodies: its handle turns stale.
     void SayGoodbye(b2Joint* joint) override {
-        m_physics.m_joints.erase(unpack<JointTag>(joint->GetUserData().pointer, m_physics.m_runtime.serial()));
+        m_physics.m_joints.erase(unpack<JointTag>(joint->GetUserData().pointer, m_physics.m_serial));
     }
     void SayGoodbye(b2Fixture*) override {}
 
 private:
-    [[nodiscard]] BodyId idOf(b2Fixture* fixture) const { return bodyIdOf(fixture, m_physics.m_runtime.serial()); }
+    [[nodiscard]] BodyId idOf(b2Fixture* fixture) const { return bodyIdOf(fixture, m_physics.m_serial); }
 
     Physics& m_physics;
 };
 
 // ---- construction ------------------------------------------------------------------------------
 
-Physics::Physics(Runtime& runtime)
-    : m_runtime(runtime),
+Physics::Physics(display::DisplayTree& tree, int fps, RuntimeSerial serial)
+    : m_tree(tree),
+      m_fps(fps),
+      m_serial(serial),
       m_listener(std::make_unique<Listener>(*this)),
-      m_bodies(runtime.serial()),
-      m_joints(runtime.serial()) {
-    auto& tree = m_runtime.display();
+      m_bodies(serial),
+      m_joints(serial) {
     m_removalObserver = tree.addRemovalObserver([this](NodeId node) {
         const BodyId body = bodyOf(node);
         if (body.isNull()) return;
@@ -243,7 +244,7 @@ Physics::Physics(Runtime& runtime)
 }
 
 Physics::~Physics() {
-    auto& tree = m_runtime.display();
+    auto& tree = m_tree;
     tree.removeObserver(m_removalObserver);
     tree.removeObserver(m_transformObserver);
     clearAll();
@@ -299,7 +300,7 @@ void Physics::stepFrame() {
     assertOutsideEvent("Physics::stepFrame called inside a physics event");
     applyTeleports();
     if (!isRunning()) return;
-    const float dt = 1.0f / static_cast<float>(m_runtime.fps());
+    const float dt = 1.0f / static_cast<float>(m_fps);
     {
         EventScope scope(m_eventDepth);
         m_world->Step(dt, kVelocityIterations, kPositionIterations);
@@ -308,10 +309,10 @@ void Physics::stepFrame() {
 }
 
 void Physics::followBodies() {
-    auto& tree = m_runtime.display();
+    auto& tree = m_tree;
     for (b2Body* b = m_world->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody) continue;  // only a teleport moves it, and that came from the object
-        const BodyRecord* rec = m_bodies.get(bodyIdOf(b, m_runtime.serial()));
+        const BodyRecord* rec = m_bodies.get(bodyIdOf(b, m_serial));
         if (!rec) continue;
         const b2Vec2 p = b->GetPosition();
         tree.setFromBody(rec->node, toUnits(p.x), toUnits(p.y), toDegrees(b->GetAngle()));
@@ -334,7 +335,7 @@ void Physics::teleport(NodeId object) {
 }
 
 void Physics::applyTeleports() {
-    auto& tree = m_runtime.display();
+    auto& tree = m_tree;
     for (BodyId id : m_teleports) {
         BodyRecord* rec = m_bodies.get(id);
         if (!rec || !rec->teleportPending) continue;  // destroyed since
@@ -358,7 +359,7 @@ BodyId Physics::addBody(NodeId object, const BodyDef& def) {
 }
 
 BodyId Physics::build(NodeId object, const BodyDef& def, BodyRecord record) {
-    const display::Node* node = m_runtime.display().get(object);
+    const display::Node* node = m_tree.get(object);
     if (!node) {
         log::print("physics: addBody refused: the display object is gone (index " +
                    std::to_string(object.index) + ")");
@@ -452,8 +453,8 @@ void Physics::destroy(BodyId id) {
     std::vector<std::pair<BodyId, BodyId>> touching;
     for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next) {
         if (ce->contact->IsTouching())
-            touching.emplace_back(bodyIdOf(ce->contact->GetFixtureA(), m_runtime.serial()),
-                                  bodyIdOf(ce->contact->GetFixtureB(), m_runtime.serial()));
+            touching.emplace_back(bodyIdOf(ce->contact->GetFixtureA(), m_serial),
+                                  bodyIdOf(ce->contact->GetFixtureB(), m_serial));
     }
     if (!touching.empty()) {
         EventScope scope(m_eventDepth);

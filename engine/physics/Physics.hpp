@@ -48,7 +48,7 @@ class b2Joint;
 class b2Fixture;
 
 namespace engine {
-class Runtime;
+namespace display { class DisplayTree; }
 namespace physics {
 
 class Physics {
@@ -57,7 +57,9 @@ public:
     using PreCollisionListener = std::function<void(PreCollisionEvent&)>;
     using PostCollisionListener = std::function<void(const PostCollisionEvent&)>;
 
-    explicit Physics(Runtime& runtime);
+    // Bodies follow and are removed with the nodes of `tree`; one step is 1 / fps seconds; ids
+    // carry `serial`, the runtime's.
+    Physics(display::DisplayTree& tree, int fps, RuntimeSerial serial);
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -167,7 +169,9 @@ private:
     void applyTeleports();
     void clearAll();
 
-    Runtime& m_runtime;
+    display::DisplayTree& m_tree;
+    int m_fps;
+    RuntimeSerial m_serial;
     display::Vec2 m_gravity{0, 9.8};
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<b2World> m_world;

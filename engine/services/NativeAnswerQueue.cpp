@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/core/Runtime.hpp"
 
 namespace engine::services {
 
@@ -45,16 +44,16 @@ private:
     std::uint64_t m_nextKey = 0;
 };
 
-NativeAnswerQueue::NativeAnswerQueue(Runtime& rt)
-    : m_calls(std::make_shared<Calls>()), m_rt(&rt), m_serial(rt.serial()) {
+NativeAnswerQueue::NativeAnswerQueue(ServicePollers& pollers)
+    : m_calls(std::make_shared<Calls>()), m_pollers(&pollers), m_pollersAlive(pollers.watch()) {
     std::weak_ptr<Calls> calls = m_calls;
-    m_poller = rt.addServicePoller([calls](double) {
+    m_poller = pollers.add([calls](double) {
         if (auto c = calls.lock()) c->deliver();
     });
 }
 
 NativeAnswerQueue::~NativeAnswerQueue() {
-    if (Runtime::find(m_serial) == m_rt) m_rt->removeServicePoller(m_poller);
+    if (m_pollersAlive.alive()) m_pollers->remove(m_poller);
 }
 
 CallToken NativeAnswerQueue::add(NativeExtension::Callback callback, std::vector<NativeMessage> answers) {

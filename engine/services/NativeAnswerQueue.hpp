@@ -1,6 +1,6 @@
 #pragma once
 // The delivery side shared by the native extension's stand-ins: answers queued for the calls in
-// flight, handed to their callbacks one per frame from a runtime service poller, while the
+// flight, handed to their callbacks one per frame from a service poller, while the
 // call's token lives. A call with no queued answer stays pending (an answer that never comes)
 // until its token goes.
 #include <cstdint>
@@ -9,17 +9,17 @@
 #include <unordered_map>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/services/NativeExtension.hpp"
-
-namespace engine {
-class Runtime;
-}
+#include "engine/services/ServicePollers.hpp"
 
 namespace engine::services {
 
 class NativeAnswerQueue {
 public:
-    explicit NativeAnswerQueue(Runtime& rt);
+    // Delivers from a poller of `pollers` (removed again when the queue goes, if the table is
+    // still there).
+    explicit NativeAnswerQueue(ServicePollers& pollers);
     ~NativeAnswerQueue();
     NativeAnswerQueue(const NativeAnswerQueue&) = delete;
     NativeAnswerQueue& operator=(const NativeAnswerQueue&) = delete;
@@ -34,9 +34,9 @@ public:
 private:
     class Calls;
     std::shared_ptr<Calls> m_calls;
-    Runtime* m_rt;
+    ServicePollers* m_pollers;
+    Lifetime::Watch m_pollersAlive;
     ServicePollerId m_poller;
-    RuntimeSerial m_serial;
 };
 
 }  // namespace engine::services

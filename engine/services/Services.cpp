@@ -1,52 +1,31 @@
 #include "engine/services/Services.hpp"
 
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAlerts.hpp"
-#include "engine/services/DesktopAdsProvider.hpp"
-#include "engine/services/DesktopAnalytics.hpp"
-#include "engine/services/DesktopNativeExtension.hpp"
-#include "engine/services/RecordedAdsProvider.hpp"
-#include "engine/services/RecordedNativeExtension.hpp"
-#include "engine/services/DesktopNotifications.hpp"
-#include "engine/services/DesktopShareSheet.hpp"
-#include "engine/services/DesktopUrlOpener.hpp"
-#include "engine/services/RecordedAlerts.hpp"
-#include "engine/services/RecordedAnalytics.hpp"
-#include "engine/services/RecordedNotifications.hpp"
-#include "engine/services/RecordedShareSheet.hpp"
-#include "engine/services/RecordedUrlOpener.hpp"
 
 namespace engine::services {
 
-Services::Services(Runtime& rt, const std::filesystem::path& documentsDir) : m_rt(&rt) {
-    if (documentsDir.empty()) {
-        m_notifications = std::make_unique<RecordedNotifications>();
-        m_analytics = std::make_unique<RecordedAnalytics>();
-        m_native = std::make_unique<RecordedNativeExtension>(rt);
-        m_ads = std::make_unique<RecordedAdsProvider>();
-        m_shareSheet = std::make_unique<RecordedShareSheet>();
-        m_urlOpener = std::make_unique<RecordedUrlOpener>();
-        m_alerts = std::make_unique<RecordedAlerts>();
-    } else {
-        m_notifications = std::make_unique<DesktopNotifications>(documentsDir);
-        m_analytics = std::make_unique<DesktopAnalytics>(documentsDir);
-        m_native = std::make_unique<DesktopNativeExtension>(rt, documentsDir);
-        m_ads = std::make_unique<DesktopAdsProvider>(rt, documentsDir);
-        m_shareSheet = std::make_unique<DesktopShareSheet>(documentsDir);
-        m_urlOpener = std::make_unique<DesktopUrlOpener>(documentsDir, !rt.headless());
-        m_alerts = std::make_unique<DesktopAlerts>(documentsDir);
-    }
+Services::Services(Parts parts, ServicePollers& pollers)
+    : m_notifications(std::move(parts.notifications)),
+      m_analytics(std::move(parts.analytics)),
+      m_shareSheet(std::move(parts.shareSheet)),
+      m_urlOpener(std::move(parts.urlOpener)),
+      m_alerts(std::move(parts.alerts)),
+      m_native(std::move(parts.nativeExtension)),
+      m_ads(std::move(parts.ads)),
+      m_pollers(&pollers),
+      m_pollersAlive(pollers.watch()) {
+    ENGINE_ASSERT(m_notifications && m_analytics && m_shareSheet && m_urlOpener && m_alerts && m_native && m_ads,
+                  "a service set needs one service of each kind");
     // The frame count tells the stand-ins which calls are from an earlier frame.
-    m_poller = rt.addServicePoller([this](double) {
-        const long long frame = m_rt->frameCount();
+    m_poller = pollers.add([this](double) {
+        const long long frame = m_pollers->frame();
         m_shareSheet->update(frame);
         m_alerts->update(frame);
     });
 }
 
 Services::~Services() {
-    if (m_rt) m_rt->removeServicePoller(m_poller);
+    if (m_pollersAlive.alive()) m_pollers->remove(m_poller);
 }
 
 void Services::setNativeExtension(std::unique_ptr<NativeExtension> extension) {

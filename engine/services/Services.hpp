@@ -1,32 +1,44 @@
 #pragma once
 // The platform services a runtime offers the game: notifications, analytics, the app's native
 // extension, the ads plug-in, the share popups, the URL opener and native alerts (the other phone
-// services join here as they are built). Each sits behind its interface; the runtime
-// makes the desktop stand-ins when it has a documents directory, else the in-memory ones.
-// A test may install its own before the game uses them.
+// services join here as they are built). Each sits behind its interface; the composition root
+// (engine/app/Backends.hpp) picks the desktop stand-ins when the run has a documents directory,
+// else the in-memory ones. A test may install its own before the game uses them.
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/Lifetime.hpp"
 
 #include "engine/services/Alerts.hpp"
 #include "engine/services/AdsProvider.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/NativeExtension.hpp"
 #include "engine/services/Notifications.hpp"
+#include "engine/services/ServicePollers.hpp"
 #include "engine/services/ShareSheet.hpp"
 #include "engine/services/UrlOpener.hpp"
-
-namespace engine {
-class Runtime;
-}
 
 namespace engine::services {
 
 class Services {
 public:
-    // The desktop URL opener starts the system's opener only when `rt` has a window.
-    Services(Runtime& rt, const std::filesystem::path& documentsDir);
+    // One service of each kind, every one non-null.
+    struct Parts {
+        std::unique_ptr<Notifications> notifications;
+        std::unique_ptr<Analytics> analytics;
+        std::unique_ptr<NativeExtension> nativeExtension;
+        std::unique_ptr<AdsProvider> ads;
+        std::unique_ptr<ShareSheet> shareSheet;
+        std::unique_ptr<UrlOpener> urlOpener;
+        std::unique_ptr<Alerts> alerts;
+    };
+
+    // Takes the services and registers with `pollers` the per-frame update of the share popups
+    // and the alerts (removed again when the set goes, while the table exists).
+    Services(Parts parts, ServicePollers& pollers);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -57,7 +69,8 @@ private:
     std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<NativeExtension> m_native;
     std::unique_ptr<AdsProvider> m_ads;
-    Runtime* m_rt;
+    ServicePollers* m_pollers;
+    Lifetime::Watch m_pollersAlive;
     ServicePollerId m_poller;  // delivers the share popups' and alerts' answers
 };
 

@@ -28,7 +28,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 namespace engine::widget {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 namespace engine::widget {

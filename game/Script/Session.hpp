@@ -23,7 +23,7 @@
 #include "Script/Manager/FPSManager.hpp"
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/HandlerStack.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class Session {
 public:

@@ -15,7 +15,7 @@
 #include "Script/Util/TransitionManager.hpp"
 #include "Testbed/ScenarioSetup.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 using engine::DisplayObject;
 

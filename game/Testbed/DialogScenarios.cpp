@@ -23,7 +23,7 @@
 #include "Script/Scene/Dialog/ResultDialog.hpp"
 #include "Script/Scene/Dialog/YamanotesenDialog.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 

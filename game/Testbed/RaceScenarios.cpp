@@ -2,36 +2,27 @@
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/ScenarioSetup.hpp"
 
-#include <cstdio>
-
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/LifeTimer.hpp"
-#include "Script/Model/Content.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 
 constexpr const char* RACE_SCENARIO = "race";
 
+// The program has loaded the content, made the run's session and installed the entry point's
+// handlers and scenes (Main::load); the scenario does the rest of what the start sequence and the
+// loading scene do.
 void startRace(engine::Runtime& rt) {
-    if (const auto error = Content::load(rt.resourceDir() / Content::DIRECTORY)) {
-        std::fprintf(stderr, "zandoru3rd: race: %s\n", error->c_str());
-        rt.requestExit();
-        return;
-    }
     Session& session = ScenarioSetup::sessionOf(rt);
     SaveData& saveData = session.saveData();
     if (!saveData.load()) saveData.init();
     AudioManager::init();
-    LifeTimer::load();
     rt.scenes().setRecycleOnSceneChange(true);
-    Game::registerScene(rt);
-    ReTitle::registerScene(rt, session);
     // The after-race title's create does the loading scene's model set-up; the race needs it
     // first, so the scenario passes through it.
     rt.scenes().gotoScene(ReTitle::SCENE_NAME);

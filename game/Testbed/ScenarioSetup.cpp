@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
 

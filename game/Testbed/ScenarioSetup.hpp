@@ -6,7 +6,7 @@
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Session.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/scene/SceneManager.hpp"
 

@@ -18,7 +18,7 @@
 #include "../support/TempDir.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/display/Dump.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
 
 namespace {
@@ -122,7 +122,7 @@ TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
         }
         core.rt().step();
         if (looks.count(frame)) {
-            collectImages(engine::backend::dumpTree(core.rt().display()), seen);
+            collectImages(engine::display::dumpTree(core.rt().display()), seen);
             ++looked;
         }
     }

@@ -16,9 +16,9 @@
 #include "Script/Session.hpp"
 #include "../support/TestServerProcess.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAnalytics.hpp"
-#include "engine/services/DesktopNotifications.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/backend/desktop/DesktopAnalytics.hpp"
+#include "engine/backend/desktop/DesktopNotifications.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/time/Clock.hpp"
 

@@ -155,3 +155,74 @@ TEST(CoreEndToEnd, AServerAddressThatIsNotAllowedIsAStartUpError) {
     }
     fs::remove_all(dir);
 }
+
+namespace {
+
+bool dumpHasTextContaining(const nlohmann::json& node, const std::string& part) {
+    if (node.contains("text") && node["text"].is_string() &&
+        node["text"].get<std::string>().find(part) != std::string::npos)
+        return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasTextContaining(c, part)) return true;
+    return false;
+}
+
+bool dumpHasName(const nlohmann::json& node, const std::string& name) {
+    if (node.contains("name") && node["name"] == name) return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasName(c, name)) return true;
+    return false;
+}
+
+// One headless test-bed run with a script; the display tree at each of `frames` (the last one ends
+// the run).
+std::vector<nlohmann::json> testbedTrees(const std::string& scenario, const std::vector<int>& frames,
+                                         const std::string& script, const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "script.txt") << script;
+    std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames.back()), "--data-dir",
+                                     dir.string(), "--server", "http://127.0.0.1:9", "--testbed", scenario,
+                                     "--script", (dir / "script.txt").string()};
+    for (int f : frames) {
+        args.push_back("--dump");
+        args.push_back(std::to_string(f) + ":" + (dir / ("tree" + std::to_string(f) + ".json")).string());
+    }
+    const int code = runProgram(args, dir / "log.txt");
+    EXPECT_EQ(code, 0) << readFile(dir / "log.txt");
+    std::vector<nlohmann::json> trees;
+    for (int f : frames)
+        trees.push_back(nlohmann::json::parse(readFile(dir / ("tree" + std::to_string(f) + ".json")), nullptr, false));
+    return trees;
+}
+
+}  // namespace
+
+// A test bed runs with the program's content: the next challenger has a name, not "??????".
+TEST(CoreEndToEnd, ADialogTestBedShowsTheAuthoredContent) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-testbed-" + std::to_string(getpid()));
+    const auto trees = testbedTrees("dialog-next-challenge", {120}, "", dir);
+    ASSERT_FALSE(trees[0].is_discarded());
+    EXPECT_TRUE(dumpHasTextContaining(trees[0], "カズまる"));  // rival 6 in assets/content/rivals.tsv
+    EXPECT_FALSE(dumpHasTextContaining(trees[0], "??????"));
+    fs::remove_all(dir);
+}
+
+// A test bed runs with the entry point's handlers: a suspend and a resume pause the race (the
+// pause screen opens), and the back key then closes the pause screen, as in the game. Untouched,
+// the race is still running at frame 240 (it ends at the rider's crash later).
+TEST(CoreEndToEnd, TheRaceTestBedAnswersAResumeAndTheBackKey) {
+    const fs::path dir = fs::temp_directory_path() / ("zd-e2e-race-" + std::to_string(getpid()));
+    const auto untouched = testbedTrees("race", {180, 240}, "", dir);
+    EXPECT_FALSE(dumpHasName(untouched[0], "dialogPanel"));
+    EXPECT_FALSE(dumpHasName(untouched[1], "dialogPanel"));
+    const auto paused = testbedTrees("race", {180, 240}, "130 suspend\n140 resume\n", dir);
+    EXPECT_TRUE(dumpHasName(paused[0], "dialogPanel")) << "the pause screen is open";
+    EXPECT_TRUE(dumpHasName(paused[1], "dialogPanel")) << "and stays open";
+    const auto resumed = testbedTrees("race", {180, 240}, "130 suspend\n140 resume\n190 key back\n", dir);
+    EXPECT_TRUE(dumpHasName(resumed[0], "dialogPanel"));
+    EXPECT_FALSE(dumpHasName(resumed[1], "dialogPanel")) << "the back key closed the pause screen";
+    fs::remove_all(dir);
+}

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Script/Session.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace test_support {
 

@@ -3,13 +3,14 @@
 // (connect 2 s, whole request 1 s, downloads aborted below 1000 bytes/s for 1 s) so a server that
 // never answers costs a second, and, when given, the game server's base address (--server).
 // Log lines are captured.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "TempDir.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace test_support {
 
@@ -26,6 +27,7 @@ struct NetRuntimeOptions {
     std::string server;
     engine::Platform platform = engine::Platform::Android;
     const std::filesystem::path* dir = nullptr;  // reuse a documents directory (another launch)
+    std::optional<engine::net::HttpTimeouts> timeouts;  // instead of shortTimeouts()
 };
 
 class NetRuntime {
@@ -49,7 +51,7 @@ private:
         c.platform = o.platform;
         c.documentsDir = dir;
         c.resourceDir = std::filesystem::path(ZANDORU_SOURCE_DIR) / "assets";
-        c.http.timeouts = shortTimeouts();
+        c.http.timeouts = o.timeouts ? *o.timeouts : shortTimeouts();
         c.serverUrl = o.server;
         return c;
     }

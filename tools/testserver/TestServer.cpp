@@ -138,6 +138,14 @@ void answer(const Settings& s, const httplib::Request& req, httplib::Response& r
             sink.write(data->data() + offset, n);
             return true;
         });
+    } else if (mode == "trickle") {
+        // A large Content-Length, then 2 bytes a second: fast enough for any low-speed limit of
+        // 1 byte a second, so only a limit on the whole transfer ends it.
+        constexpr size_t CLAIMED = 64u * 1024 * 1024;
+        res.set_content_provider(CLAIMED, type, [](size_t, size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            return sink.write("zz", 2);
+        });
     } else {
         res.set_content(*data, type);
     }

@@ -16,7 +16,8 @@
 //   /web/redirect_internal    302 to /web/3rd_info_more.html
 // A file below --root overrides the built-in answer of its path (read at each request), and a
 // rule changes how a path answers: ok, 404, 500, hang (accepts, never answers), slow (the body
-// in small pieces, slowly), nolength, drop.
+// in small pieces, slowly), trickle (a large Content-Length, then 2 bytes a second), nolength,
+// drop.
 #include <filesystem>
 #include <map>
 #include <optional>

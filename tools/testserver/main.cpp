@@ -4,7 +4,7 @@
 //                         [--slow-ms MS] [--authorization VALUE] [--watch-stdin]
 //
 // --port 0 (the default) binds any free port; the first line on standard output is "port N".
-// MODE is ok, 404, 500, hang, slow, nolength or drop. --watch-stdin ends the server when its
+// MODE is ok, 404, 500, hang, slow, trickle, nolength or drop. --watch-stdin ends the server when its
 // standard input closes (the tests hold a pipe, so a crashed test leaves no server behind).
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+#include "engine/backend/curl/CurlHttpClient.hpp"
+
 // The HTTP client on libcurl's multi interface (see engine/net/Http.hpp for the contract).
 //
 // Everything runs on the calling (game) thread: curl_multi_perform is called from poll() and
@@ -8,14 +10,14 @@
 // slot id, so a cancelled or finished transfer's key is stale and does nothing.
 #include <curl/curl.h>
 
-#include <cstdio>
 #include <deque>
 #include <mutex>
-#include <system_error>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/SlotTable.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
 
@@ -57,7 +59,6 @@ struct Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        if (out) std::fclose(out);
         if (headers) curl_slist_free_all(headers);
     }
 
@@ -75,7 +76,8 @@ struct Transfer {
     // libcurl's side.
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    FILE* out = nullptr;
+    // The download's "<file>.part", created new; removed unless it is put in place.
+    std::optional<io::NewFile> out;
 
     // Facts stored by the callbacks and at the end.
     std::string received;
@@ -146,7 +148,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
         return 0;  // aborts the transfer (CURLE_WRITE_ERROR)
     }
     if (t->isDownload) {
-        if (!t->out || std::fwrite(data, 1, n, t->out) != n) {
+        if (!t->out || !t->out->write(std::string_view(data, n))) {
             t->writeFailed = true;
             return 0;
         }
@@ -190,10 +192,10 @@ public:
             t->finished = true;
             t->error = TransportError::Refused;
         } else if (t->isDownload) {
-            t->part = t->file;
-            t->part += ".part";
-            t->out = std::fopen(t->part.c_str(), "wb");
-            if (!t->out) {
+            t->part = partFileFor(t->file);
+            t->out.emplace(t->part);
+            if (!t->out->isOpen()) {
+                t->out.reset();
                 log::print("http: cannot write " + t->part.string());
                 t->finished = true;
                 t->error = TransportError::File;
@@ -269,6 +271,7 @@ private:
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, to.lowSpeedBytes);
             curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, to.lowSpeedSeconds);
             curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
+            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, to.downloadTotalMs);
         } else {
             curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, to.totalMs);
         }
@@ -292,6 +295,9 @@ private:
 
     void finish(Transfer& t, CURLcode code) {
         t.error = errorFor(code, t);
+        // An answer cut off inside its header block is no answer, whatever libcurl reports: its
+        // status line may say 200, but the headers (and so the body) never began.
+        if (t.error == TransportError::None && !t.headerDone) t.error = TransportError::Transfer;
         if (t.error == TransportError::None) {
             long status = 0;
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
@@ -307,18 +313,13 @@ private:
         t.easy = nullptr;
         t.finished = true;
         if (!t.isDownload) return;
-        const bool closed = std::fclose(t.out) == 0;
-        t.out = nullptr;
-        std::error_code ec;
-        if (t.error == TransportError::None && !closed) t.error = TransportError::File;
         if (t.error == TransportError::None && t.status >= 200 && t.status < 300) {
-            std::filesystem::rename(t.part, t.file, ec);
-            if (ec) {
-                log::print("http: cannot put " + t.file.string() + " in place: " + ec.message());
+            if (!t.out || !t.out->commit(t.file)) {
+                log::print("http: cannot put " + t.file.string() + " in place");
                 t.error = TransportError::File;
             }
         }
-        std::filesystem::remove(t.part, ec);
+        t.out.reset();  // a part file not put in place is removed
     }
 
     bool anyUnfinished() {
@@ -333,14 +334,7 @@ private:
             curl_easy_cleanup(t.easy);
             t.easy = nullptr;
         }
-        if (t.out) {
-            std::fclose(t.out);
-            t.out = nullptr;
-        }
-        if (!t.part.empty()) {
-            std::error_code ec;
-            std::filesystem::remove(t.part, ec);
-        }
+        t.out.reset();  // removes the part file
     }
 
     void logEnd(const Transfer& t) {

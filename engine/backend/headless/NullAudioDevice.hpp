@@ -12,6 +12,7 @@ namespace engine::audio {
 
 class NullAudioDevice final : public AudioDevice {
 public:
+    [[nodiscard]] Device kind() const override { return Device::Null; }
     std::optional<double> load(int index, const std::filesystem::path& file) override;
     void play(int channel, int index, double lengthMs, int loops, double volume, double nowMs) override;
     void pause(int channel, double nowMs) override;

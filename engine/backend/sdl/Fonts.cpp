@@ -91,6 +91,24 @@ void wrapParagraph(TTF_Font* font, const std::string& para, int wrapPx, std::vec
     }
 }
 
+// A tab is an indent, never a glyph (fonts have none for it; drawn, it would be a box): each one
+// becomes this many spaces, measured and drawn as spaces are.
+constexpr std::size_t TAB_SPACES = 4;
+
+std::string expandTabs(const std::string& text) {
+    if (text.find('\t') == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\t') {
+            out.append(TAB_SPACES, ' ');
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> paragraphs;
     std::size_t start = 0;
@@ -147,7 +165,7 @@ TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::
     TextLayout out;
     out.pixelSize = layoutPixelSize(fontSize);
     const double unitsPerPixel = fontSize > 0 ? fontSize / out.pixelSize : 1.0;
-    const std::vector<std::string> paragraphs = splitLines(text);
+    const std::vector<std::string> paragraphs = splitLines(expandTabs(text));
 
     TTF_Font* font = fonts.font(fontName, out.pixelSize);
     if (!font) {

@@ -34,6 +34,21 @@ struct MetricsState {
     ImageLookup lookup;
     std::unordered_map<std::string, CachedSize> sizes;  // by resolved path
     std::set<std::string> logged;                       // names already reported
+    std::set<std::string> withoutArt;                   // missing pictures, told once at the end
+
+    MetricsState() = default;
+    MetricsState(const MetricsState&) = delete;
+    MetricsState& operator=(const MetricsState&) = delete;
+    // A run on a tree without the art (the placeholders' case) would otherwise print a line for
+    // every picture it meets: the missing ones are summed up in one line when the tree lets the
+    // metrics go, at the end of the run.
+    ~MetricsState() {
+        if (withoutArt.empty()) return;
+        std::string names;
+        for (const std::string& name : withoutArt) names += (names.empty() ? "" : ", ") + name;
+        log::print(std::to_string(withoutArt.size()) + (withoutArt.size() == 1 ? " picture has" : " pictures have") +
+                   " no art and no entry in sizes.json (drawn as 64 x 64 placeholders): " + names);
+    }
 
     void logOnce(const std::string& name, const std::string& line) {
         if (logged.insert(name).second) log::print(line);
@@ -71,7 +86,7 @@ struct MetricsState {
             logOnce(name, "image " + file.path->string() + " is unreadable; a placeholder is drawn");
         }
         if (auto declared = table.find(name)) return *declared;
-        logOnce(name, "image \"" + name + "\" is missing and has no entry in sizes.json; using 64 x 64");
+        withoutArt.insert(name);
         return {DEFAULT_IMAGE_SIDE, DEFAULT_IMAGE_SIDE};
     }
 
@@ -127,6 +142,11 @@ bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) 
     auto it = tables.find(rt.resourceDir());
     if (it == tables.end()) it = tables.emplace(rt.resourceDir(), SizeTable::load(rt.resourceDir() / "sizes.json")).first;
     return it->second.find(name).has_value();
+}
+
+std::optional<std::pair<int, int>> documentImageSize(const Runtime& rt, const std::string& name) {
+    const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, display::BaseDir::Documents);
+    return path ? backend::checkDocumentImage(*path) : std::nullopt;
 }
 
 void imageFilesChanged(Runtime& rt) { rt.display().noteImageFilesChanged(); }

@@ -4,10 +4,10 @@
 //
 // Image sizes, in order: the real file's header (PNG or JPEG; other formats are decoded once),
 // cached per path and re-read when the file's time or size changes; else the entry for the name
-// in `resourceDir()/sizes.json` (read once, when the metrics are installed); else 64 × 64 with one
-// log line per name. Text sizes come from the same layout the renderer draws with (Fonts.hpp):
+// in `resourceDir()/sizes.json` (read once, when the metrics are installed); else 64 × 64, and the
+// names of all such pictures are logged in one line when the metrics go (at the end of the run). Text sizes come from the same layout the renderer draws with (Fonts.hpp):
 // the widest line or the wrap width, by lines × line skip.
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Images.hpp"
 
 namespace engine::backend {

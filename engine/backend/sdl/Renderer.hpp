@@ -24,7 +24,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/display/FrameRenderer.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -64,7 +65,7 @@ struct PixelRect {
 // left out (none when the viewport fills the target); a target without a viewport is one margin.
 [[nodiscard]] std::vector<PixelRect> letterboxMargins(int targetW, int targetH, const Letterbox& box);
 
-class Renderer {
+class Renderer final : public display::FrameRenderer {
 public:
     // A software renderer on a surface of contentWidth × contentHeight pixels (one pixel per
     // content unit). Null (and a log line) when SDL cannot make one.
@@ -77,17 +78,17 @@ public:
     // line) when SDL cannot make one.
     [[nodiscard]] static std::unique_ptr<Renderer> createForWindow(Runtime& rt, SDL_Window* window);
 
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws the current tree. Offscreen the frame is then in surface(); in a window it is
     // presented.
-    void render();
+    void render() override;
 
     // Writes the last frame as a PNG (offscreen: the surface; in a window: the tree is drawn
     // again and the window's pixels are read back). False (and a log line) on failure.
-    [[nodiscard]] bool savePng(const std::filesystem::path& file);
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) override;
 
     // Offscreen: the frame's pixels (ARGB8888), valid until the renderer goes. Window: null.
     [[nodiscard]] const SDL_Surface* surface() const;

@@ -29,6 +29,7 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+    [[nodiscard]] Device kind() const override { return Device::Sdl; }
     std::optional<double> load(int index, const std::filesystem::path& file) override;
     void play(int channel, int index, double lengthMs, int loops, double volume, double nowMs) override;
     void pause(int channel, double nowMs) override;

@@ -22,38 +22,39 @@
 #include <string>
 
 #include "engine/backend/sdl/Renderer.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/AppWindow.hpp"
+#include "engine/app/Runtime.hpp"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace engine::backend {
 
-class Window {
+class Window final : public app::AppWindow {
 public:
-    using Post = std::function<void(QueuedEvent)>;
 
     // Opens the window (title, size in points). Null, with the reason in `error`, when the video
     // subsystem, the window or its renderer cannot be made.
     [[nodiscard]] static std::unique_ptr<Window> open(Runtime& rt, const std::string& title, int width,
                                                       int height, std::string& error);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     [[nodiscard]] Renderer& renderer() { return *m_renderer; }
+    [[nodiscard]] display::FrameRenderer& frameRenderer() override { return *m_renderer; }
 
     // Maps every pending window event through `post`.
-    void pollEvents(const Post& post);
+    void pollEvents(const Post& post) override;
     // Waits up to timeoutMs for one event and maps it (a suspended app sleeps here).
-    void waitEvents(int timeoutMs, const Post& post);
+    void waitEvents(int timeoutMs, const Post& post) override;
 
-    [[nodiscard]] bool suspended() const { return m_suspended; }
-    [[nodiscard]] bool exitPosted() const { return m_exitPosted; }
+    [[nodiscard]] bool suspended() const override { return m_suspended; }
+    [[nodiscard]] bool exitPosted() const override { return m_exitPosted; }
     // True from a posted suspend until frameRan(): the frame that delivers it still runs.
-    [[nodiscard]] bool suspendUndelivered() const { return m_suspendUndelivered; }
+    [[nodiscard]] bool suspendUndelivered() const override { return m_suspendUndelivered; }
     // The loop ran a frame, which delivered every event posted before it.
-    void frameRan() { m_suspendUndelivered = false; }
+    void frameRan() override { m_suspendUndelivered = false; }
 
     // Window coordinates (points, as the mouse reports them) to content coordinates, through
     // the same letterbox the renderer draws with.

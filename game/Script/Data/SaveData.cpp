@@ -261,6 +261,12 @@ void SaveData::setBackupCode(std::string_view code) { writeText(k::BACKUP_CODE, 
 
 // ---- "main": remote-configuration values
 double SaveData::getIsLudaraOn() { return readReceived(k::LUDARA_ON); }
+bool SaveData::isLudaraOn() const {
+    const Json* v = stored(k::LUDARA_ON);
+    if (!v) return defaultNumber(k::LUDARA_ON) == 1;
+    if (v->is_number()) return v->get<double>() == 1;
+    return v->is_string() && v->get_ref<const std::string&>() == "1";
+}
 void SaveData::setIsLudaraOn(double value) { writeNumber(k::LUDARA_ON, value); }
 void SaveData::setIsLudaraOn(std::string_view value) { writeText(k::LUDARA_ON, value); }
 std::optional<std::string> SaveData::getNoticeIOSReady() { return readOptionalText(k::NOTICE_IOS_READY); }

@@ -57,6 +57,17 @@ public:
     static constexpr std::string_view TEMP_FILE = "temp_mirevan_save.dat";
     static constexpr std::string_view BACKUP_FILE = "backup_mirevan_save2.dat";
     static constexpr std::string_view DATABASE_FILE = "data.db";
+    // The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup
+    // file exists at every moment too.
+    static constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
+    // Every name the store writes in the documents directory (the files above and the database's
+    // journals), which outside content may not replace.
+    [[nodiscard]] static std::vector<std::string> storedFileNames() {
+        const std::string database(DATABASE_FILE);
+        return {std::string(MAIN_FILE),           std::string(TEMP_FILE), std::string(BACKUP_FILE),
+                std::string(BACKUP_STAGING_FILE), database,               database + "-journal",
+                database + "-wal",                database + "-shm"};
+    }
     // Longest document text that is written, read or imported (bytes).
     static constexpr std::size_t MAX_DOCUMENT_BYTES = 1024 * 1024;
 
@@ -268,6 +279,9 @@ public:
 
     // "is_ludara_on": default 1; stored as received (1 and "1" mean on).
     [[nodiscard]] double getIsLudaraOn();
+    // The ranking switch as its readers take it: on only for the number 1 or the text "1" exactly
+    // ("1.0", " 1", "01" or "1e0" are texts of other values, so off); absent, the default (on).
+    [[nodiscard]] bool isLudaraOn() const;
     void setIsLudaraOn(double value);
     void setIsLudaraOn(std::string_view value);
     // "notice_ios_ready" (default false) and "recommand_game_on" (sic, default 0): texts stored

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/io/Database.hpp"
+#include "engine/io/Files.hpp"
 
 namespace SaveDatabase {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::string_view SELECT_MAIN = "SELECT main FROM data_save_files WHERE
 constexpr std::string_view SELECT_BACKUP = "SELECT backup FROM data_save_files WHERE id = 1";
 
 std::optional<io::Database> openDatabase(const std::filesystem::path& file, bool create) {
-    return io::Database::open(file, {create, BUSY_TIMEOUT_MS});
+    return io::Database::open(file, {create, BUSY_TIMEOUT_MS, io::PRIVATE_FILE_MODE});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr auto MAX_DOCUMENT_BYTES = SaveData::MAX_DOCUMENT_BYTES;
 
 // The backup is first given this name, then renamed over BACKUP_FILE, so a complete backup file
 // exists at every moment too.
-constexpr std::string_view BACKUP_STAGING_FILE = "temp_backup_mirevan_save2.dat";
+constexpr auto BACKUP_STAGING_FILE = SaveData::BACKUP_STAGING_FILE;
 
 void logLine(const std::string& line) { engine::log::print("SaveData: " + line); }
 
@@ -35,7 +35,7 @@ bool makeBackup(const fs::path& dir, const fs::path& mainPath, const std::string
     const fs::path staging = pathIn(dir, BACKUP_STAGING_FILE);
     const fs::path backup = pathIn(dir, BACKUP_FILE);
     if (!io::removeFile(staging)) return false;
-    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText)) {
+    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText, io::PRIVATE_FILE_MODE)) {
         io::removeFile(staging);
         return false;
     }
@@ -54,7 +54,7 @@ std::optional<std::string> writeFiles(const fs::path& dir, const std::string& te
     const fs::path mainPath = pathIn(dir, MAIN_FILE);
     const fs::path tempPath = pathIn(dir, TEMP_FILE);
 
-    if (!io::writeNewFileSynced(tempPath, text)) {
+    if (!io::writeNewFileSynced(tempPath, text, io::PRIVATE_FILE_MODE)) {
         io::removeFile(tempPath);
         return "the temporary file could not be written";
     }

@@ -91,8 +91,6 @@ std::optional<std::string> SaveData::readStored(std::string_view fileName) const
     return io::readRegularFile(pathOf(fileName), MAX_DOCUMENT_BYTES);
 }
 
-// Makes the backup file a copy of the current main file (which holds `mainText`) without taking
-// the main file away.
 void SaveData::take(Json doc, std::string_view from) {
     document::addMissingDefaults(doc, m_clock);
     m_doc = std::move(doc);

@@ -11,7 +11,7 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace AudioManager {
 

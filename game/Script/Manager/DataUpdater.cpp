@@ -6,16 +6,19 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Manager/BackupSettings.hpp"
 #include "Script/Manager/DownloadProgress.hpp"
 #include "Script/Manager/RemoteConfig.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Images.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/ZipExtractor.hpp"
 #include "engine/net/Http.hpp"
 #include "engine/net/Url.hpp"
+#include "engine/app/Backends.hpp"
+#include "config.hpp"
 
 namespace DataUpdater {
 namespace {
@@ -41,12 +44,11 @@ std::filesystem::path documentsFile(std::string_view name) {
     return engine::io::documentsPath(engine::Runtime::active().documentsDir(), name);
 }
 
+// `v` is a whole number within ±RemoteConfig::MAX_VERSION (versionValue), so the cast is exact.
 std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
 
 void writeVersionFile(const std::string& text) {
-    const auto path = documentsFile(VERSION_FILE);
-    const auto temp = documentsFile(std::string(VERSION_FILE) + ".tmp");
-    if (!engine::io::writeFileSynced(temp, text) || !engine::io::renameReplace(temp, path))
+    if (!engine::io::writeFileAtomic(documentsFile(VERSION_FILE), text))
         engine::log::print(std::string("DataUpdater: cannot write ") + VERSION_FILE);
 }
 
@@ -73,6 +75,23 @@ void downloadFailed() {
     end();
 }
 
+// What a run killed part way left in the documents directory: the download's part file (up to
+// the download cap), the archive and the unpacker's staging folder. Nothing of an earlier run is
+// resumed, so they go before this run starts.
+void removeLeftovers(const engine::Runtime& rt) {
+    const auto archive = rt.documentsDir() / ARCHIVE_FILE;
+    engine::io::removeFile(engine::net::partFileFor(archive));
+    engine::io::removeFile(archive);
+    (void)engine::io::removeStagingFolder(rt.documentsDir());
+}
+
+// GCC 12 reports a false -Wrestrict for assigning a short literal to a std::string once the
+// assignment is inlined here (GCC bug 105329: an overlap of "9223372036854775810 or more bytes"
+// that cannot happen); the warning is silenced for this function alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void checkForLocalUpdateDataFile() {
     const auto path = documentsFile(VERSION_FILE);
     if (auto text = engine::io::readFile(path, 4096)) {
@@ -83,6 +102,9 @@ void checkForLocalUpdateDataFile() {
     }
     g_run.restoreVersion = g_run.storedVersionText;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 void zipListener(const engine::io::ZipResult& result) {
     if (!result.ok()) {
@@ -162,7 +184,7 @@ void getChallengerData() {
 }
 
 void saveChallengeData(const std::string& sheet) {
-    if (!engine::io::writeFileSynced(documentsFile(CHALLENGE_FILE), sheet))
+    if (!engine::io::writeFileAtomic(documentsFile(CHALLENGE_FILE), sheet))
         engine::log::print(std::string("DataUpdater: cannot write ") + CHALLENGE_FILE);
     getChallengerData();
 }
@@ -203,12 +225,15 @@ void parseXML(const std::string& document) {
     if (values) {
         if (auto it = values->find("version"); it != values->end()) version = RemoteConfig::versionValue(it->second);
     }
-    if (!values || !version || !stored) {
-        engine::log::print("DataUpdater: the document or the version file gives no version; nothing applied");
+    if (!values || !version) {
+        engine::log::print("DataUpdater: the document gives no version; nothing applied");
         endWithFlags();
         return;
     }
-    if (!(*stored < *version)) {
+    // A version file that holds no number (damaged, or written by an older build) would block
+    // every update for good: any document with a version is newer, and its update rewrites it.
+    if (!stored) engine::log::print("DataUpdater: the version file holds no version; the document replaces it");
+    if (stored && !(*stored < *version)) {
         endWithFlags();
         return;
     }
@@ -218,16 +243,19 @@ void parseXML(const std::string& document) {
 }
 
 void networkListenerRequest(const engine::net::Response& response) {
+    if (response.isError) {
+        // The line above it ("http POST host path error KIND") names the transport's reason; this
+        // one says what it means for the player.
+        engine::log::print(std::string("DataUpdater: the game server is unreachable (") +
+                           engine::net::transportErrorName(response.error) +
+                           "); the game goes on without it, with the settings and content it has");
+    }
     if (response.isError || response.status != 200) {
         endWithFlags();
         return;
     }
-    const auto path = documentsFile(documentName());
-    const auto temp = documentsFile(std::string(documentName()) + ".tmp");
-    if (!engine::io::writeFileSynced(temp, response.body) || !engine::io::renameReplace(temp, path)) {
+    if (!engine::io::writeFileAtomic(documentsFile(documentName()), response.body))
         engine::log::print(std::string("DataUpdater: cannot store ") + documentName());
-        engine::io::removeFile(temp);
-    }
     parseXML(response.body);
 }
 
@@ -246,6 +274,7 @@ void load(engine::Runtime& rt) {
     g_run.launch = rt.serial();
     g_run.running = true;
     g_run.progress.emplace(rt);
+    removeLeftovers(rt);
     checkForLocalUpdateDataFile();
     loadXML(rt);
 }
@@ -255,27 +284,23 @@ bool isRunning(const engine::Runtime& rt) {
 }
 
 std::vector<std::string> protectedFileNames() {
-    return {std::string(SaveData::MAIN_FILE),
-            std::string(SaveData::TEMP_FILE),
-            std::string(SaveData::BACKUP_FILE),
-            std::string(SaveData::DATABASE_FILE),
-            std::string(SaveData::DATABASE_FILE) + "-journal",
-            std::string(SaveData::DATABASE_FILE) + "-wal",
-            std::string(SaveData::DATABASE_FILE) + "-shm",
-            "fps.txt",
-            VERSION_FILE,
-            std::string(VERSION_FILE) + ".tmp",
-            DOCUMENT_NAME,
-            DOCUMENT_NAME_DEV,
-            std::string(DOCUMENT_NAME) + ".tmp",
-            CHALLENGE_FILE,
-            ARCHIVE_FILE,
-            std::string(ARCHIVE_FILE) + ".part",
-            "backup_settings.json",
-            "analytics.jsonl",
-            "pending_notifications.json",
-            "services_record.jsonl",
-            engine::io::STAGING_FOLDER_NAME};
+    // Each writer names its own files, so a file added to one of them is protected with it.
+    std::vector<std::string> names = SaveData::storedFileNames();
+    const auto add = [&](std::string_view name, bool atomic) {
+        names.emplace_back(name);
+        if (atomic) names.push_back(engine::io::temporaryNameFor(name));
+    };
+    add(Config::FPS_FILE_NAME, true);
+    add(BackupSettings::BACKUP_SETTINGS_FILE, false);
+    add(VERSION_FILE, true);
+    add(DOCUMENT_NAME, true);
+    add(DOCUMENT_NAME_DEV, true);
+    add(CHALLENGE_FILE, true);
+    add(ARCHIVE_FILE, false);
+    names.push_back(engine::net::partFileFor(ARCHIVE_FILE).string());
+    for (std::string& name : engine::app::serviceRecordFileNames()) names.push_back(std::move(name));
+    names.emplace_back(engine::io::STAGING_FOLDER_NAME);
+    return names;
 }
 
 }  // namespace DataUpdater

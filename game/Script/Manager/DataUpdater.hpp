@@ -13,10 +13,12 @@
 //   networkListenerRequest       a transport error or any status but 200: both flags, save, end;
 //                                200: the body is written to a temporary file and renamed over
 //                                DOCUMENT_NAME, then read;
-//   parseXML                     RemoteConfig::read; a body that is no XML document, a missing or
-//                                non-numeric "version" or a version file that is no number ends
-//                                the run like "not newer" (both flags, nothing applied);
-//   version gate                 only a document version above the stored one is applied;
+//   parseXML                     RemoteConfig::read; a body that is no XML document or a missing
+//                                or non-numeric "version" (or one past ±2^53) ends the run like
+//                                "not newer" (both flags, nothing applied);
+//   version gate                 only a document version above the stored one is applied; a
+//                                version file that is no number counts as older than any
+//                                version, so the next successful update rewrites it;
 //   saveChallengeData            "challengerSheet" → CHALLENGE_FILE; getChallengerData sets
 //                                "xml_loaded" and saves;
 //   apply                        RemoteConfig::apply, then the logo name (only a bare file name;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAdsProvider.hpp"
-#include "engine/services/DesktopNativeExtension.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/backend/desktop/DesktopAdsProvider.hpp"
+#include "engine/backend/desktop/DesktopNativeExtension.hpp"
 #include "engine/services/Services.hpp"
 
 namespace DesktopStandInTables {

@@ -7,7 +7,7 @@
 
 #include "config.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Files.hpp"
 
 bool FPSManager::writeFpsFile(const char* text) const {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class FPSManager {
 public:

@@ -5,7 +5,7 @@
 
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 namespace GoogleAnalytics {

@@ -9,7 +9,7 @@
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Util/TimerManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace LifeTimer {
 namespace {

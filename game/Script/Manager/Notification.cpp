@@ -5,7 +5,7 @@
 #include "Script/Hooks.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
 namespace Notification {

@@ -91,6 +91,9 @@ std::optional<double> versionValue(std::string_view text) {
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
     if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
+    // Past 2^53 a double no longer holds every whole number, so two versions there may read as
+    // one, and the version file could not store it as written: such a text is no version.
+    if (std::fabs(v) > MAX_VERSION) return std::nullopt;
     return std::floor(v);
 }
 

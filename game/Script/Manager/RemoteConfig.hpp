@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace RemoteConfig {
 
@@ -22,8 +22,12 @@ namespace RemoteConfig {
 using Values = std::map<std::string, std::string, std::less<>>;
 [[nodiscard]] std::optional<Values> read(std::string_view document, engine::Platform platform);
 
+// The largest version magnitude: 2^53, up to which a double holds every whole number exactly.
+inline constexpr double MAX_VERSION = 9007199254740992.0;
+
 // A text's value rounded down, as the version gate reads "version" and the version file: blanks
-// around a decimal number are allowed; nothing when the text is no finite number.
+// around a decimal number are allowed; nothing when the text is no finite number or its value
+// lies outside ±MAX_VERSION.
 [[nodiscard]] std::optional<double> versionValue(std::string_view text);
 
 // Stores every present setting except the version, the challenge sheet, the logo and the archive

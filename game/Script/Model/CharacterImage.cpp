@@ -9,7 +9,7 @@
 #include "Script/Model/RiderNumber.hpp"
 #include "Script/Model/RowIndex.hpp"
 #include "Script/Util/DrawUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace CharacterImage {
 namespace {

@@ -10,7 +10,7 @@
 #include "Script/Manager/DataUpdater.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace LoadingSplash {
 namespace {

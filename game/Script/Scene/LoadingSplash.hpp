@@ -8,7 +8,7 @@
 // configuration (DataUpdater::load) in that phase, as the loading scene will, and 3000 ms after
 // it is shown it changes to the after-race title scene's stand-in (Script.Scene.ReTitle).
 #include "Script/Session.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace LoadingSplash {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Script/Session.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace ReTitle {
 

@@ -5,7 +5,7 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace DrawUtility {
 namespace {

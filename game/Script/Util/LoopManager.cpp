@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace loop_manager_detail {
 struct Entry {

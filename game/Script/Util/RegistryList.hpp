@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 template <class Id, class Engine, Engine& (engine::Runtime::*Get)()>
 class RegistryList {

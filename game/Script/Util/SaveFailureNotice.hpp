@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace SaveFailureNotice {
 

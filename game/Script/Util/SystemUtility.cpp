@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/text/Utf8.hpp"
 
 namespace SystemUtility {

@@ -4,7 +4,7 @@
 
 #include "Script/Util/RegistryList.hpp"
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace timer_manager_detail {
 // The registry's list, shared with its handles and timer callbacks through weak references.

@@ -6,7 +6,7 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TransitionManager.hpp"
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 namespace Toast {

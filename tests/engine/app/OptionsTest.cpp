@@ -239,6 +239,28 @@ TEST(AppOptions, HelpDescribesEveryOptionTheScenariosAndTheExitCodes) {
     for (const char* code : {"  0  ", "  1  ", "  2  "}) EXPECT_NE(help.find(code), std::string::npos) << code;
 }
 
+TEST(AppOptions, HelpKeepsTheScenarioDescriptionsInOneColumnForLongNames) {
+    registerScenario("help-short", [](Runtime&) {}, "short one");
+    registerScenario("help-a-scenario-with-a-name-longer-than-the-column", [](Runtime&) {}, "long one");
+    const std::string help = helpText("someprogram");
+    const auto columnOf = [&](const std::string& description) -> std::ptrdiff_t {
+        const auto at = help.find(description);
+        if (at == std::string::npos) return -1;
+        return static_cast<std::ptrdiff_t>(at - (help.rfind('\n', at) + 1));
+    };
+    const auto shortColumn = columnOf("short one");
+    ASSERT_GT(shortColumn, 0) << help;
+    EXPECT_EQ(columnOf("long one"), shortColumn) << help;
+    // The long name still has a gap of two spaces before its description.
+    EXPECT_NE(help.find("help-a-scenario-with-a-name-longer-than-the-column  long one"), std::string::npos) << help;
+}
+
+TEST(AppOptions, HelpStatesTheProgramsPixelWidthRule) {
+    EXPECT_NE(helpText("someprogram", "800 gives a tall screen").find("pixel width: 800 gives a tall screen (default 750)"),
+              std::string::npos);
+    EXPECT_EQ(helpText("someprogram").find("640 x 960"), std::string::npos) << "the engine knows no program's rule";
+}
+
 TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     TempDir dir;
     OptionEnvironment xdg{(dir.path() / "xdg").string(), (dir.path() / "home").string(), "someprogram", std::nullopt, {}};
@@ -257,6 +279,10 @@ TEST(AppOptions, DocumentsDirectoryFollowsXdgThenHomeAndIsCreated) {
     r = parseOptions({"--data-dir", (dir.path() / "given").string()}, xdg);
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->documentsDir, dir.path() / "given");
+    // A documents directory made here holds the app id and the transfer code: the owner's alone.
+    EXPECT_EQ(std::filesystem::status(dir.path() / "given").permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(dir.path() / "xdg" / "someprogram").permissions(),
+              std::filesystem::perms::owner_all);
 
     r = parseOptions({}, OptionEnvironment{});
     EXPECT_FALSE(r.options);

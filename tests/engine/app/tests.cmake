@@ -5,6 +5,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TestbedTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourceDirTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackendsBoundaryTest.cpp
 )
 # The end-to-end tests run the program itself (ZANDORU_BINARY): build it with the tests.
 add_dependencies(zandoru3rd_tests zandoru3rd)

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Backends.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include "../../support/TempDir.hpp"
 
@@ -397,7 +398,7 @@ TEST(AudioSdl, DecodesPausesAndStopsOnTheMixerAndTimesSilentSounds) {
     c.fps = 30;
     c.resourceDir = dir.path();
     Runtime rt(c);
-    auto a = std::make_unique<Audio>(rt, Device::Sdl);
+    auto a = std::make_unique<Audio>(rt.frameClock(), rt.resourceDir(), rt.serial(), app::makeAudioDevice(Device::Sdl));
     if (a->device() != Device::Sdl)
         GTEST_SKIP() << "SDL_mixer could not open an output: " << (lines.empty() ? "" : lines.back());
     const auto frame = [&] {
@@ -439,6 +440,6 @@ TEST(AudioSdl, DecodesPausesAndStopsOnTheMixerAndTimesSilentSounds) {
     a.reset();
     EXPECT_EQ(late, 0);
     // The mixer can be opened again once the first device is gone.
-    Audio again(rt, Device::Sdl);
+    Audio again(rt.frameClock(), rt.resourceDir(), rt.serial(), app::makeAudioDevice(Device::Sdl));
     EXPECT_EQ(again.device(), Device::Sdl);
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/Physics.hpp"
 

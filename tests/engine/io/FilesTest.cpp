@@ -117,4 +117,64 @@ TEST(IoFiles, WriteNewFileReplacesALinkWithoutTouchingWhatItNames) {
     EXPECT_FALSE(engine::io::isLink(dir / "missing"));
 }
 
+TEST(IoFiles, ANewFileIsRemovedUnlessItIsClosedOrCommitted) {
+    test_support::TempDir dir("zandoru_io");
+    {
+        engine::io::NewFile abandoned(dir / "download.part");
+        ASSERT_TRUE(abandoned.isOpen());
+        ASSERT_TRUE(abandoned.write("half of it"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "download.part"));
+
+    dir.write("target", "keep me");
+    fs::create_symlink(dir / "target", dir / "linked.part");
+    {
+        engine::io::NewFile part(dir / "linked.part");
+        ASSERT_TRUE(part.write("whole"));
+        ASSERT_TRUE(part.commit(dir / "download"));
+    }
+    EXPECT_EQ(contentOf(dir / "download"), "whole");
+    EXPECT_EQ(contentOf(dir / "target"), "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "linked.part")));
+
+    // A failed rename (a folder in the way) removes the new file and leaves the folder.
+    fs::create_directories(dir / "folder" / "inside");
+    {
+        engine::io::NewFile part(dir / "blocked.part");
+        ASSERT_TRUE(part.write("x"));
+        EXPECT_FALSE(part.commit(dir / "folder"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "blocked.part"));
+    EXPECT_TRUE(fs::is_directory(dir / "folder" / "inside"));
+}
+
+TEST(IoFiles, NewFilesGetTheirModeWhateverTheUmask) {
+    test_support::TempDir dir("zandoru_io");
+    const mode_t old = ::umask(0);
+    const bool privateWritten = engine::io::writeFileAtomic(dir / "secret", "id", engine::io::PRIVATE_FILE_MODE);
+    const bool plainWritten = engine::io::writeNewFileSynced(dir / "plain", "x");
+    ::umask(old);
+    ASSERT_TRUE(privateWritten && plainWritten);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "secret").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat((dir / "plain").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST(IoFiles, AMadeFolderIsPrivateAndAnExistingOneKeepsItsMode) {
+    test_support::TempDir dir("zandoru_io");
+    ASSERT_FALSE(engine::io::makeFolder(dir / "a" / "docs", engine::io::PRIVATE_FOLDER_MODE));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "a" / "docs").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    fs::create_directory(dir / "mine");
+    fs::permissions(dir / "mine", fs::perms(0755));
+    ASSERT_FALSE(engine::io::makeFolder(dir / "mine", engine::io::PRIVATE_FOLDER_MODE));
+    ASSERT_EQ(::stat((dir / "mine").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    dir.write("file", "x");
+    EXPECT_TRUE(engine::io::makeFolder(dir / "file", engine::io::PRIVATE_FOLDER_MODE));  // an error
+}
+
 }  // namespace

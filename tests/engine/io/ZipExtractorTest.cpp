@@ -114,6 +114,41 @@ TEST(ZipExtractor, AnyUnsafeEntryRefusesTheWholeArchiveAndTouchesNothing) {
     }
 }
 
+// A folder link planted in the target folder ("sub" naming a folder elsewhere) would carry every
+// entry below it out of the target: the whole archive is refused before anything moves.
+TEST(ZipExtractor, AFolderLinkOnAnEntrysWayRefusesTheWholeArchive) {
+    struct Case {
+        const char* link;   // below docs, naming the outside folder
+        const char* entry;  // an entry that goes through it
+    };
+    for (const Case& c : {Case{"sub", "sub/evil.txt"}, Case{"images/deeper", "images/deeper/x/evil.txt"}}) {
+        SCOPED_TRACE(c.entry);
+        Fixture f;
+        fs::create_symlink(f.tmp.path() / "outside", f.docs / c.link);
+        f.writeArchive({{"fresh.png", "fresh"}, {c.entry, "x"}});
+        const auto before = snapshot(f.tmp.path());
+        const auto r = extractZip(f.archive, f.docs, f.settings);
+        EXPECT_EQ(r.error, ZipError::Unsafe);
+        EXPECT_EQ(r.entry, c.entry);
+        EXPECT_EQ(snapshot(f.tmp.path()), before);
+        EXPECT_EQ(snapshot(f.tmp.path() / "outside"), (std::map<std::string, std::string>{
+                                                          {"evil.txt", "outside file"}, {"temp.zip", readAll(f.archive)}}));
+        EXPECT_FALSE(fs::exists(f.docs / "fresh.png"));
+    }
+}
+
+// A link at a file's own name is replaced by the new file; what it named keeps its bytes.
+TEST(ZipExtractor, ALinkAtAFilesOwnNameIsReplacedNotWrittenThrough) {
+    Fixture f;
+    fs::remove(f.docs / "old_logo.png");
+    fs::create_symlink(f.tmp.path() / "outside" / "evil.txt", f.docs / "old_logo.png");
+    f.writeArchive({{"old_logo.png", "new logo"}});
+    ASSERT_TRUE(extractZip(f.archive, f.docs, f.settings).ok());
+    EXPECT_FALSE(fs::is_symlink(f.docs / "old_logo.png"));
+    EXPECT_EQ(readAll(f.docs / "old_logo.png"), "new logo");
+    EXPECT_EQ(readAll(f.tmp.path() / "outside" / "evil.txt"), "outside file");
+}
+
 TEST(ZipExtractor, CapsOnEntriesAndUnpackedSize) {
     Fixture f;
     f.settings.maxEntries = 2;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/native/WebPopup.hpp"
-#include "engine/services/RecordedUrlOpener.hpp"
+#include "engine/backend/headless/RecordedUrlOpener.hpp"
 #include "engine/services/Services.hpp"
 
 #include "../../support/NetRuntime.hpp"

@@ -7,7 +7,10 @@
 #include <iterator>
 #include <optional>
 
+#include <unistd.h>
+
 #include "../../support/NetRuntime.hpp"
+#include "../../support/RawReplyServer.hpp"
 #include "../../support/TestServerProcess.hpp"
 #include "engine/net/Http.hpp"
 #include "tools/testserver/Content.hpp"
@@ -171,6 +174,61 @@ TEST(HttpClient, BrokenOrStalledDownloadsEndInAnErrorAndLeaveNoFile) {
         EXPECT_EQ(readAll(run.file), "earlier file");  // the earlier file is not replaced by a part
         EXPECT_FALSE(std::filesystem::exists(run.file.string() + ".part"));
     }
+}
+
+// A server that trickles (2 bytes a second under a large Content-Length) stays above any low-speed
+// floor of 1 byte a second: only the whole-transfer limit ends the download, and with it the
+// headless step's wait.
+TEST(HttpClient, ATricklingDownloadEndsAtItsWholeTransferLimit) {
+    TestServerProcess trickling({"--rule", "/content.zip=trickle"});
+    engine::net::HttpTimeouts timeouts;  // the default low-speed floor: 1 byte a second for 30 s
+    timeouts.downloadTotalMs = 1500;
+    NetRuntime net({.timeouts = timeouts});
+    const auto run = download(net, trickling.base() + "/content.zip");
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_EQ(run.events.back().phase, DownloadPhase::Ended);
+    EXPECT_TRUE(run.events.back().isError);
+    EXPECT_EQ(run.events.back().error, TransportError::Timeout);
+    EXPECT_FALSE(std::filesystem::exists(run.file));
+    EXPECT_FALSE(std::filesystem::exists(run.file.string() + ".part"));
+    EXPECT_EQ(engine::net::HttpTimeouts{}.downloadTotalMs, 300'000);  // a few minutes unless set
+}
+
+// A 200 whose header block never ended (the connection closed inside it) is a transport error,
+// for a request (no empty body handed on as the answer) and a download (no file put in place).
+TEST(HttpClient, AnAnswerCutOffInsideItsHeadersIsATransportError) {
+    test_support::RawReplyServer cut("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\nContent-Len");
+    NetRuntime net;
+    std::optional<Response> got;
+    auto token = net.rt().http().request(post(cut.base() + "/updateNewData.xml"), [&](const Response& r) { got = r; });
+    net.steps(1);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->isError);
+    EXPECT_EQ(got->error, TransportError::Transfer);
+    EXPECT_EQ(got->status, 0);
+
+    const auto run = download(net, cut.base() + "/content.zip");
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_TRUE(run.events.back().isError);
+    EXPECT_EQ(run.events.back().error, TransportError::Transfer);
+    EXPECT_FALSE(std::filesystem::exists(run.file));
+}
+
+// A link planted at the part file's name is replaced, never written through: what it names keeps
+// its bytes, and the download lands as a file of its own.
+TEST(HttpClient, ADownloadNeverWritesThroughALinkAtItsPartFile) {
+    TestServerProcess server;
+    NetRuntime net;
+    test_support::TempDir outside("zandoru_outside");
+    outside.write("victim.txt", "keep me");
+    ASSERT_EQ(::symlink((outside / "victim.txt").c_str(), (net.dir() / "temp.zip.part").c_str()), 0);
+    const auto run = download(net, server.base() + "/content.zip");
+    ASSERT_FALSE(run.events.empty());
+    EXPECT_FALSE(run.events.back().isError);
+    EXPECT_EQ(readAll(outside / "victim.txt"), "keep me");
+    EXPECT_EQ(readAll(run.file), testserver::defaultArchive());
+    EXPECT_FALSE(std::filesystem::is_symlink(run.file));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(net.dir() / "temp.zip.part")));
 }
 
 TEST(HttpClient, ADownloadAnsweredWithAnErrorStatusKeepsNoBody) {

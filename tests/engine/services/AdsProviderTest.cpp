@@ -8,8 +8,8 @@
 
 #include "../../support/NetRuntime.hpp"
 #include "engine/display/Object.hpp"
-#include "engine/services/DesktopAdsProvider.hpp"
-#include "engine/services/RecordedAdsProvider.hpp"
+#include "engine/backend/desktop/DesktopAdsProvider.hpp"
+#include "engine/backend/headless/RecordedAdsProvider.hpp"
 
 namespace {
 

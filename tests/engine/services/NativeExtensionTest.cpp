@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "../../support/NetRuntime.hpp"
-#include "engine/services/DesktopNativeExtension.hpp"
-#include "engine/services/RecordedNativeExtension.hpp"
+#include "engine/backend/desktop/DesktopNativeExtension.hpp"
+#include "engine/backend/headless/RecordedNativeExtension.hpp"
 #include "engine/services/Services.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ NativeMessage msg(std::initializer_list<NativeValue> values) { return NativeMess
 
 TEST(RecordedNativeExtension, ScriptedAnswersArriveOnePerFrameWhileTheTokenLives) {
     test_support::NetRuntime net;
-    RecordedNativeExtension ext(net.rt());
+    RecordedNativeExtension ext(net.rt().servicePollers());
     ext.setAnswer("getActiveNetworkInfo", 1.0);
     ext.setAsyncAnswers("asyncFetchDisplayName", {msg({{}, std::string("asyncFetchDisplayName"), std::string("SUCCESS")}),
                                                   msg({{}, std::string("asyncFetchDisplayName"), std::string("ERROR")})});
@@ -52,7 +52,7 @@ TEST(RecordedNativeExtension, ADroppedTokenHearsNothingAndTokensOutliveTheRuntim
     engine::CallToken kept;
     {
         test_support::NetRuntime net;
-        RecordedNativeExtension ext(net.rt());
+        RecordedNativeExtension ext(net.rt().servicePollers());
         ext.setAsyncAnswers("init", {msg({{}, std::string("init"), std::string("SUCCESS")})});
         int calls = 0;
         {
@@ -68,7 +68,7 @@ TEST(RecordedNativeExtension, ADroppedTokenHearsNothingAndTokensOutliveTheRuntim
 
 TEST(DesktopNativeExtension, AnswersFromTheGamesTableAndRecordsWithoutSecrets) {
     test_support::NetRuntime net;
-    DesktopNativeExtension ext(net.rt(), net.dir());
+    DesktopNativeExtension ext(net.rt().servicePollers(), net.dir());
     ext.setAnswer("getActiveNetworkInfo", 1.0);
     ext.setDefaultResponder([](std::string_view name, const NativeArgs&) {
         return std::vector<NativeMessage>{msg({{}, std::string(name), std::string("SUCCESS")})};

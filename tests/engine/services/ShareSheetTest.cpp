@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../../support/TempDir.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/services/DesktopAlerts.hpp"
-#include "engine/services/DesktopShareSheet.hpp"
-#include "engine/services/RecordedAlerts.hpp"
-#include "engine/services/RecordedShareSheet.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/backend/desktop/DesktopAlerts.hpp"
+#include "engine/backend/desktop/DesktopShareSheet.hpp"
+#include "engine/backend/headless/RecordedAlerts.hpp"
+#include "engine/backend/headless/RecordedShareSheet.hpp"
 #include "engine/services/Services.hpp"
 
 using namespace engine::services;

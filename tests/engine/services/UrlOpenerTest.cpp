@@ -11,8 +11,8 @@
 #include <string>
 
 #include "../../support/TempDir.hpp"
-#include "engine/services/DesktopUrlOpener.hpp"
-#include "engine/services/RecordedUrlOpener.hpp"
+#include "engine/backend/desktop/DesktopUrlOpener.hpp"
+#include "engine/backend/headless/RecordedUrlOpener.hpp"
 
 using namespace engine::services;
 

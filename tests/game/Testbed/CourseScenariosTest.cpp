@@ -12,8 +12,8 @@
 
 #include "Testbed/CourseScenarios.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/backend/headless/Dump.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/display/Dump.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
@@ -60,7 +60,7 @@ public:
         for (int i = 0; i < frames; ++i) rt.step();
     }
 
-    [[nodiscard]] std::string dump() { return engine::backend::dumpTree(rt.display()).dump(); }
+    [[nodiscard]] std::string dump() { return engine::display::dumpTree(rt.display()).dump(); }
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;

@@ -9,8 +9,9 @@
 #include "Script/Model/Content.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "main.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 // The group named "dialogLayer" under the current scene's view, and how many dialog panels it holds.
@@ -30,7 +31,7 @@ TEST(DialogScenariosTest, EachScenarioShowsItsDialogAndReopensItAfterTheBackKey)
     registerDialogScenarios();  // a second registration changes nothing
     for (const char* name : names) {
         core_test::CoreRuntime c;
-        ASSERT_FALSE(Content::load(std::filesystem::path(ZANDORU_SOURCE_DIR) / "assets" / std::string(Content::DIRECTORY)));
+        ASSERT_TRUE(Main::load(c.rt(), Main::Start::Testbed));  // as the program sets up a test bed
         Session::active().backKeyListener().clear();
         ASSERT_TRUE(engine::app::hasScenario(name)) << name;
         ASSERT_TRUE(engine::app::runScenario(c.rt(), name)) << name;

@@ -11,6 +11,7 @@
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Testbed/RaceScenarios.hpp"
+#include "main.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 
@@ -20,6 +21,7 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
     core_test::CoreRuntime core;
     engine::Runtime& rt = core.rt();
     engine::backend::installMetrics(rt);
+    ASSERT_TRUE(Main::load(rt, Main::Start::Testbed));  // as the program sets up a test bed
     registerRaceScenarios();
     registerRaceScenarios();  // a second registration changes nothing
     ASSERT_TRUE(engine::app::runScenario(rt, "race"));

@@ -7,8 +7,8 @@
 
 #include "Testbed/RiderScenarios.hpp"
 #include "engine/app/Testbed.hpp"
-#include "engine/backend/headless/Dump.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/display/Dump.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace {
@@ -42,7 +42,7 @@ public:
             rt.step();
         }
     }
-    [[nodiscard]] std::string dump() { return engine::backend::dumpTree(rt.display()).dump(); }
+    [[nodiscard]] std::string dump() { return engine::display::dumpTree(rt.display()).dump(); }
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;

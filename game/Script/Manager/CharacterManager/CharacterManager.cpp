@@ -1,7 +1,7 @@
 // The rider manager: making riders, the shared force scale, disposing them all.
 #include "Script/Manager/CharacterManager/CharacterManager.hpp"
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 

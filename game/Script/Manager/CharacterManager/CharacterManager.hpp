@@ -23,7 +23,7 @@
 #include "Script/Manager/CharacterManager/ComputerRider.hpp"
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
 #include "Script/Manager/StageTermCounters.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CharacterManager {
 public:

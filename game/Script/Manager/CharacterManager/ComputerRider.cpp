@@ -11,7 +11,7 @@
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
 

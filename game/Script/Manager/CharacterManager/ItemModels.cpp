@@ -18,7 +18,7 @@
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
 

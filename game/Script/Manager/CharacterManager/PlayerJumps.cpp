@@ -17,7 +17,7 @@
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/FrameTimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 namespace Riders {

@@ -3,7 +3,7 @@
 
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Riders {
 

@@ -7,7 +7,7 @@
 #include "Script/Manager/CharacterManager/RiderEffects.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace Riders {

@@ -9,7 +9,7 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace Riders {

@@ -6,7 +6,7 @@
 
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace Riders {

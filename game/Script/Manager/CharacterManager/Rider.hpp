@@ -31,7 +31,7 @@
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/BodyDef.hpp"
 

@@ -10,7 +10,7 @@
 #include "Script/Data/GameConst.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 using engine::DisplayObject;

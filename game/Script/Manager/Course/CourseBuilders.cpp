@@ -17,7 +17,7 @@
 #include "Script/Manager/Course/CourseBuilders.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Model/Skill.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;

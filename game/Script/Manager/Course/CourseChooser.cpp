@@ -21,7 +21,7 @@
 #include "Script/Manager/Course/CoursePiece.hpp"
 #include "Script/Model/Skill.hpp"
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 using engine::DisplayObject;
 using namespace CoursePieces;

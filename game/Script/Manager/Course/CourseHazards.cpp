@@ -23,7 +23,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Model/Skill.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/tween/Easing.hpp"
 

@@ -10,7 +10,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Assert.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 using engine::DisplayObject;
 

@@ -6,7 +6,7 @@
 
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;

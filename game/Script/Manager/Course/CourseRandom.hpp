@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseRandom {
 public:

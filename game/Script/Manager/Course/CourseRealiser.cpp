@@ -20,7 +20,7 @@
 #include "Script/Model/Skill.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Images.hpp"
 #include "engine/physics/Physics.hpp"
 

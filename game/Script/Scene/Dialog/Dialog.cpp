@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 using engine::DisplayObject;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Lifetime.hpp"
+
 enum class DialogEventKind {
     WillClose,        // "willClose"
     Closed,           // "closed"
@@ -47,11 +49,11 @@ public:
 
 private:
     friend class ListenerToken;
-    DialogListener(Function fn, std::weak_ptr<const char> guard)
+    DialogListener(Function fn, engine::Lifetime::Watch guard)
         : m_fn(std::move(fn)), m_guard(std::move(guard)), m_guarded(true) {}
 
     Function m_fn;
-    std::weak_ptr<const char> m_guard;
+    engine::Lifetime::Watch m_guard;
     bool m_guarded = false;
 };
 
@@ -59,16 +61,18 @@ private:
 // listener bound to it.
 class ListenerToken {
 public:
-    ListenerToken() : m_alive(std::make_shared<const char>('\0')) {}
+    ListenerToken() = default;
     ListenerToken(ListenerToken&&) noexcept = default;
     ListenerToken& operator=(ListenerToken&&) noexcept = default;
     ListenerToken(const ListenerToken&) = delete;
     ListenerToken& operator=(const ListenerToken&) = delete;
 
-    [[nodiscard]] DialogListener bind(DialogListener::Function fn) const { return {std::move(fn), m_alive}; }
+    [[nodiscard]] DialogListener bind(DialogListener::Function fn) const {
+        return {std::move(fn), m_lifetime.watch()};
+    }
     // Silences every listener bound so far; later binds work again.
-    void reset() { m_alive = std::make_shared<const char>('\0'); }
+    void reset() { m_lifetime.end(/*renew=*/true); }
 
 private:
-    std::shared_ptr<const char> m_alive;
+    engine::Lifetime m_lifetime;
 };

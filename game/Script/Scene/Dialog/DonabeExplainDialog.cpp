@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 using engine::display::Prop;

@@ -9,7 +9,7 @@
 #include "Script/Model/PlayerLevel.hpp"
 #include "Script/Util/DrawUtility.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace DonabeReward {
 namespace {

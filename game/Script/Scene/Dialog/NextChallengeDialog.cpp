@@ -10,7 +10,7 @@
 #include "Script/Model/Challenge.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/tween/Easing.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Script/Model/Content.hpp"
 #include "Script/Scene/Dialog/Share.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/tween/Easing.hpp"
 
@@ -160,7 +160,7 @@ void ResultDialog::onShown() {
 }
 
 void ResultDialog::submitScore() const {
-    if (SaveData::active().getIsLudaraOn() != 1 || !(SaveData::active().getLevel() > RANKING_MIN_LEVEL)) return;
+    if (!SaveData::active().isLudaraOn() || !(SaveData::active().getLevel() > RANKING_MIN_LEVEL)) return;
     Online::Ranking& ranking = Online::ranking();
     const auto name = ranking.displayName();  // "NO_NAME" counts as a name here
     if (!name || name->empty()) return;

@@ -195,7 +195,7 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
 }
 
 void RaceScene::destroy() {
-    m_alive.reset();
+    m_lifetime.end();
     m_resumeSlot.reset();
     if (m_riders) m_riders->dispose();
     if (m_course) m_course->dispose();

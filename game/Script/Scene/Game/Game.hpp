@@ -49,7 +49,8 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
+#include "engine/core/Lifetime.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace Game {
@@ -147,8 +148,8 @@ private:
 
     engine::Runtime& m_rt;
     GameEnv m_env;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    RaceGuard m_guard{m_alive};
+    engine::Lifetime m_lifetime;
+    RaceGuard m_guard{m_lifetime.watch()};
 
     LoopManager m_loops;
     TimerManager m_timers;

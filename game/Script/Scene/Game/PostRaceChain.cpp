@@ -8,7 +8,7 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Manager/LifeTimer.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 namespace Game {

@@ -3,7 +3,7 @@
 #include "Script/Scene/Game/RaceInput.hpp"
 
 #include "Script/Scene/Game/RaceBroadcast.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace Game {
 namespace {

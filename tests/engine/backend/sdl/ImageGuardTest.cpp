@@ -15,7 +15,7 @@
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Images.hpp"
 
 #include "../../../support/OddFiles.hpp"

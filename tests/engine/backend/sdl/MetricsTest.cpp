@@ -13,9 +13,9 @@
 #include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/backend/sdl/MediaLibraries.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/display/Dump.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include "../../../support/TempDir.hpp"
 
@@ -119,8 +119,8 @@ TEST_F(RenderMetrics, ImageSizesComeFromTheFileThenTheTableThenTheDefault) {
         return std::count_if(logLines.begin(), logLines.end(),
                              [&](const std::string& l) { return l.find(s) != std::string::npos; });
     };
-    EXPECT_EQ(mentions("images/unknown.png"), 1);
-    EXPECT_EQ(mentions("images/bad_entry.png"), 2);  // the skipped entry, then the missing file
+    EXPECT_EQ(mentions("images/unknown.png"), 0);    // told once, at the end of the run (below)
+    EXPECT_EQ(mentions("images/bad_entry.png"), 1);  // the skipped entry
     EXPECT_EQ(mentions("images/declared.png"), 0);
 
     // hasImage: a file that is there, or a name the table declares.
@@ -130,6 +130,28 @@ TEST_F(RenderMetrics, ImageSizesComeFromTheFileThenTheTableThenTheDefault) {
     EXPECT_FALSE(display::hasImage(rt, "images/unknown.png"));
     EXPECT_FALSE(display::hasImage(rt, "id_77.png"));
     EXPECT_FALSE(display::hasImage(rt, "../documents/id_77.png", BaseDir::Documents));
+}
+
+// Pictures without art make no line each: one line names them all when the run ends.
+TEST_F(RenderMetrics, MissingPicturesAreToldInOneLineWhenTheRunEnds) {
+    std::vector<std::string> logLines;
+    log::SinkScope sink([&](std::string_view l) { logLines.emplace_back(l); });
+    {
+        Runtime rt(configFor(m_dir));
+        backend::installMetrics(rt);
+        for (int race = 0; race < 3; ++race)
+            for (const char* name : {"images/rival/rival2.png", "images/rival/rival1.png", "images/jumpbutton.png"})
+                rt.display().newImage({}, name);
+        EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                                [](const std::string& l) { return l.find("rival") != std::string::npos; }),
+                  0);
+    }
+    std::vector<std::string> told;
+    for (const std::string& l : logLines)
+        if (l.find("rival") != std::string::npos) told.push_back(l);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "3 pictures have no art and no entry in sizes.json (drawn as 64 x 64 placeholders): "
+                           "images/jumpbutton.png, images/rival/rival1.png, images/rival/rival2.png");
 }
 
 // Image files are looked up once per name, found or not; after the game says the files changed
@@ -303,7 +325,7 @@ TEST(RenderDump, ShowsTheVisibleTreeWithRoundedBounds) {
                 {"yMin", std::round((150 - textH / 2) * 100) / 100},
                 {"xMax", 115.0},
                 {"yMax", std::round((150 + textH / 2) * 100) / 100}}}}}}}}}};
-    const nlohmann::json dump = backend::dumpTree(t);
+    const nlohmann::json dump = display::dumpTree(t);
     EXPECT_EQ(dump, expected) << dump.dump(2);
-    EXPECT_EQ(dump.dump(), backend::dumpTree(t).dump());
+    EXPECT_EQ(dump.dump(), display::dumpTree(t).dump());
 }

@@ -17,7 +17,7 @@
 #include "engine/backend/sdl/MediaLibraries.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/sdl/Renderer.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 #include "../../../support/TempDir.hpp"
 
@@ -390,6 +390,41 @@ TEST_F(RenderPixels, TextIsDrawnInItsBoxWithItsAlignment) {
             case Node::Align::Center: EXPECT_NEAR(inkCentre, (b.xMin + b.xMax) / 2, 4); break;
         }
     }
+}
+
+// A tab at the start of a line indents it and draws nothing itself (the font has no glyph for it,
+// so a drawn tab would be a box).
+TEST_F(RenderPixels, ATabIndentsAndIsNeverDrawnAsAGlyph) {
+    struct Ink {
+        int pixels = 0;
+        int minX = 1000;
+    };
+    const auto inkOf = [&](const std::string& text) {
+        Runtime rt(smallScreen(m_dir));
+        backend::installMetrics(rt);
+        NodeId id = rt.display().newText({}, text, 100, 150, "HuiFontP", 20, 180, Node::Align::Left);
+        rt.display().get(id)->fill = Color{1, 1, 1, 1};
+        auto renderer = Renderer::createOffscreen(rt);
+        EXPECT_NE(renderer, nullptr);
+        Ink ink;
+        if (!renderer) return ink;
+        renderer->render();
+        const SDL_Surface* s = renderer->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                const Rgb p = pixel(s, x, y);
+                if (p.r == 0 && p.g == 0 && p.b == 0) continue;
+                ++ink.pixels;
+                ink.minX = std::min(ink.minX, x);
+            }
+        return ink;
+    };
+    EXPECT_EQ(inkOf("\t").pixels, 0);
+    const Ink plain = inkOf("あA"), indented = inkOf("\tあA");
+    ASSERT_GT(plain.pixels, 0);
+    // The same ink, only moved (a box for the tab would add its outline; smoothing may differ a little).
+    EXPECT_NEAR(indented.pixels, plain.pixels, plain.pixels / 10);
+    EXPECT_GE(indented.minX, plain.minX + 10) << "the tab indents the line";
 }
 
 TEST_F(RenderPixels, TheSameTreeGivesTheSamePngBytes) {

@@ -27,7 +27,7 @@
 #include <random>
 #include <string>
 
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace fs = std::filesystem;
 

@@ -98,6 +98,23 @@ TEST_F(SaveStoreTest, SecondSaveKeepsThePreviousMainFileAsBackup) {
     EXPECT_EQ(store().getBestScore(), 500);
 }
 
+// The copies hold the app id and the transfer code: only the owner may read them, whatever the
+// umask, and a database file of an earlier build is narrowed to the owner as well.
+TEST_F(SaveStoreTest, EveryCopyIsReadableByItsOwnerAlone) {
+    const mode_t old = ::umask(0);
+    store().init();
+    const bool first = save_test::saveNow(store());
+    ::chmod(databaseFile().c_str(), 0644);
+    const bool second = save_test::saveNow(store());
+    ::umask(old);
+    ASSERT_TRUE(first && second);
+    for (const fs::path& p : {mainFile(), backupFile(), databaseFile()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(p.c_str(), &st), 0) << p;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << p;
+    }
+}
+
 TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupThroughTheNextSave) {
     // With the database copy in place it holds the newer document (the one the main file held);
     // without it the backup is taken.

@@ -15,7 +15,7 @@
 #include "FullSaveDocument.hpp"
 #include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/io/Database.hpp"
 
 namespace save_test {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "../../../support/NetRuntime.hpp"
+#include "../../../support/RawReplyServer.hpp"
 #include "../../SessionSupport.hpp"
 #include "Script/Session.hpp"
 #include "../../../support/TestServerProcess.hpp"
@@ -71,6 +72,12 @@ TEST(DataUpdater, FirstLaunchWithoutAServerSetsBothFlagsAndAppliesNothing) {
     EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
     EXPECT_FALSE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));
     EXPECT_FALSE(SaveData::active().getLogoFileName());
+    // The log says what the transport error means: no server, and the game goes on.
+    std::string all;
+    for (const auto& line : l.net.log()) all += line + "\n";
+    EXPECT_NE(all.find("DataUpdater: the game server is unreachable (connect); the game goes on without it"),
+              std::string::npos)
+        << all;
 }
 
 TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimit) {
@@ -116,12 +123,20 @@ TEST(DataUpdater, VersionGateTable) {
     struct Case {
         const char* stored;    // nullptr: no version file
         const char* version;   // the element's text; nullptr: no element
-        bool applied;
+        const char* written;   // the version file afterwards; nullptr: as it was (nothing applied)
     };
     const Case cases[] = {
-        {nullptr, "2", true}, {"1", "2", true}, {"4", "5", true}, {"4.9", "5", true}, {"4", " 5 ", true},
-        {"4", "4", false},    {"4", "4.7", false}, {"10", "9", false}, {"4", "abc", false}, {"abc", "5", false},
-        {"4", "", false},     {"4", nullptr, false}, {"4", "0x10", false}, {"4", "inf", false},
+        {nullptr, "2", "2"}, {"1", "2", "2"}, {"4", "5", "5"}, {"4.9", "5", "5"}, {"4", " 5 ", "5"},
+        {"4", "5.9", "5"},   {"4", "4", nullptr}, {"4", "4.7", nullptr}, {"10", "9", nullptr},
+        {"4", "abc", nullptr}, {"4", "", nullptr}, {"4", nullptr, nullptr}, {"4", "0x10", nullptr},
+        {"4", "inf", nullptr},
+        // A version file that holds no number is replaced by the next update, not a block for good.
+        {"abc", "5", "5"}, {"", "3", "3"},
+        // Whole numbers up to 2^53 are versions; past it a double no longer tells them apart.
+        {"4", "9007199254740992", "9007199254740992"}, {"4", "9007199254740994", nullptr},
+        {"4", "9223372036854775808", nullptr}, {"4", "1e300", nullptr}, {"4", "-9007199254740994", nullptr},
+        // What the earlier cast left in the file for a version of 2^63 counts as no number.
+        {"-9223372036854775808", "6", "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.stored ? c.stored : "(none)") + " vs " + (c.version ? c.version : "(none)"));
@@ -132,10 +147,8 @@ TEST(DataUpdater, VersionGateTable) {
         TestServerProcess server({"--root", root.path().string()});
         Launch l({.server = server.base(), .dir = &dir.path()});
         EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
-        EXPECT_EQ(SaveData::active().getIntersitialRatio(), c.applied ? 6 : 0);
-        const std::string expectedVersion =
-            c.applied ? std::to_string(static_cast<long long>(std::stod(c.version))) : (c.stored ? c.stored : "1");
-        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), expectedVersion);
+        EXPECT_EQ(SaveData::active().getIntersitialRatio(), c.written ? 6 : 0);
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), c.written ? c.written : (c.stored ? c.stored : "1"));
         EXPECT_TRUE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));  // the 200 body is kept in every case
     }
 }
@@ -305,6 +318,86 @@ TEST(DataUpdater, AnArchiveNameThatLeavesTheGameServerIsNeverFetched) {
     }
     other.stop();
     EXPECT_TRUE(other.requests().empty());
+}
+
+// Links planted at every name the updater writes (pointing at files elsewhere) are replaced,
+// never written through; a folder link in the way of an archive entry refuses the archive.
+TEST(DataUpdater, LinksInTheDocumentsDirectoryNeverCarryAWriteOutsideIt) {
+    TempDir root("zandoru_root"), dir("zandoru_updater"), outside("zandoru_outside", {"folder"});
+    writeFile(root / DataUpdater::DOCUMENT_NAME, testserver::defaultDocument());
+    const std::vector<std::string> names = {DataUpdater::CHALLENGE_FILE, std::string(DataUpdater::DOCUMENT_NAME) + ".tmp",
+                                            std::string(DataUpdater::VERSION_FILE) + ".tmp",
+                                            std::string(DataUpdater::ARCHIVE_FILE) + ".part"};
+    for (const std::string& name : names) {
+        outside.write(name, "outside " + name);
+        fs::create_symlink(outside / name, dir / name);
+    }
+    {
+        TestServerProcess server({"--root", root.path().string()});
+        Launch l({.server = server.base(), .dir = &dir.path()});
+        EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+        EXPECT_EQ(readFile(l.file(DataUpdater::CHALLENGE_FILE)), "{\"challengers\":[]}");
+        EXPECT_FALSE(fs::is_symlink(l.file(DataUpdater::CHALLENGE_FILE)));
+        EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "2");
+        EXPECT_TRUE(fs::exists(l.file("title_logo_test.png")));
+    }
+    for (const std::string& name : names) EXPECT_EQ(readFile(outside / name), "outside " + name) << name;
+
+    // The archive's entries below a folder that is a link to a folder elsewhere.
+    TempDir root2("zandoru_root"), dir2("zandoru_updater");
+    std::ofstream(root2 / "content.zip", std::ios::binary)
+        << zip_writer::archive({{"title_logo_test.png", "logo"}, {"sub/evil.txt", "x"}});
+    fs::create_symlink(outside / "folder", dir2 / "sub");
+    TestServerProcess server({"--root", root2.path().string()});
+    Launch l({.server = server.base(), .dir = &dir2.path()});
+    EXPECT_FALSE(fs::exists(outside / "folder" / "evil.txt"));
+    EXPECT_FALSE(fs::exists(l.file("title_logo_test.png")));
+    EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");  // the download-failure path
+}
+
+// A reply cut off inside its header block ("200, 0 bytes" to libcurl) is a transport error: the
+// stored document stays and nothing is applied.
+TEST(DataUpdater, AReplyCutOffInsideItsHeadersKeepsTheStoredDocument) {
+    test_support::RawReplyServer cut("HTTP/1.1 200 OK\r\nContent-Type: application/xml\r\n");
+    TempDir dir("zandoru_updater");
+    writeFile(dir / DataUpdater::DOCUMENT_NAME, "earlier document");
+    Launch l({.server = cut.base(), .dir = &dir.path()});
+    EXPECT_EQ(cut.connections(), 1);
+    EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
+    EXPECT_EQ(readFile(l.file(DataUpdater::DOCUMENT_NAME)), "earlier document");
+    EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
+}
+
+// What a launch killed during the download or the unpacking left (a part file, the archive, the
+// staging folder) is gone once the next run starts, whether or not that run downloads at all.
+TEST(DataUpdater, LeftoversOfAKilledRunAreRemovedAtTheNextStart) {
+    TempDir dir("zandoru_updater");
+    writeFile(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part"), std::string(100000, 'z'));
+    writeFile(dir / DataUpdater::ARCHIVE_FILE, "an archive never unpacked");
+    fs::create_directories(dir / engine::io::STAGING_FOLDER_NAME / "images");
+    writeFile(dir / engine::io::STAGING_FOLDER_NAME / "images" / "half.png", "half");
+    Launch l({.server = noServer(), .dir = &dir.path()}, 1);
+    EXPECT_FALSE(fs::exists(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
+    EXPECT_FALSE(fs::exists(dir / DataUpdater::ARCHIVE_FILE));
+    EXPECT_FALSE(fs::exists(dir / engine::io::STAGING_FOLDER_NAME));
+}
+
+// Every file the game and the desktop stand-ins keep in the documents directory is protected from
+// the archive (written out here, not taken from the code's own lists).
+TEST(DataUpdater, TheArchiveMayReplaceNoneOfTheProgramsOwnFiles) {
+    const std::vector<std::string> own = {
+        "_418302957_mirevan_save.dat", "temp_mirevan_save.dat", "backup_mirevan_save2.dat",
+        "temp_backup_mirevan_save2.dat", "data.db", "data.db-journal", "data.db-wal", "data.db-shm", "fps.txt",
+        "backup_settings.json", "lastUpdateVersion.txt", "updateNewData.xml", "updateNewDataDev.xml",
+        "challenge_list.json", "temp.zip", "temp.zip.part", "analytics.jsonl", "pending_notifications.json",
+        "shares.jsonl", "opened_urls.jsonl", "native_extension.jsonl", "ads.jsonl", "alerts.jsonl",
+        ".unzip-staging"};
+    const auto names = DataUpdater::protectedFileNames();
+    for (const std::string& name : own) {
+        EXPECT_FALSE(engine::io::isSafeEntryName(name, names)) << name;
+        EXPECT_FALSE(engine::io::isSafeEntryName(name + "/inner.png", names)) << name;
+    }
+    EXPECT_TRUE(engine::io::isSafeEntryName("title_logo_test.png", names));
 }
 
 TEST(DataUpdater, OneRunPerLaunchAndTheLogTellsNoBodies) {

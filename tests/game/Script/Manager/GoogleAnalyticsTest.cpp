@@ -9,7 +9,7 @@
 #include "../../CoreTestSupport.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/services/RecordedAnalytics.hpp"
+#include "engine/backend/headless/RecordedAnalytics.hpp"
 
 #include "../../../support/OddFiles.hpp"
 

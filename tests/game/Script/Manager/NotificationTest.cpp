@@ -9,7 +9,7 @@
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/services/RecordedNotifications.hpp"
+#include "engine/backend/headless/RecordedNotifications.hpp"
 
 #include "../../../support/OddFiles.hpp"
 

@@ -14,7 +14,7 @@
 #include "ModelTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Model/ContentRules.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 using Broadcast::Category;
 

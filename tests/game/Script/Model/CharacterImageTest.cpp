@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/DisplayTree.hpp"
 #include "engine/display/Object.hpp"
 

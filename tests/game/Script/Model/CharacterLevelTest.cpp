@@ -10,7 +10,7 @@
 
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Script/Model/ContactKinds.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/physics/Physics.hpp"
 

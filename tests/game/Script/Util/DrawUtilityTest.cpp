@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Script/Util/DrawUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 using engine::TouchPhase;

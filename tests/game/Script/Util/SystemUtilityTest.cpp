@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 
 TEST(SystemUtility, SepareteNumberWithCommaGroupsThreeDigits) {
     struct Case {

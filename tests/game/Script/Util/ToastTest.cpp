@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Script/Util/Toast.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/tween/Easing.hpp"
 

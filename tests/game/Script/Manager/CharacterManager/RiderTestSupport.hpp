@@ -27,7 +27,7 @@
 #include "Script/Util/FrameTimerManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/physics/Physics.hpp"
 
 namespace rider_test {

@@ -6,7 +6,7 @@
 
 #include "DialogTestSupport.hpp"
 #include "Script/Scene/Dialog/CharityDialog.hpp"
-#include "engine/services/DesktopAnalytics.hpp"
+#include "engine/backend/desktop/DesktopAnalytics.hpp"
 
 using dialog_test::DialogFixture;
 using dialog_test::showsText;

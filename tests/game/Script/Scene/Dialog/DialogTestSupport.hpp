@@ -13,11 +13,11 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Dialog/Dialog.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
-#include "engine/services/RecordedAlerts.hpp"
-#include "engine/services/RecordedShareSheet.hpp"
-#include "engine/services/RecordedUrlOpener.hpp"
+#include "engine/backend/headless/RecordedAlerts.hpp"
+#include "engine/backend/headless/RecordedShareSheet.hpp"
+#include "engine/backend/headless/RecordedUrlOpener.hpp"
 #include "engine/services/Services.hpp"
 
 namespace dialog_test {

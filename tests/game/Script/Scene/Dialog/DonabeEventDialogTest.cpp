@@ -2,6 +2,8 @@
 // dialog goes away mid-count), the close button's timing, the break animation and the rewards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Script/Model/PlayerLevel.hpp"
 #include "Script/Scene/Dialog/DonabeEventDialog.hpp"
 #include "Script/Scene/Dialog/DonabeReward.hpp"
+#include "engine/time/Random.hpp"
 
 using dialog_test::DialogFixture;
 using dialog_test::showsText;
@@ -183,18 +186,41 @@ TEST_F(DonabeEventDialogTest, RewardsGrantedByRow) {
     EXPECT_EQ(SaveData::active().getExp(), 123);
 }
 
-TEST_F(DonabeEventDialogTest, DrawsStayInTheRowsOfTheirKind) {
-    const std::vector<int> riders24 = {3, 4, 5, 6, 7}, kind5 = {2, 3, 4, 5, 6, 7}, others = {2, 3, 4, 5, 6, 7};
-    auto& random = rt().random();
-    for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(DonabeReward::drawRow(1, random), 2);
-        const int a = DonabeReward::drawRow(3, random);
-        EXPECT_NE(std::find(riders24.begin(), riders24.end(), a), riders24.end()) << a;
-        const int b = DonabeReward::drawRow(5, random);
-        EXPECT_NE(std::find(kind5.begin(), kind5.end(), b), kind5.end()) << b;
-        const int c = DonabeReward::drawRow(0, random);
-        EXPECT_NE(std::find(others.begin(), others.end(), c), others.end()) << c;
+// Each draw maps its number x to the row of its band. A twin generator with the same seed tells
+// which x the draw had; the rows expected for each x are written out from the reward table.
+TEST_F(DonabeEventDialogTest, EachDrawnNumberGivesTheRowOfItsBand) {
+    struct Kind {
+        int kind;
+        std::vector<int> rowForX;  // rowForX[x - 1]
+    };
+    const Kind kinds[] = {
+        {2, {3, 4, 6, 6, 6, 7, 7, 7, 5, 5}},
+        {3, {3, 4, 6, 6, 6, 7, 7, 7, 5, 5}},
+        {4, {3, 4, 6, 6, 6, 7, 7, 7, 5, 5}},
+        {5, {2, 3, 3, 4, 4, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 5, 5, 5, 5}},
+        {0, {2, 3, 3, 3, 4, 4, 4, 6, 7, 5}},
+        {6, {2, 3, 3, 3, 4, 4, 4, 6, 7, 5}},
+        {9, {2, 3, 3, 3, 4, 4, 4, 6, 7, 5}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        engine::Random random(77), twin(77);
+        const auto n = static_cast<std::int64_t>(k.rowForX.size());
+        std::vector<bool> seen(k.rowForX.size(), false);
+        for (int i = 0; i < 40 * static_cast<int>(n); ++i) {
+            const std::int64_t x = twin.integer(1, n);
+            seen[static_cast<std::size_t>(x - 1)] = true;
+            EXPECT_EQ(DonabeReward::drawRow(k.kind, random), k.rowForX[static_cast<std::size_t>(x - 1)]) << "x " << x;
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), true), n) << "every x was drawn";
     }
+    // Kind 1 draws nothing: always row 2, and the generator is left as it was.
+    engine::Random random(5), twin(5);
+    EXPECT_EQ(DonabeReward::drawRow(1, random), 2);
+    EXPECT_EQ(random.integer(1, 1000), twin.integer(1, 1000));
+}
+
+TEST_F(DonabeEventDialogTest, PotsAndTheirNames) {
     EXPECT_EQ(DonabeEventDialog::durability(1), 50);
     EXPECT_EQ(DonabeEventDialog::durability(3), 70);
     EXPECT_EQ(DonabeEventDialog::getDonabeName(12), "item_db_gold2_2.png");

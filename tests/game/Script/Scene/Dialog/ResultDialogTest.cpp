@@ -2,6 +2,8 @@
 // share texts, the ranking submission, the drop and the closing.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -187,6 +189,30 @@ TEST_F(ResultDialogTest, OnlyAPlayerAboveLevelTwoWithADisplayNameSubmits) {
     ranking.sent.clear();
     open(777);
     EXPECT_TRUE(ranking.sent.empty());
+}
+
+// The ranking switch is on for the number 1 or the text "1" only; other spellings of one are off.
+TEST_F(ResultDialogTest, TheRankingSwitchIsOnlyTheNumberOneOrTheTextOne) {
+    SaveData::active().setLevel(3);
+    ranking.name = "ぼく";
+    const struct {
+        std::variant<double, const char*> value;
+        bool sends;
+    } cases[] = {{1.0, true},    {"1", true},    {"1.0", false}, {" 1", false}, {"01", false},
+                 {"1e0", false}, {"1 ", false}, {2.0, false},    {"2", false},  {0.0, false}};
+    for (const auto& c : cases) {
+        std::string what;
+        if (const double* n = std::get_if<double>(&c.value)) {
+            SaveData::active().setIsLudaraOn(*n);
+            what = "number " + std::to_string(*n);
+        } else {
+            SaveData::active().setIsLudaraOn(std::string_view(std::get<const char*>(c.value)));
+            what = std::string("text \"") + std::get<const char*>(c.value) + "\"";
+        }
+        ranking.sent.clear();
+        open(777);
+        EXPECT_EQ(ranking.sent.size(), c.sends ? 1u : 0u) << what;
+    }
 }
 
 TEST_F(ResultDialogTest, TheLineButtonOpensTheEncodedAddressAndTheShareButtonThePopup) {

@@ -31,23 +31,33 @@ int imagesNamed(const engine::DisplayObject& o, const std::string& name, double*
 }  // namespace
 
 TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyThatOne) {
+    // The expected texts are written out from the loop line's table: station, distance, bonus
+    // (per mille 159, 39, 0, 15) and picture of rows 30, 6, 0 and 1.
     const struct {
         double saved, best;
         int row;
-    } cases[] = {{29, 4800, 30}, {29, 99999, 30}, {2, 1750, 6}, {0, 539, 0}, {0, 540, 1}, {0, 600, 1}};
+        const char* station;
+        const char* distance;
+        const char* percent;
+        const char* image;
+    } cases[] = {{29, 4800, 30, "新宿", "4800", "15.9", "30_shinjuku.png"},
+                 {29, 99999, 30, "新宿", "4800", "15.9", "30_shinjuku.png"},
+                 {2, 1750, 6, "五反田", "1700", "3.9", "06_gotanda.png"},
+                 {0, 539, 0, "出発", "0", "0", "title_ja.png"},
+                 {0, 540, 1, "代々木", "540", "1.5", "01_yoyogi.png"},
+                 {0, 600, 1, "代々木", "540", "1.5", "01_yoyogi.png"}};
     for (const auto& c : cases) {
         SaveData::active().setStation(c.saved);
         SaveData::active().setNoMissDistance(c.best);
         auto d = YamanotesenDialog::open(layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.best;
         EXPECT_EQ(SaveData::active().getStation(), c.row) << c.best;
-        const auto row = *Station::getData(c.row);
-        EXPECT_TRUE(showsText(d->panel(), "NEO" + row.station + "まで到着")) << c.best;
+        EXPECT_TRUE(showsText(d->panel(), std::string("NEO") + c.station + "まで到着")) << c.best;
         // The row's distance, not the player's.
-        EXPECT_TRUE(showsText(d->panel(), "ミスせずに" + std::to_string(row.distance) + "m走った!")) << c.best;
-        EXPECT_TRUE(showsText(d->panel(), "スコアボーナス" + *Station::percentText(c.row) + "%発生!")) << c.best;
+        EXPECT_TRUE(showsText(d->panel(), std::string("ミスせずに") + c.distance + "m走った!")) << c.best;
+        EXPECT_TRUE(showsText(d->panel(), std::string("スコアボーナス") + c.percent + "%発生!")) << c.best;
         double scale = 0;
-        EXPECT_EQ(imagesNamed(d->panel(), "images/" + row.imagename, &scale), 1);
+        EXPECT_EQ(imagesNamed(d->panel(), std::string("images/") + c.image, &scale), 1);
         EXPECT_DOUBLE_EQ(scale, c.row == 0 ? 0.65 : 2.5);
         d->panel().removeSelf();
         d->blocker().removeSelf();

@@ -15,7 +15,7 @@
 #include "Script/Model/PlayerLevel.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
-#include "engine/backend/headless/Dump.hpp"
+#include "engine/display/Dump.hpp"
 
 namespace {
 
@@ -296,7 +296,7 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
             const auto saved = core_test::readFile(run.core.dir() / std::string(SaveData::MAIN_FILE));
             ASSERT_TRUE(saved);
             EXPECT_NE(saved->find("\"challenge_number3\":1"), std::string::npos);
-            EXPECT_NE(engine::backend::dumpTree(run.rt().display()).dump().find(rivals[0].name + "に勝った！"),
+            EXPECT_NE(engine::display::dumpTree(run.rt().display()).dump().find(rivals[0].name + "に勝った！"),
                       std::string::npos);
             EXPECT_EQ(race->hud().targetText(), "20,000") << "the next rival's full target";
             EXPECT_TRUE(race->hud().beatenMark(0).isVisible());
