@@ -94,7 +94,8 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
         auto world = WorldGroup::make(WorldGroup::Mode::Race);
         CourseOptions options;
         options.chooser = benchChooser;
-        CourseManager course("run", world, std::move(options));
+        CourseRunState run;
+        CourseManager course(rt, run, "run", world, std::move(options));
         course.builders().createRoad(rt.screen().contentWidth, 0);
         course.start();
         auto target = std::make_shared<RunningTarget>(world->charaLayer);

@@ -105,7 +105,8 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
             t.decide.push_back(us(t0, t1));
             t.realize.push_back(us(t1, t2));
         };
-    CourseManager course("run", world, std::move(options));
+    CourseRunState run;
+    CourseManager course(rt, run, "run", world, std::move(options));
     course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
     auto runner = std::make_shared<Runner>(world->charaLayer);

@@ -64,7 +64,7 @@ public:
         ScenarioSetup::startPhysics(ScenarioSetup::runtimeOf(*this), ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
-        m_course = std::make_unique<CourseManager>("title", m_world);
+        m_course = std::make_unique<CourseManager>(ScenarioSetup::runtimeOf(*this), m_run, "title", m_world);
         ScenarioSetup::startCourse(ScenarioSetup::runtimeOf(*this), *m_course, background);
     }
 
@@ -198,7 +198,8 @@ public:
         options.chooser = [plan](CourseManager& course, CourseStretch& schedule, const ChooserOptions&) {
             buildNextStage(course, schedule, *plan);
         };
-        m_course = std::make_unique<CourseManager>("run", m_world, std::move(options));
+        m_course = std::make_unique<CourseManager>(ScenarioSetup::runtimeOf(*this), m_run, "run", m_world,
+                                                   std::move(options));
         ScenarioSetup::startCourse(ScenarioSetup::runtimeOf(*this), *m_course, background);
         m_course->camera().setCameraTarget(m_target);
         m_course->setPlayer(m_target);

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] virtual engine::DisplayObject cameraTarget() const { return {}; }
 
 protected:
+    // What the scene's course shares (the scene's own, as a run's).
+    CourseRunState m_run;
     std::shared_ptr<WorldGroup> m_world;
     std::unique_ptr<CourseManager> m_course;
 };

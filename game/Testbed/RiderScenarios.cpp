@@ -57,7 +57,7 @@ public:
 private:
     void startRide() {
         GameData::active().init();
-        CourseManager::updateTolviExp(1, 1);
+        m_run.updateTolviExp(1, 1);
         engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
         ScenarioSetup::startPhysics(rt, ScenarioSetup::RACE_GRAVITY_Y);
         const DisplayObject v(view());
@@ -68,10 +68,10 @@ private:
         const DisplayObject topLayer = engine::display::newGroup(m_ride);
         topLayer.setName("topLayer");
 
-        m_course = std::make_shared<CourseManager>("run", m_world, CourseOptions{topLayer, {}, {}, {}});
+        m_course = std::make_shared<CourseManager>(rt, m_run, "run", m_world, CourseOptions{topLayer, {}, {}, {}});
         ScenarioSetup::startCourse(rt, *m_course, background);
 
-        m_riders = std::make_unique<CharacterManager>(rt);
+        m_riders = std::make_unique<CharacterManager>(rt, m_run);
         m_player = m_riders->addPlayer(m_world, m_course, [this](const Riders::RiderEvent& e) { onRiderEvent(e); });
         m_cap = GameConst::PLAYER_BASIC_SPEED;
         m_player->setMaxSpeed(m_cap);
@@ -138,9 +138,9 @@ public:
         ScenarioSetup::startPhysics(rt, ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;
         m_world = ScenarioSetup::makeTitleWorld(DisplayObject(view()), background, m_transitions);
-        m_course = std::make_shared<CourseManager>("title", m_world);
+        m_course = std::make_shared<CourseManager>(rt, m_run, "title", m_world);
         ScenarioSetup::startCourse(rt, *m_course, background);
-        m_riders = std::make_unique<CharacterManager>(rt);
+        m_riders = std::make_unique<CharacterManager>(rt, m_run);
         for (double ms : TITLE_RIDERS_MS) m_timers.set(ms, [this](const engine::TimerEvent&) { addRider(); }, 1);
     }
 

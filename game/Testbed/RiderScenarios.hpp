@@ -37,6 +37,8 @@ public:
     [[nodiscard]] int crashes() const { return m_crashes; }
 
 protected:
+    // What the scene's course and riders share (the scene's own, as a run's).
+    CourseRunState m_run;
     std::shared_ptr<WorldGroup> m_world;
     std::shared_ptr<CourseManager> m_course;
     std::unique_ptr<CharacterManager> m_riders;

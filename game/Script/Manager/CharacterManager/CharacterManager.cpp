@@ -23,24 +23,25 @@ Riders::ComputerRider::Params computerParams(Riders::RiderKind kind, std::shared
 
 }  // namespace
 
-CharacterManager::CharacterManager(engine::Runtime& runtime) : m_runtime(runtime), m_runtimeSerial(runtime.serial()) {
-    Riders::flags().grown = false;
-    m_growHook = CourseLinks::growStatusHook().set([](bool& grown) { grown = Riders::flags().grown; });
+CharacterManager::CharacterManager(engine::Runtime& runtime, CourseRunState& run)
+    : m_runtime(runtime), m_runtimeLife(runtime.lifetime()), m_run(run) {
+    m_run.riders.grown = false;
+    m_growHook = m_run.growStatusHook.set([&run](bool& grown) { grown = run.riders.grown; });
 }
 
 CharacterManager::~CharacterManager() {
-    if (engine::Runtime::find(m_runtimeSerial)) dispose();
+    if (m_runtimeLife.alive()) dispose();
 }
 
 std::shared_ptr<Riders::PlayerRider> CharacterManager::addPlayer(std::shared_ptr<WorldGroup> world,
                                                                  std::weak_ptr<CourseManager> course,
                                                                  RiderListener onEvent) {
-    return PlayerRider::make(m_runtime, m_shared, std::move(world), std::move(course), std::move(onEvent));
+    return PlayerRider::make(m_runtime, m_run, m_shared, std::move(world), std::move(course), std::move(onEvent));
 }
 
 std::shared_ptr<Riders::ComputerRider> CharacterManager::addComputer(ComputerRider::Params params) {
     params.shared = m_shared;
-    return ComputerRider::make(m_runtime, std::move(params));
+    return ComputerRider::make(m_runtime, m_run, std::move(params));
 }
 
 std::shared_ptr<Riders::ComputerRider> CharacterManager::addEnemy(Riders::RiderKind kind,
@@ -81,9 +82,4 @@ void CharacterManager::dispose() {
     }
 }
 
-bool CharacterManager::getGrowStatus() { return Riders::flags().grown; }
-
-StageTermCounters& CharacterManager::terms() {
-    static StageTermCounters counters;
-    return counters;
-}
+bool CharacterManager::getGrowStatus() const { return m_run.riders.grown; }

@@ -8,14 +8,16 @@
 //   ComputerRider.hpp  the AI rival, the ghost bikes, the title riders, the companion
 //
 // Runtime: the manager is made for one runtime and hands it to every rider it makes. A manager
-// destroyed after its runtime is gone (checked by the runtime's serial) disposes nothing.
+// destroyed after its runtime is gone (a watch on the runtime's lifetime) disposes nothing.
 //
 // Ownership: the manager holds its live riders (each leaves the list in its own dispose());
 // callers get shared pointers and should keep weak ones. Destroying the manager disposes every
-// rider left. While a manager lives, the course's grow-state hook reads the module's grow flag.
+// rider left. While a manager lives, the run's grow-state slot reads the run's grow flag.
 //
-// Module functions: getGrowStatus() (the grow flag; cleared by every new manager) and terms(),
-// the run's stage-term counters (the race resets them when it is created; the player bumps them).
+// The run's state (CourseRunState) holds what the managers of a run share: the grow flag (cleared
+// by every new manager, read through getGrowStatus() and the run's grow-state slot), the pot and
+// sea flags, and the stage-term counters (the race resets them when it is created; the player
+// bumps them).
 #include <memory>
 #include <vector>
 
@@ -32,9 +34,9 @@ public:
     using ComputerRider = Riders::ComputerRider;
     using RiderListener = Riders::RiderListener;
 
-    // The module function `new`: an empty list, force scale 1, the grow flag cleared; its riders
-    // live in `runtime`.
-    explicit CharacterManager(engine::Runtime& runtime);
+    // The module function `new`: an empty list, force scale 1, the run's grow flag cleared; its
+    // riders live in `runtime` and share `run`.
+    CharacterManager(engine::Runtime& runtime, CourseRunState& run);
     ~CharacterManager();
     CharacterManager(const CharacterManager&) = delete;
     CharacterManager& operator=(const CharacterManager&) = delete;
@@ -61,16 +63,14 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<Rider>>& riders() const { return m_shared->riders; }
 
     // The grow flag: true while the player rider is big.
-    [[nodiscard]] static bool getGrowStatus();
-    // The run's stage-term counters (initTerms, setIsTermClear, addTermsCount, getTermsCount,
-    // getTermTxt1/2, toastShow): one set for the whole run, shared by every manager.
-    [[nodiscard]] static StageTermCounters& terms();
+    [[nodiscard]] bool getGrowStatus() const;
 
 private:
     std::shared_ptr<ComputerRider> addComputer(ComputerRider::Params params);
 
     engine::Runtime& m_runtime;
-    engine::RuntimeSerial m_runtimeSerial;
+    engine::Lifetime::Watch m_runtimeLife;  // expires when the runtime is gone
+    CourseRunState& m_run;
     std::shared_ptr<Riders::RiderShared> m_shared = std::make_shared<Riders::RiderShared>();
     Hooks::Hook<bool&>::Registration m_growHook;
 };

@@ -49,16 +49,16 @@ std::string computerPicture(RiderKind kind, int rivalNumber) {
     }
 }
 
-std::shared_ptr<ComputerRider> ComputerRider::make(engine::Runtime& runtime, Params params) {
+std::shared_ptr<ComputerRider> ComputerRider::make(engine::Runtime& runtime, CourseRunState& run, Params params) {
     const double x = params.x, y = params.y;
     const int rivalNumber = params.rivalNumber;
-    auto r = std::make_shared<ComputerRider>(Key{}, runtime, std::move(params));
+    auto r = std::make_shared<ComputerRider>(Key{}, runtime, run, std::move(params));
     r->create(x, y, rivalNumber);
     return r;
 }
 
-ComputerRider::ComputerRider(Key, engine::Runtime& runtime, Params p)
-    : Rider(runtime, p.kind, p.kind == RiderKind::Dokuro ? "dokuro" : "rider", std::move(p.shared), std::move(p.world),
+ComputerRider::ComputerRider(Key, engine::Runtime& runtime, CourseRunState& run, Params p)
+    : Rider(runtime, run, p.kind, p.kind == RiderKind::Dokuro ? "dokuro" : "rider", std::move(p.shared), std::move(p.world),
             std::move(p.course), std::move(p.onEvent)),
       m_spinFloor(p.spinFloor),
       m_target(std::move(p.target)) {}
@@ -321,7 +321,7 @@ void ComputerRider::postCollision(const ContactRecord& record) {
 void ComputerRider::stomp(Rider& other) {
     if (std::shared_ptr<Rider> target = m_target.lock(); target && target.get() == &other) {
         AudioManager::playSE("stepon");
-        CourseManager::updateTolviExp(1);
+        m_run.updateTolviExp(1);
         if (std::shared_ptr<CourseManager> c = m_course.lock()) c->meters().exciteUp(-10);
     }
     const double k = fpsC() * forceScale();

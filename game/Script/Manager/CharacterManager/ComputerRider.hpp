@@ -38,7 +38,7 @@ public:
         RiderListener onEvent;
     };
     // Use the manager's addEnemy, addDokuro and addFriend.
-    static std::shared_ptr<ComputerRider> make(engine::Runtime& runtime, Params params);
+    static std::shared_ptr<ComputerRider> make(engine::Runtime& runtime, CourseRunState& run, Params params);
     ~ComputerRider() override;
 
     void setMaxSpeed(double speed) override { m_speedCap = speed; }
@@ -56,7 +56,7 @@ public:
     struct Key {
         explicit Key() = default;
     };
-    ComputerRider(Key, engine::Runtime& runtime, Params params);
+    ComputerRider(Key, engine::Runtime& runtime, CourseRunState& run, Params params);
 
 private:
     void create(double x, double y, int rivalNumber);

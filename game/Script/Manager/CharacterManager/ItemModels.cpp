@@ -50,7 +50,7 @@ double finalScale(const std::string& item) {
 
 void ItemModels::startModel(const std::string& item) {
     deleteModelAll();
-    const bool grown = flags().grown;
+    const bool grown = m_l.run.riders.grown;
     ItemModel model;
     model.group = engine::display::newGroup(m_l.body.spriteGroup());
     model.group.setName("model_" + item);
@@ -98,7 +98,7 @@ void ItemModels::startModel(const std::string& item) {
     }
 
     if (item == "sea") {
-        flags().inSea = true;
+        m_l.run.riders.inSea = true;
         m_speed.set(m_speed.cap());
         m_l.physics().setGravity(0, SEA_GRAVITY);
     } else if (item == "db") {
@@ -125,13 +125,13 @@ void ItemModels::startModel(const std::string& item) {
 void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     std::shared_ptr<CourseManager> course = m_l.lockCourse();
     if (item == "motor") {
-        RiderLinks::addTermsCount(TermCounter::Motor);
-        CourseManager::updateTolviExp(1);
+        m_l.run.terms.addTermsCount(TermCounter::Motor);
+        m_l.run.updateTolviExp(1);
         AudioManager::playSE("motor", -1);
         m_speed.startMotor();
     } else if (item == "db" || item == "db2") {
-        flags().inPot = true;
-        CourseManager::updateTolviExp(3);
+        m_l.run.riders.inPot = true;
+        m_l.run.updateTolviExp(3);
         AudioManager::pauseBGM(1);
         AudioManager::playBGM("fever", 2);
         AudioManager::playSE("donabe", -1);
@@ -147,16 +147,16 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         }
         m_l.emit(e);
         if (m_l.body.isDisposed()) return;
-        RiderLinks::addTermsCount(TermCounter::DBNum);
+        m_l.run.terms.addTermsCount(TermCounter::DBNum);
         const auto& c = m_s.bigGemColours;
         const bool same = c[0] == c[1] && c[1] == c[2];
-        if (same && c[0] == 3) RiderLinks::addTermsCount(TermCounter::DBGold);
-        if (same && c[0] == 2) RiderLinks::addTermsCount(TermCounter::DBOrange);
-        if (same && c[0] == 1) RiderLinks::addTermsCount(TermCounter::DBGreen);
+        if (same && c[0] == 3) m_l.run.terms.addTermsCount(TermCounter::DBGold);
+        if (same && c[0] == 2) m_l.run.terms.addTermsCount(TermCounter::DBOrange);
+        if (same && c[0] == 1) m_l.run.terms.addTermsCount(TermCounter::DBGreen);
         if (m_l.world.defaultScale) m_l.zoomTo(*m_l.world.defaultScale + (same && c[0] == 2 ? 0.6 : 0.2));
     } else if (item == "cave") {
-        RiderLinks::addTermsCount(TermCounter::Cave);
-        CourseManager::updateTolviExp(1);
+        m_l.run.terms.addTermsCount(TermCounter::Cave);
+        m_l.run.updateTolviExp(1);
         const bool light = GameData::active().tolviSkillName == "LIGHT";
         double alpha = light ? 0.85 : 1.0;
         if (static_cast<int>(SaveData::active().getSkillNo()) == Skill::BIGGER_LIGHTS) alpha = light ? 0.65 : 0.8;
@@ -172,15 +172,15 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
             },
             1);
     } else if (item == "sea") {
-        CourseManager::updateTolviExp(1);
+        m_l.run.updateTolviExp(1);
         if (course) {
             course->hazards().startFishAttack();
             course->hazards().startSeaAir();
         }
         m_speed.startSea();
     } else if (item == "propeller") {
-        RiderLinks::addTermsCount(TermCounter::Propeller);
-        CourseManager::updateTolviExp(1);
+        m_l.run.terms.addTermsCount(TermCounter::Propeller);
+        m_l.run.updateTolviExp(1);
         if (course) course->hazards().startBirdAttack();
         AudioManager::playSE("propeller", -1);
         AudioManager::playSE("crow", -1);
@@ -233,7 +233,7 @@ void ItemModels::dropModel(const std::string& item) {
 
     if (item == "propeller") stopWing();
     if (item == "db" || item == "db2") {
-        if (flags().grown) {
+        if (m_l.run.riders.grown) {
             m_l.replaceBody(BIG_RADIUS, BIG_DENSITY);
             RiderEffects::scaleTo(m_l.transitions, m_l.body.picture(), 100, 0.8);
         } else {
@@ -261,7 +261,7 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         AudioManager::stopSE("motor");
         m_speed.endMotor();
     } else if (item == "db" || item == "db2") {
-        flags().inPot = false;
+        m_l.run.riders.inPot = false;
         m_speed.setSpinFloor(PLAYER_SPIN_FLOOR);
         m_l.physics().setAngularVelocity(m_l.body.bodyId(), PLAYER_SPIN_FLOOR);
         if (m_l.world.defaultScale) m_l.zoomTo(*m_l.world.defaultScale);
@@ -306,8 +306,8 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
             course->hazards().stopFishAttack();
             course->hazards().stopSeaAir();
         }
-        flags().inSea = false;
-        CourseBackdrop::outSea();
+        m_l.run.riders.inSea = false;
+        CourseBackdrop::outSea(m_l.run, m_l.runtime);
         m_speed.set(cap);
     } else if (item == "rockfall") {
         if (course) course->hazards().stopRockAttack();
@@ -328,7 +328,7 @@ void ItemModels::startWing(double periodMs, double puffMs) {
                 if (wing != it->second.parts.end()) wing->second.setAlpha(0.1);
             }
             const DisplayObject picture = m_l.body.picture();
-            const double lift = flags().grown ? -125 : -25;
+            const double lift = m_l.run.riders.grown ? -125 : -25;
             RiderEffects::wingPuffs(m_l.body.spriteGroup(), m_l.transitions, picture.x(), picture.y() + lift, puffMs);
         },
         0);

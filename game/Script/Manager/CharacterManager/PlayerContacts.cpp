@@ -74,10 +74,10 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
     }
     if (a.attr2 == Attr2::Normal) {
         e.getDropNum += 1;
-        RiderLinks::addTermsCount(TermCounter::BeeDama);
+        m_l.run.terms.addTermsCount(TermCounter::BeeDama);
     } else if (a.attr2 == Attr2::Last) {
         e.getDropNum += 5;
-        RiderLinks::addTermsCount(TermCounter::BeeDama);
+        m_l.run.terms.addTermsCount(TermCounter::BeeDama);
         bool all = true;
         std::size_t n = 0;
         if (record) {
@@ -93,7 +93,7 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
             if (course) course->meters().exciteUp(e.getPoint);
         }
     } else if (isGrowItem(a)) {
-        CourseManager::updateTolviExp(1);  // the growth itself comes with the collision
+        m_l.run.updateTolviExp(1);  // the growth itself comes with the collision
     } else {
         if (GameData::active().superDropNum < GameConst::MAX_BIG_GEM) {
             ++GameData::active().superDropNum;
@@ -115,7 +115,7 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
             }
             e.getDropNum += 40;
         }
-        CourseManager::updateTolviExp(3);
+        m_l.run.updateTolviExp(3);
         ++GameData::active().superDropCnt;
     }
     if (a.attr2 != Attr2::None) e.type = toString(a.attr2);

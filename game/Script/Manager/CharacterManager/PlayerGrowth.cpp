@@ -50,8 +50,8 @@ void PlayerGrowth::pulsePicture(double to) {
 }
 
 void PlayerGrowth::grow() {
-    if (flags().grown) return;
-    flags().grown = true;
+    if (m_l.run.riders.grown) return;
+    m_l.run.riders.grown = true;
     AudioManager::playSE("growup", 1);
     m_l.replaceBody(BIG_RADIUS, BIG_DENSITY);
     m_models.scaleGrownGroups(2);
@@ -60,7 +60,7 @@ void PlayerGrowth::grow() {
     m_l.timers.set(
         std::max(0.0, t - FLASH_LEAD_MS),
         [this](const engine::TimerEvent&) {
-            if (flags().inPot) return;
+            if (m_l.run.riders.inPot) return;
             auto tint = [this](bool red) {
                 if (red) m_l.body.picture().setFillColor(0.9, 0.16, 0.16, 0.8);
                 else m_l.body.picture().setFillColor(1, 1, 1, 1);
@@ -74,14 +74,14 @@ void PlayerGrowth::grow() {
     m_l.timers.set(
         std::max(0.0, t),
         [this](const engine::TimerEvent&) {
-            if (flags().inPot) m_l.timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
+            if (m_l.run.riders.inPot) m_l.timers.set(POT_SHRINK_DELAY_MS, [this](const engine::TimerEvent&) { shrink(); }, 1);
             else shrink();
         },
         1);
 }
 
 void PlayerGrowth::shrink() {
-    flags().grown = false;
+    m_l.run.riders.grown = false;
     const engine::display::Vec2 v = m_l.body.velocity();
     m_l.replaceBody(NORMAL_RADIUS, NORMAL_DENSITY);
     m_l.body.setVelocity(v.x, v.y);

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerGrowth: the gold grow item makes the player big for a time that depends on the rider,
 // its skill and the stage item; the picture flashes before the end; a clay pot held at the end
-// puts the shrink off by 12 s. The grow flag itself is the module's (flags().grown).
+// puts the shrink off by 12 s. The grow flag itself is the run's (CourseRunState::riders).
 #include <utility>
 
 #include "Script/Manager/CharacterManager/PlayerLinks.hpp"

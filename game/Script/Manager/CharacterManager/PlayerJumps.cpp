@@ -86,7 +86,7 @@ void PlayerJumps::groundLockFor2Frames() {
 
 void PlayerJumps::normalJump() {
     Rider& p = m_l.body;
-    RiderLinks::addTermsCount(TermCounter::Jump);
+    m_l.run.terms.addTermsCount(TermCounter::Jump);
     m_s.onGround = false;
     groundLockFor2Frames();
     if (m_s.jumpCount == 1) m_s.landingCount = m_s.chainWindow ? m_s.landingCount + 1 : 0;
@@ -105,7 +105,7 @@ void PlayerJumps::normalJump() {
         AudioManager::playSE("jump2");
     } else {
         AudioManager::playSE("jump3");
-        CourseManager::updateTolviExp(1);
+        m_l.run.updateTolviExp(1);
     }
     const double scale = pushScale();
     double y = (JUMP_IMPULSE - bonus) * scale;
@@ -193,7 +193,7 @@ bool PlayerJumps::endCannonFlight() {
 bool PlayerJumps::rampLaunch(const engine::DisplayObject& ramp) {
     Rider& p = m_l.body;
     if (!m_s.rampLock) {
-        CourseManager::updateTolviExp(1);
+        m_l.run.updateTolviExp(1);
         m_s.jumpCount = 0;
         m_s.jumpLock = true;
         m_l.timers.set(RAMP_JUMP_LOCK_MS, [this](const engine::TimerEvent&) { m_s.jumpLock = false; }, 1);
@@ -220,7 +220,7 @@ bool PlayerJumps::rampLaunch(const engine::DisplayObject& ramp) {
 
 void PlayerJumps::cannonLaunch(const engine::DisplayObject& cannon) {
     Rider& p = m_l.body;
-    RiderLinks::addTermsCount(TermCounter::Cannon);
+    m_l.run.terms.addTermsCount(TermCounter::Cannon);
     m_s.jumpCount = 0;
     m_s.jumpLock = true;
     m_l.timers.set(CANNON_JUMP_LOCK_MS, [this](const engine::TimerEvent&) { m_s.jumpLock = false; }, 1);
@@ -246,13 +246,13 @@ void PlayerJumps::cannonLaunch(const engine::DisplayObject& cannon) {
     AudioManager::playSE("cannon");
     if (m_l.world.scale && m_l.world.defaultScale && *m_l.world.scale == *m_l.world.defaultScale)
         m_l.zoomTo(*m_l.world.defaultScale - CANNON_ZOOM_OUT);
-    CourseManager::updateTolviExp(1);
+    m_l.run.updateTolviExp(1);
 }
 
 void PlayerJumps::stomp(Rider& other) {
     Rider& p = m_l.body;
     AudioManager::playSE("stepon");
-    CourseManager::updateTolviExp(5);
+    m_l.run.updateTolviExp(5);
     if (isSparkling() && !other.isGameover()) other.gameover();
     if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->meters().exciteUp(5);
     const double k = pushScale();

@@ -3,7 +3,7 @@
 // is made. The parts (PlayerSpeed, PlayerJumps, ItemModels, PlayerGrowth, PlayerContacts) each
 // own their slice of the player's state and reach the rider only through these links: the
 // body's public face, the rider's registries, its world group and course, and three actions the
-// rider keeps to itself (its force scale, its event sink, the body swap).
+// rider keeps to itself (its force scale, its event sink, the body swap), and the run's state.
 //
 // Lifetime: the rider owns its parts and their links, so every reference here outlives the
 // part; a part made on its own (a test) is given links that outlive it.
@@ -12,6 +12,7 @@
 
 #include "Script/Manager/CharacterManager/RiderTypes.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 
 class CourseManager;
 class TimerManager;
@@ -45,6 +46,8 @@ struct PlayerLinks {
     TransitionManager& transitions;
     WorldGroup& world;
     std::weak_ptr<CourseManager> course;
+    // The run's state: the rider flags, the run experience, the stage-term counters.
+    CourseRunState& run;
     // The rider manager's force scale (1 without a manager).
     std::function<double()> forceScale;
     // Hands a record to the rider's owner.

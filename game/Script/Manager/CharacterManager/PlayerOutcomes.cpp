@@ -22,7 +22,7 @@ void PlayerRider::apply(const ContactOutcome& outcome) {
         if (m_disposed) return;
     }
     if (outcome.grow) m_growth.grow();
-    if (outcome.count) RiderLinks::addTermsCount(*outcome.count);
+    if (outcome.count) m_run.terms.addTermsCount(*outcome.count);
 
     switch (outcome.move) {
     case ContactOutcome::Move::Landing:

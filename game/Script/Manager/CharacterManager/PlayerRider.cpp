@@ -25,18 +25,18 @@ double directionOfTravel(double vx, double vy) { return std::atan2(vy, vx) * 180
 
 }  // namespace
 
-std::shared_ptr<PlayerRider> PlayerRider::make(engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
-                                               std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
-                                               RiderListener onEvent) {
-    auto p = std::make_shared<PlayerRider>(Key{}, runtime, std::move(shared), std::move(world), std::move(course),
+std::shared_ptr<PlayerRider> PlayerRider::make(engine::Runtime& runtime, CourseRunState& run,
+                                               std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
+                                               std::weak_ptr<CourseManager> course, RiderListener onEvent) {
+    auto p = std::make_shared<PlayerRider>(Key{}, runtime, run, std::move(shared), std::move(world), std::move(course),
                                            std::move(onEvent));
     p->create();
     return p;
 }
 
-PlayerRider::PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
+PlayerRider::PlayerRider(Key, engine::Runtime& runtime, CourseRunState& run, std::weak_ptr<RiderShared> shared,
                          std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent)
-    : Rider(runtime, RiderKind::Player, "rider", shared, std::move(world), std::move(course), std::move(onEvent)),
+    : Rider(runtime, run, RiderKind::Player, "rider", shared, std::move(world), std::move(course), std::move(onEvent)),
       m_links{*this,
               runtime,
               m_timers,
@@ -44,6 +44,7 @@ PlayerRider::PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShare
               m_transitions,
               *m_world,
               m_course,
+              run,
               [this] { return forceScale(); },
               [this](const RiderEvent& e) { emit(e); },
               [this](double radius, double density) { replaceBody(radius, density); }},
@@ -54,10 +55,10 @@ PlayerRider::PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShare
       m_contacts(m_links) {}
 
 void PlayerRider::create() {
-    flags().inSea = false;
+    m_run.riders.inSea = false;
     // A race left while a clay pot was held (the scene destroyed before its crash) must not
     // carry the pot into the next race's growth rules.
-    flags().inPot = false;
+    m_run.riders.inPot = false;
     makeBody(0, START_Y, PhysicsConst::PLAYER_FILTER);
     engine::DisplayObject picture = RiderLinks::createCurrentRider(m_world->charaLayer);
     makeSpriteGroup(picture);

@@ -36,9 +36,9 @@ class PlayerRider final : public Rider, public CoursePlayer {
 public:
     // Use CharacterManager::addPlayer. Makes the body at (0, −10), the picture group and the
     // handlers, and starts the per-frame step.
-    static std::shared_ptr<PlayerRider> make(engine::Runtime& runtime, std::weak_ptr<RiderShared> shared,
-                                             std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
-                                             RiderListener onEvent);
+    static std::shared_ptr<PlayerRider> make(engine::Runtime& runtime, CourseRunState& run,
+                                             std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
+                                             std::weak_ptr<CourseManager> course, RiderListener onEvent);
 
     // ---- the race's operations --------------------------------------------------------------
     std::pair<bool, int> jump() { return m_jumps.jump(); }
@@ -81,8 +81,8 @@ public:
     struct Key {
         explicit Key() = default;
     };
-    PlayerRider(Key, engine::Runtime& runtime, std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world,
-                std::weak_ptr<CourseManager> course, RiderListener onEvent);
+    PlayerRider(Key, engine::Runtime& runtime, CourseRunState& run, std::weak_ptr<RiderShared> shared,
+                std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent);
 
 private:
     void create();

@@ -21,7 +21,7 @@ constexpr double MOTOR_SPEED = 600;
 }  // namespace
 
 void PlayerSpeed::set(double speed) {
-    if (flags().inSea) {
+    if (m_l.run.riders.inSea) {
         m_cap = SEA_MAX_SPEED;
         return;
     }

@@ -61,10 +61,12 @@ ContactRecord recordOf(const engine::physics::PostCollisionEvent& event) {
     return r;
 }
 
-Rider::Rider(engine::Runtime& runtime, RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared,
-             std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent)
+Rider::Rider(engine::Runtime& runtime, CourseRunState& run, RiderKind kind, std::string type,
+             std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
+             RiderListener onEvent)
     : m_runtime(runtime),
-      m_runtimeSerial(runtime.serial()),
+      m_runtimeLife(runtime.lifetime()),
+      m_run(run),
       m_kind(kind),
       m_type(std::move(type)),
       m_shared(std::move(shared)),

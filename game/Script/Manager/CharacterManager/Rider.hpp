@@ -11,7 +11,7 @@
 // Ownership: the manager (CharacterManager) owns its riders through shared pointers; a rider
 // leaves the manager's list in its own dispose(). Callers keep weak pointers. A rider is handed
 // its manager's runtime and works on that runtime's physics world and registries; a rider
-// destroyed after its runtime is gone (checked by the runtime's serial) touches nothing. A rider keeps its
+// destroyed after its runtime is gone (a watch on the runtime's lifetime) touches nothing. A rider keeps its
 // course as a weak reference (a rider that outlives its course stops asking it) and reaches the
 // manager's shared state (force scale, rider list) through a weak reference. Every timer, tween
 // and per-frame listener of a rider runs through its own registries, which dispose() and the
@@ -27,6 +27,7 @@
 #include "Script/Manager/CharacterManager/RiderContact.hpp"
 #include "Script/Manager/CharacterManager/RiderTypes.hpp"
 #include "Script/Manager/Course/CourseInterfaces.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/FrameTimerManager.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
@@ -93,14 +94,15 @@ public:
     virtual void dispose();
 
 protected:
-    Rider(engine::Runtime& runtime, RiderKind kind, std::string type, std::weak_ptr<RiderShared> shared,
-          std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course, RiderListener onEvent);
+    Rider(engine::Runtime& runtime, CourseRunState& run, RiderKind kind, std::string type,
+          std::weak_ptr<RiderShared> shared, std::shared_ptr<WorldGroup> world, std::weak_ptr<CourseManager> course,
+          RiderListener onEvent);
 
     // The rider's runtime and its physics world (only while the runtime exists).
     [[nodiscard]] engine::Runtime& runtime() const { return m_runtime; }
     [[nodiscard]] engine::physics::Physics& physics() const;
     // True while the rider's runtime still exists (a destructor may run after it is gone).
-    [[nodiscard]] bool runtimeAlive() const { return engine::Runtime::find(m_runtimeSerial) != nullptr; }
+    [[nodiscard]] bool runtimeAlive() const { return m_runtimeLife.alive(); }
 
     // The body circle at (x, y) with its dynamic body and the given filter.
     void makeBody(double x, double y, engine::physics::Filter filter);
@@ -125,7 +127,8 @@ protected:
     void disposeBodies();
 
     engine::Runtime& m_runtime;
-    engine::RuntimeSerial m_runtimeSerial;
+    engine::Lifetime::Watch m_runtimeLife;  // expires when the runtime is gone
+    CourseRunState& m_run;  // the run's state: rider flags, run experience, stage-term counters
     RiderKind m_kind;
     std::string m_type;
     std::weak_ptr<RiderShared> m_shared;

@@ -3,7 +3,6 @@
 #include "Script/Session.hpp"
 
 #include "Script/Data/SaveData.hpp"
-#include "Script/Manager/CharacterManager/CharacterManager.hpp"
 #include "Script/Model/CharacterImage.hpp"
 #include "Script/Model/CharacterLevel.hpp"
 #include "Script/Model/RiderNumber.hpp"
@@ -17,7 +16,5 @@ engine::DisplayObject createCurrentRider(engine::DisplayObject parent) {
 }
 
 double characterBigTime(int rider) { return CharacterLevel::getCharacterBigTime(rider); }
-
-void addTermsCount(TermCounter counter) { CharacterManager::terms().addTermsCount(counter); }
 
 }  // namespace RiderLinks

@@ -1,8 +1,6 @@
 #pragma once
 // What the riders need from the race's models, behind one narrow seam: the rider in use, its race
-// picture (CharacterImage), a rider's grow time by its level (CharacterLevel), and the run's
-// stage-term counters (CharacterManager::terms()).
-#include "Script/Manager/StageTermCounters.hpp"
+// picture (CharacterImage) and a rider's grow time by its level (CharacterLevel).
 #include "engine/display/Object.hpp"
 
 namespace RiderLinks {
@@ -13,7 +11,5 @@ namespace RiderLinks {
 [[nodiscard]] engine::DisplayObject createCurrentRider(engine::DisplayObject parent);
 // The grow time (ms) of rider 5 or 9 at its current level.
 [[nodiscard]] double characterBigTime(int rider);
-// Adds one to the run's stage-term counter.
-void addTermsCount(TermCounter counter);
 
 }  // namespace RiderLinks

@@ -67,16 +67,4 @@ struct RiderEvent {
 
 using RiderListener = std::function<void(const RiderEvent&)>;
 
-// The module's flags, one set for the whole run: the grow flag (cleared by every new manager),
-// `inPot` (a clay-pot model is held) and `inSea` (the sea model is held; cleared by addPlayer).
-struct ModuleFlags {
-    bool grown = false;
-    bool inPot = false;
-    bool inSea = false;
-};
-inline ModuleFlags& flags() {
-    static ModuleFlags f;
-    return f;
-}
-
 }  // namespace Riders

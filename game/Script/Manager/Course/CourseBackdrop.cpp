@@ -43,16 +43,11 @@ engine::TweenParams outExpo(double timeMs, std::vector<std::pair<Prop, double>> 
     return params;
 }
 
-// The sea backdrop group of the latest createBG, kept across course objects. The handle names
-// its own runtime: once that runtime is gone it is stale and every call on it does nothing.
-DisplayObject g_seaBack;
-
-// outSea's own timer registry, remade when it was made on another runtime than the active one.
-std::unique_ptr<TimerManager> g_outSeaTimers;
-
-// Tweens the sea backdrop to y over 1500 ms, linear, on the runtime that drew it.
-void moveSeaTo(double y) {
-    const DisplayObject sea = g_seaBack;
+// Tweens the run's sea backdrop (the group of the latest createBG, kept across course objects)
+// to y over 1500 ms, linear, on the runtime that drew it. The handle names its own runtime: once
+// that runtime is gone it is stale and every call on it does nothing.
+void moveSeaTo(const CourseRunState& run, double y) {
+    const DisplayObject sea = run.seaBack;
     engine::Runtime* own = engine::Runtime::issuerOf(sea.id());
     if (!own || !sea) return;
     engine::TweenParams params;
@@ -64,28 +59,30 @@ void moveSeaTo(double y) {
 
 }  // namespace
 
-CourseBackdrop::CourseBackdrop(bool isTitle, DisplayObject topLayer, LoopManager& loops, TransitionManager& transitions)
-    : m_isTitle(isTitle), m_topLayer(topLayer), m_loops(loops), m_transitions(transitions) {}
+CourseBackdrop::CourseBackdrop(engine::Runtime& rt, CourseRunState& run, bool isTitle, DisplayObject topLayer,
+                               LoopManager& loops, TransitionManager& transitions)
+    : m_rt(rt),
+      m_run(run),
+      m_isTitle(isTitle), m_topLayer(topLayer), m_loops(loops), m_transitions(transitions) {}
 
-void CourseBackdrop::raiseSea() { moveSeaTo(0); }
+void CourseBackdrop::raiseSea(const CourseRunState& run) { moveSeaTo(run, 0); }
 
-void CourseBackdrop::outSea() {
-    engine::Runtime* rt = engine::Runtime::activeOrNull();
-    if (!rt) return;
-    if (!g_outSeaTimers || !g_outSeaTimers->isOn(*rt)) g_outSeaTimers = std::make_unique<TimerManager>(*rt);
-    g_outSeaTimers->set(10, [](const engine::TimerEvent&) { moveSeaTo(1500); }, 1);
+void CourseBackdrop::outSea(CourseRunState& run, engine::Runtime& rt) {
+    // The exit's own timer registry, remade when it was made on another runtime.
+    if (!run.outSeaTimers || !run.outSeaTimers->isOn(rt)) run.outSeaTimers = std::make_unique<TimerManager>(rt);
+    run.outSeaTimers->set(10, [&run](const engine::TimerEvent&) { moveSeaTo(run, 1500); }, 1);
 }
 
 // ---- backgrounds -----------------------------------------------------------------------------
 
 void CourseBackdrop::createBG(DisplayObject bgGroup) {
-    engine::Runtime& rt = engine::Runtime::active();
+    engine::Runtime& rt = m_rt;
     const double centreX = rt.screen().contentWidth / 2;
     const double centreY = rt.screen().contentHeight / 2;
 
     const DisplayObject sky = engine::display::newGroup(bgGroup);
     const DisplayObject sea = engine::display::newGroup(bgGroup);
-    g_seaBack = sea;
+    m_run.seaBack = sea;
 
     const DisplayObject upper = engine::display::newImage(sky, imagePath("backImageUpper.png"));
     upper.setPosition(centreX, 50);
@@ -135,7 +132,7 @@ DisplayObject CourseBackdrop::ensureOverlay(DisplayObject& slot, const char* nam
 }
 
 void CourseBackdrop::createFeverBG(DisplayObject bgGroup) {
-    const engine::Screen& screen = engine::Runtime::active().screen();
+    const engine::Screen& screen = m_rt.screen();
     if (!m_feverGroup) m_feverGroup = engine::display::newGroup(bgGroup);
     // One more shade at each call, its top-left corner at the content origin.
     const DisplayObject shade = engine::display::newRect(m_feverGroup, 0, 0, screen.contentWidth, screen.contentHeight);

@@ -6,16 +6,20 @@
 // Ownership: owned by its CourseManager. Everything it draws goes into groups the caller owns
 // (the background group, the top layer) and is removed with them. Its per-frame functions and
 // tweens run on the course's registries, so they pause, resume and end with the course. The sea
-// backdrop of the latest createBG is module state (the sea item and outSea move it); its handle
+// backdrop of the latest createBG is the run's (CourseRunState; the sea item and outSea move it); its handle
 // names its own runtime, so once that runtime is gone every move of it does nothing.
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 class CourseBackdrop {
 public:
-    // isTitle picks the background set; topLayer (may be empty) receives the fever overlays.
-    CourseBackdrop(bool isTitle, engine::DisplayObject topLayer, LoopManager& loops, TransitionManager& transitions);
+    // isTitle picks the background set; topLayer (may be empty) receives the fever overlays;
+    // createBG keeps the sea backdrop in `run`.
+    CourseBackdrop(engine::Runtime& rt, CourseRunState& run, bool isTitle, engine::DisplayObject topLayer,
+                   LoopManager& loops, TransitionManager& transitions);
     CourseBackdrop(const CourseBackdrop&) = delete;
     CourseBackdrop& operator=(const CourseBackdrop&) = delete;
 
@@ -28,9 +32,9 @@ public:
     void continueEndFeverBG();
 
     // The sea backdrop: raised into view (the sea item, 1500 ms) or lowered away 10 ms later
-    // (outSea, 1500 ms), both linear plain engine tweens that no course pauses.
-    static void raiseSea();
-    static void outSea();
+    // (outSea, 1500 ms, its timer on `rt`), both linear plain engine tweens that no course pauses.
+    static void raiseSea(const CourseRunState& run);
+    static void outSea(CourseRunState& run, engine::Runtime& rt);
 
 private:
     // The picture named `name` on the top layer, made when `slot` holds none, with its anchor,
@@ -38,6 +42,8 @@ private:
     engine::DisplayObject ensureOverlay(engine::DisplayObject& slot, const char* name, double anchorX, double anchorY,
                                         double x, double y, double scale);
 
+    engine::Runtime& m_rt;
+    CourseRunState& m_run;
     bool m_isTitle;
     engine::DisplayObject m_topLayer;
     LoopManager& m_loops;

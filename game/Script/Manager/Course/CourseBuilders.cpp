@@ -97,9 +97,8 @@ Material materialOf(const Segment& seg, const std::vector<GroundPiece>& list) {
 }
 
 // The grass row of a ground piece: one picture every 10 px, the group turned like the piece.
-DisplayObject grassRow(DisplayObject parent, const Segment& seg, double gx, double gy,
+DisplayObject grassRow(engine::Random& random, DisplayObject parent, const Segment& seg, double gx, double gy,
                               const char* picture, bool seaweed) {
-    engine::Random& random = engine::Runtime::active().random();
     DisplayObject group = engine::display::newGroup(parent);
     const int n = static_cast<int>(std::floor(std::floor(seg.length) / 10));
     for (int i = 0; i <= n; ++i) {
@@ -122,7 +121,7 @@ void markContinued(std::vector<GroundPiece>& list) {
 }
 
 // The invisible segment rectangle with its static body.
-void addSegment(GroundPiece& p, const Segment& seg, const Material& m) {
+void addSegment(engine::physics::Physics& physics, GroundPiece& p, const Segment& seg, const Material& m) {
     p.object = engine::display::newRect(p.wholeLayer, p.x, p.y, seg.length, 5);
     p.object.setRotation(seg.rotation);
     p.object.setAlpha(0);
@@ -131,7 +130,7 @@ void addSegment(GroundPiece& p, const Segment& seg, const Material& m) {
     def.fixtures.push_back(FixtureDef::box(seg.length, 5).with(0.5, m.friction, m.bounce,
                                                               PhysicsConst::NORMAL_FILTER));
     def.payload = contactPayload(p.attr, p.attr2, p.id);
-    p.body = engine::Runtime::active().physics().addBody(p.object.id(), def);
+    p.body = physics.addBody(p.object.id(), def);
 }
 
 
@@ -169,25 +168,27 @@ DisplayObject steepFill(DisplayObject parent, double mx, double top, double widt
 
 
 // A gem body: a static circle of radius 20 that only the player's body meets.
-void addGemBody(CourseObject& gem) {
+void addGemBody(engine::physics::Physics& physics, CourseObject& gem) {
     BodyDef def;
     def.type = BodyType::Static;
     def.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER));
     def.payload = contactPayload(gem.attr, gem.attr2, 0, gem.dropColor);
-    gem.body = engine::Runtime::active().physics().addBody(gem.object.id(), def);
+    gem.body = physics.addBody(gem.object.id(), def);
 }
 
 }  // namespace
 
 CourseBuilders::CourseBuilders(const Parts& parts)
-    : m_world(parts.world),
+    : m_rt(parts.rt),
+      m_run(parts.run),
+      m_world(parts.world),
       m_isTitle(parts.isTitle),
       m_stretch(parts.stretch),
       m_objects(parts.objects),
       m_gemColors(parts.gemColors),
       m_player(parts.player) {
     if (CourseLook::isArmed(Skill::DB_KIND_FIX)) {
-        engine::Random& random = engine::Runtime::active().random();
+        engine::Random& random = m_rt.random();
         const int first = static_cast<int>(random.integer(0, 2));
         const int other = static_cast<int>(random.integer(0, 1));
         // The second colour is one of the two indices other than the first.
@@ -260,7 +261,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
     // this kind, however much later, starts like the first one: not with a vertical piece.
     builtLast = stretch;
 
-    const bool grown = ceiling && CourseLinks::getGrowStatus();
+    const bool grown = ceiling && m_run.getGrowStatus();
     GroundPiece p = pieceAlong(kind, layer, seg);
     p.y = seg.midY() - (ceiling ? (grown ? 120 : 20) : 300);
     const Material m = materialOf(seg, list);
@@ -295,18 +296,18 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
             p.groundColor0.setFillColor(0, 0, 0);
         }
         const double grassY = y1 - (ceiling ? (grown ? 125 : 25) : 305);
-        p.grasses = grassRow(p.wholeLayer, seg, x1, grassY, "ground_grass2.png", false);
+        p.grasses = grassRow(m_rt.random(), p.wholeLayer, seg, x1, grassY, "ground_grass2.png", false);
         markContinued(list);
     }
 
     p.id = m_pieceId++;
-    addSegment(p, seg, m);
+    addSegment(m_rt.physics(), p, seg, m);
 
     if (ceiling && seg.rotation == 0) {
         // A spike under every level ceiling piece, behind everything else of the course.
         const double d = GameData::active().scoreDistance;
         const int odds = d > 3000 ? 3 : d > 2000 ? 4 : 6;
-        const bool drops = engine::Runtime::active().random().integer(odds) == 1;
+        const bool drops = m_rt.random().integer(odds) == 1;
         CourseObject spike;
         spike.object = newPicture(layer, CourseLook::isArmed(Skill::WEIRDER_CAVE) ? "eff_trap2.png" : "eff_trap.png", p.x,
                                   p.y + 13, 0.3);
@@ -318,7 +319,7 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
         def.type = BodyType::Static;
         def.fixtures.push_back(FixtureDef::box(20, 30).with(0.5, 1, 0, PhysicsConst::NORMAL_FILTER));
         def.payload = contactPayload(spike.attr, spike.attr2);
-        spike.body = engine::Runtime::active().physics().addBody(spike.object.id(), def);
+        spike.body = m_rt.physics().addBody(spike.object.id(), def);
         m_objects.add(std::move(spike));
     }
 
@@ -347,14 +348,14 @@ GroundPiece CourseBuilders::createRoad(double dx, double dy) {
             p.groundColor.setFillColor(0, 0, 0);
         }
         markContinued(m_roadPieces);
-        p.grasses = grassRow(p.wholeLayer, seg, seg.x1, seg.y1 + 5, "ground_grass.png", m_stretch.isSea);
+        p.grasses = grassRow(m_rt.random(), p.wholeLayer, seg, seg.x1, seg.y1 + 5, "ground_grass.png", m_stretch.isSea);
     }
 
     if (m_stretch.isCave) createCeiling(dx, dy);
 
     m_cursor = {seg.x2, seg.y2};
     p.id = m_pieceId++;
-    addSegment(p, seg, m);
+    addSegment(m_rt.physics(), p, seg, m);
     despawn(m_roadPieces, -600);
     m_roadPieces.push_back(p);
     m_objects.hashPiece(p);
@@ -388,7 +389,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     if (m_isTitle) return std::nullopt;
     if (options.isBig && options.kind != "db" && GameData::active().superDropNum >= GameConst::MAX_BIG_GEM) return std::nullopt;
 
-    engine::Runtime& rt = engine::Runtime::active();
+    engine::Runtime& rt = m_rt;
     rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
     engine::Random& random = rt.random();
     const DisplayObject layer = m_world->courseLayer;
@@ -396,7 +397,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
     if (options.isBig) {
         int chance = GROW_ITEM_CHANCE;
         const std::shared_ptr<CoursePlayer> player = m_player.lock();
-        if (CourseLinks::getGrowStatus() || (player && player->isModel())) chance = 0;
+        if (m_run.getGrowStatus() || (player && player->isModel())) chance = 0;
         if (m_growBlock) {
             m_growBlock = false;
             chance = 0;
@@ -409,7 +410,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
             grow.attr2 = Attr2::None;
             grow.dropColor = 3;
             grow.type = CourseObjectType::KiGrow;
-            addGemBody(grow);
+            addGemBody(m_rt.physics(), grow);
             const DisplayObject made = grow.object;
             m_objects.add(std::move(grow));
             return made;
@@ -452,7 +453,7 @@ std::optional<DisplayObject> CourseBuilders::createGem(double x, double y, const
             gem.attr2 = Attr2::Normal;
         }
     }
-    addGemBody(gem);
+    addGemBody(m_rt.physics(), gem);
     const DisplayObject made = gem.object;
     m_objects.add(std::move(gem));
     return made;

@@ -19,13 +19,17 @@
 #include "Script/Manager/Course/CourseInterfaces.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Manager/Course/CourseObjects.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseBuilders {
 public:
     // What the builders use of their course; every reference outlives the builders.
     struct Parts {
+        engine::Runtime& rt;  // physics and the random generator
+        CourseRunState& run;  // the rider manager's grow state
         std::shared_ptr<WorldGroup> world;
         bool isTitle = false;
         CourseStretch& stretch;
@@ -68,6 +72,8 @@ private:
     std::optional<GroundPiece> shadow(PieceList kind, double dx, double dy, const ShadowOptions& options);
     void despawn(std::vector<GroundPiece>& list, double limitScreenX) const;
 
+    engine::Runtime& m_rt;
+    CourseRunState& m_run;
     std::shared_ptr<WorldGroup> m_world;
     bool m_isTitle;
     CourseStretch& m_stretch;

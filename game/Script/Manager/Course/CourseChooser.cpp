@@ -30,10 +30,6 @@ namespace {
 
 constexpr std::int64_t R_MAX = 2147483647;
 
-// The list the chooser draws items from (set by every new course; last entry "db"): module
-// state shared by every course object of the run.
-std::vector<std::string> g_itemNames;
-
 // itemIndex: "propeller" 1, "motor" 2, "cave" 3, "rockfall" 4, "sea" 5; 0 otherwise.
 int itemIndex(std::string_view itemName) {
     if (itemName == "propeller") return 1;
@@ -47,7 +43,9 @@ int itemIndex(std::string_view itemName) {
 }  // namespace
 
 CourseChooser::CourseChooser(const Parts& parts)
-    : m_isTitle(parts.isTitle),
+    : m_rt(parts.rt),
+      m_run(parts.run),
+      m_isTitle(parts.isTitle),
       m_stretch(parts.stretch),
       m_meters(parts.meters),
       m_builders(parts.builders),
@@ -60,9 +58,9 @@ CourseChooser::CourseChooser(const Parts& parts)
     const double g = std::ceil(n / 6);
     const bool seaGroup = (g >= 15 && g <= 22) || (g >= 63 && g <= 70) || g == 39 || g == 87;
     if (seaGroup && GameData::active().stageType == "nomal")
-        g_itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
+        m_run.itemNames = {"propeller", "motor", "cave", "rockfall", "sea", "db"};
     else
-        g_itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
+        m_run.itemNames = {"propeller", "motor", "cave", "rockfall", "db"};
 }
 
 // A: mountain, B: steep slope — 50-px slopes along the stretch's direction, now and then a hole.
@@ -171,7 +169,7 @@ double CourseChooser::stretchLength(const std::string& item) const {
 void CourseChooser::item(List& list) {
     CourseStretch& s = m_stretch;
     s.itemDue = false;
-    const std::vector<std::string>& names = g_itemNames;
+    const std::vector<std::string>& names = m_run.itemNames;
     ENGINE_ASSERT(names.size() >= 2, "decideCourseType: the course's item list holds the items and the pot");
     std::string item;
     if (s.dbAppearFlg) {
@@ -181,7 +179,7 @@ void CourseChooser::item(List& list) {
         s.isDBGold = gold;
         s.isDB = !gold;
     } else {
-        engine::Runtime& rt = engine::Runtime::active();
+        engine::Runtime& rt = m_rt;
         rt.random().reseed(static_cast<std::uint64_t>(rt.wallClock().now()));
         std::vector<std::string> candidates;
         for (std::size_t i = 0; i + 1 < names.size(); ++i)
@@ -247,9 +245,9 @@ void CourseChooser::item(List& list) {
             1);
         m_timers.set(
             1300,
-            [](const engine::TimerEvent&) {
+            [&run = m_run](const engine::TimerEvent&) {
                 // A plain engine tween: the course's pause does not stop the backdrop's move.
-                CourseBackdrop::raiseSea();
+                CourseBackdrop::raiseSea(run);
             },
             1);
     } else if (item == "rockfall") {

@@ -12,8 +12,8 @@
 // Ownership: owned by its CourseManager (or a test fixture of the course's parts). A decision
 // changes the schedule (CourseStretch) and the clay-pot meters as the chosen chunk requires and
 // sets the schedule's timers (on the course's registry); it reads the build cursor and builds
-// nothing — the realiser builds the list it returns. The item list is module state, set by every
-// new chooser from the race record (the sea only in certain challenge races).
+// nothing — the realiser builds the list it returns. The item list is the run's (CourseRunState), set by
+// every new chooser from the race record (the sea only in certain challenge races).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,10 +24,13 @@
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Util/TimerManager.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseChooser {
 public:
     struct Parts {
+        engine::Runtime& rt;  // the shared generator (reseeded from the wall clock) and the clock
+        CourseRunState& run;  // the item list (kept across courses) and the sea backdrop
         bool isTitle = false;
         CourseStretch& stretch;
         CourseMeters& meters;
@@ -61,6 +64,8 @@ private:
     void gimmick(List& list);
     void normal(List& list, std::int64_t r, const ChooserOptions& options);
 
+    engine::Runtime& m_rt;
+    CourseRunState& m_run;
     bool m_isTitle;
     CourseStretch& m_stretch;
     CourseMeters& m_meters;

@@ -29,9 +29,6 @@ constexpr double TIME_STEP = 0.05;
 
 double radians(double degrees) { return degrees * PI / 180.0; }
 
-// Alternation flag of the sea gimmick segments (1 or 0; every new course sets 1): module state.
-int g_gimmickSide = 1;
-
 EllipseRequest ellipse(double x, double y, double xr, double yr, double sdeg, double edeg, double diff, double theta,
                        const std::string& kind) {
     EllipseRequest r;
@@ -50,8 +47,12 @@ EllipseRequest ellipse(double x, double y, double xr, double yr, double sdeg, do
 }  // namespace
 
 CourseGimmicks::CourseGimmicks(const Parts& parts)
-    : m_stretch(parts.stretch), m_meters(parts.meters), m_random(parts.random), m_timers(parts.timers) {
-    g_gimmickSide = 1;
+    : m_stretch(parts.stretch),
+      m_meters(parts.meters),
+      m_random(parts.random),
+      m_timers(parts.timers),
+      m_side(parts.run.gimmickSide) {
+    m_side = 1;
 }
 
 // Gem thinning by excitement: every gem candidate at 70 and more, every second from 20,
@@ -67,7 +68,7 @@ int CourseGimmicks::thinning() const {
 // The closing gem set of every sea segment: its side alternates from segment to segment,
 // the first of a course on the left.
 void CourseGimmicks::seaGems(std::vector<CoursePiece>& list, bool updownSet, const std::string& kind) {
-    int& side = g_gimmickSide;
+    int& side = m_side;
     const bool left = side == 1;
     side = left ? 0 : 1;
     const double xr = updownSet ? 140 : 160;

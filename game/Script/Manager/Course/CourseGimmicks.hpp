@@ -7,12 +7,13 @@
 // parts). It reads the excitement (gem thinning) and the schedule (sea, cave, item stretch), and
 // starts the mountain and steep-slope stretches, whose end timers run on the course's timer
 // registry. The side of the sea gimmicks' closing gem set alternates across every course of the
-// run (module state); each new CourseGimmicks starts it on the left.
+// run (CourseRunState::gimmickSide); each new CourseGimmicks starts it on the left.
 #include <string>
 #include <vector>
 
 #include "Script/Manager/Course/CourseMeters.hpp"
 #include "Script/Manager/Course/CoursePatterns.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
@@ -21,6 +22,7 @@
 class CourseGimmicks {
 public:
     struct Parts {
+        CourseRunState& run;  // the side of the next sea gem set, kept across courses
         CourseStretch& stretch;
         const CourseMeters& meters;
         const CourseRandom& random;
@@ -56,4 +58,5 @@ private:
     const CourseMeters& m_meters;
     const CourseRandom& m_random;
     TimerManager& m_timers;
+    int& m_side;
 };

@@ -51,13 +51,11 @@ std::string imagePath(const char* name) { return std::string(GameConst::IMAGE_DI
 double sinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 double cosDeg(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
 
-engine::Random& rng() { return engine::Runtime::active().random(); }
-
 // A whole number in [lo, hi] at even chance, as a double.
-double randomWhole(int lo, int hi) { return static_cast<double>(rng().integer(lo, hi)); }
+double randomWhole(engine::Random& rng, int lo, int hi) { return static_cast<double>(rng.integer(lo, hi)); }
 
 // A body on `object`: one box the size of the picture (or one circle of `radius`).
-engine::physics::BodyId addBody(DisplayObject object, BodyType type, FixtureDef fixture, double density,
+engine::physics::BodyId addBody(engine::physics::Physics& physics, DisplayObject object, BodyType type, FixtureDef fixture, double density,
                                 double friction, double bounce, const PhysicsConst::CollisionFilter& filter, Attr attr,
                                 Attr2 attr2, int dropColor = 0) {
     BodyDef def;
@@ -68,7 +66,7 @@ engine::physics::BodyId addBody(DisplayObject object, BodyType type, FixtureDef 
     attributes.attr2 = attr2;
     attributes.dropColor = dropColor;
     def.payload = contactPayload(std::move(attributes));
-    return engine::Runtime::active().physics().addBody(object.id(), def);
+    return physics.addBody(object.id(), def);
 }
 
 FixtureDef pictureBox(DisplayObject object) { return FixtureDef::box(object.width(), object.height()); }
@@ -86,19 +84,20 @@ constexpr std::array<FishTier, 4> FISH_TIERS{{
 }};
 
 // The kind of the n-th fish (n from 1) of a spawner of this tier.
-int drawFishKind(int tier, int n) {
+int drawFishKind(engine::Random& rng, int tier, int n) {
     switch (tier) {
     case 1: return 1;
-    case 2: return static_cast<int>(rng().integer(1, 2));
-    case 3: return static_cast<int>(n < 17 ? rng().integer(1, 3) : rng().integer(1, 2));
-    default: return static_cast<int>(n < 19 ? rng().integer(1, 4) : rng().integer(1, 2));
+    case 2: return static_cast<int>(rng.integer(1, 2));
+    case 3: return static_cast<int>(n < 17 ? rng.integer(1, 3) : rng.integer(1, 2));
+    default: return static_cast<int>(n < 19 ? rng.integer(1, 4) : rng.integer(1, 2));
     }
 }
 
 }  // namespace
 
 CourseHazards::CourseHazards(const Parts& parts)
-    : m_world(parts.world),
+    : m_rt(parts.rt),
+      m_world(parts.world),
       m_topLayer(parts.topLayer),
       m_timers(parts.timers),
       m_loops(parts.loops),
@@ -140,13 +139,13 @@ void CourseHazards::spawnCrow(double speed, int wave) {
         CourseLook::isArmed(Skill::UGLIER_BIRDS) ? "crow2.png" : "crow.png";
     const DisplayObject crow = engine::display::newImage(m_world->courseLayer, imagePath(name));
     const double startY = player.y() - 100;
-    crow.setPosition(worldXAtScreen(randomWhole(700, 740)), startY);
+    crow.setPosition(worldXAtScreen(randomWhole(m_rt.random(), 700, 740)), startY);
 
     CourseObject o;
     o.object = crow;
     o.attr = Attr::Ground;
     o.attr2 = Attr2::Bird;
-    o.body = addBody(crow, BodyType::Static, pictureBox(crow), 0.5, 1, 0, PhysicsConst::NORMAL_FILTER,
+    o.body = addBody(m_rt.physics(), crow, BodyType::Static, pictureBox(crow), 0.5, 1, 0, PhysicsConst::NORMAL_FILTER,
                      o.attr, o.attr2);
     double phase = 0;
     double amplitude = 100;
@@ -175,14 +174,14 @@ void CourseHazards::spawnFish(int kind, double speed) {
     double screenX = 0;
     double y = 0;
     switch (kind) {
-    case 1: screenX = randomWhole(680, 700); y = cursorY - randomWhole(150, 400); break;
-    case 2: screenX = randomWhole(680, 700); y = cursorY - randomWhole(180, 400); break;
-    case 3: screenX = 740; y = cursorY - randomWhole(70, 90); break;
+    case 1: screenX = randomWhole(m_rt.random(), 680, 700); y = cursorY - randomWhole(m_rt.random(), 150, 400); break;
+    case 2: screenX = randomWhole(m_rt.random(), 680, 700); y = cursorY - randomWhole(m_rt.random(), 180, 400); break;
+    case 3: screenX = 740; y = cursorY - randomWhole(m_rt.random(), 70, 90); break;
     default: screenX = 660; y = cursorY - 30; break;
     }
     fish.setPosition(worldXAtScreen(screenX), y);
-    const bool useSine = rng().integer(0, 1) == 0;
-    const int wave = static_cast<int>(rng().integer(0, 2));
+    const bool useSine = m_rt.random().integer(0, 1) == 0;
+    const int wave = static_cast<int>(m_rt.random().integer(0, 2));
 
     CourseObject o;
     o.object = fish;
@@ -193,15 +192,15 @@ void CourseHazards::spawnFish(int kind, double speed) {
     const FixtureDef box = pictureBox(fish);
     switch (kind) {
     case 1:
-        o.body = wave == 0 ? addBody(fish, BodyType::Static, box, 0.1, 0.01, 0, filter, o.attr, o.attr2)
-                           : addBody(fish, BodyType::Dynamic, box, 0.3, 0.01, 0.3, filter, o.attr, o.attr2);
+        o.body = wave == 0 ? addBody(m_rt.physics(), fish, BodyType::Static, box, 0.1, 0.01, 0, filter, o.attr, o.attr2)
+                           : addBody(m_rt.physics(), fish, BodyType::Dynamic, box, 0.3, 0.01, 0.3, filter, o.attr, o.attr2);
         break;
     case 2:
-        o.body = wave == 0 ? addBody(fish, BodyType::Static, box, 0.5, 1, 0, filter, o.attr, o.attr2)
-                           : addBody(fish, BodyType::Dynamic, box, 0.5, 1, 0.3, filter, o.attr, o.attr2);
+        o.body = wave == 0 ? addBody(m_rt.physics(), fish, BodyType::Static, box, 0.5, 1, 0, filter, o.attr, o.attr2)
+                           : addBody(m_rt.physics(), fish, BodyType::Dynamic, box, 0.5, 1, 0.3, filter, o.attr, o.attr2);
         break;
-    case 3: o.body = addBody(fish, BodyType::Dynamic, box, 0.4, 0.01, 0.2, filter, o.attr, o.attr2); break;
-    default: o.body = addBody(fish, BodyType::Dynamic, box, 1, 0, 0, filter, o.attr, o.attr2); break;
+    case 3: o.body = addBody(m_rt.physics(), fish, BodyType::Dynamic, box, 0.4, 0.01, 0.2, filter, o.attr, o.attr2); break;
+    default: o.body = addBody(m_rt.physics(), fish, BodyType::Dynamic, box, 1, 0, 0, filter, o.attr, o.attr2); break;
     }
 
     const double startY = y;
@@ -209,10 +208,10 @@ void CourseHazards::spawnFish(int kind, double speed) {
     const auto curve = [useSine](double degrees) { return useSine ? sinDeg(degrees) : cosDeg(degrees); };
     switch (kind) {
     case 1:
-        o.loop = addMotion(fish, [fish, speed, wave, startY, phase, amplitude = 30.0, curve]() mutable {
+        o.loop = addMotion(fish, [fish, speed, wave, startY, phase, amplitude = 30.0, curve, rng = &m_rt.random()]() mutable {
             fish.setX(fish.x() - speed);
             if (wave >= 1) {
-                phase = std::fmod(phase + randomWhole(1, 3), 360);
+                phase = std::fmod(phase + randomWhole(*rng, 1, 3), 360);
                 if (wave == 2) amplitude += 1;
                 fish.setY(startY + curve(phase) * amplitude);
             }
@@ -220,10 +219,10 @@ void CourseHazards::spawnFish(int kind, double speed) {
         });
         break;
     case 2:
-        o.loop = addMotion(fish, [fish, wave, startY, phase, amplitude = 28.0, curve]() mutable {
-            fish.setX(fish.x() - randomWhole(10, 16) / 10);
+        o.loop = addMotion(fish, [fish, wave, startY, phase, amplitude = 28.0, curve, rng = &m_rt.random()]() mutable {
+            fish.setX(fish.x() - randomWhole(*rng, 10, 16) / 10);
             if (wave >= 1) {
-                phase = std::fmod(phase + randomWhole(0, 2), 360);
+                phase = std::fmod(phase + randomWhole(*rng, 0, 2), 360);
                 if (wave == 2) amplitude += 1;
                 fish.setY(startY + curve(phase) * amplitude);
             }
@@ -231,9 +230,9 @@ void CourseHazards::spawnFish(int kind, double speed) {
         });
         break;
     case 3:
-        o.loop = addMotion(fish, [fish, wave, startY, phase, amplitude = 10.0]() mutable {
-            fish.setX(fish.x() - randomWhole(10, 16) / 10);
-            phase = std::fmod(phase + randomWhole(0, 1), 360);
+        o.loop = addMotion(fish, [fish, wave, startY, phase, amplitude = 10.0, rng = &m_rt.random()]() mutable {
+            fish.setX(fish.x() - randomWhole(*rng, 10, 16) / 10);
+            phase = std::fmod(phase + randomWhole(*rng, 0, 1), 360);
             if (wave == 2) amplitude += 0.5;
             fish.setY(startY + cosDeg(phase) * amplitude);
             return true;
@@ -251,16 +250,16 @@ void CourseHazards::spawnBubble(double rise) {
     if (!player) return;
     const DisplayObject bubble =
         engine::display::newImage(m_world->courseLayer, imagePath("sea_air.png"));
-    const double x = worldXAtScreen(randomWhole(50, 680));
-    bubble.setPosition(x, player.y() + randomWhole(480, 600));
-    const double size = randomWhole(1, 4) * 0.1;
+    const double x = worldXAtScreen(randomWhole(m_rt.random(), 50, 680));
+    bubble.setPosition(x, player.y() + randomWhole(m_rt.random(), 480, 600));
+    const double size = randomWhole(m_rt.random(), 1, 4) * 0.1;
     bubble.setScale(size, size);
     bubble.setAlpha(size * 1.8);
     // Bubbles are not swept: one that has risen above the visible screen is removed with its
     // motion here, which changes nothing visible.
-    addMotion(bubble, [bubble, rise]() {
+    addMotion(bubble, [bubble, rise, screen = &m_rt.screen()]() {
         bubble.setY(bubble.y() - rise);
-        if (bubble.contentBounds().yMax < engine::Runtime::active().screen().screenOriginY) {
+        if (bubble.contentBounds().yMax < screen->screenOriginY) {
             bubble.removeSelf();
             return false;
         }
@@ -277,7 +276,7 @@ void CourseHazards::spawnRock(double screenX, double y) {
     o.object = rock;
     o.attr = Attr::Ground;
     o.attr2 = Attr2::Rockfall;
-    o.body = addBody(rock, BodyType::Dynamic, pictureBox(rock), 0.2, 0.07, 0, PhysicsConst::NORMAL_FILTER,
+    o.body = addBody(m_rt.physics(), rock, BodyType::Dynamic, pictureBox(rock), 0.2, 0.07, 0, PhysicsConst::NORMAL_FILTER,
                      o.attr, o.attr2);
     m_objects.add(std::move(o));
 }
@@ -296,8 +295,8 @@ void CourseHazards::spawnFallingGem(std::size_t row, double playerY) {
     const int colour = m_gemColors.next();
     const auto& rgb = CourseLook::BIG_GEM_COLORS[static_cast<std::size_t>(colour)];
     const DisplayObject gem = engine::display::newImage(m_world->courseLayer, imagePath("item_score.png"));
-    const double x = worldXAtScreen(FALLING_GEM_BASE_X[row] + randomWhole(1, 500)) + 60;
-    const double y = playerY - (FALLING_GEM_BASE_HEIGHT[row] + randomWhole(1, 50));
+    const double x = worldXAtScreen(FALLING_GEM_BASE_X[row] + randomWhole(m_rt.random(), 1, 500)) + 60;
+    const double y = playerY - (FALLING_GEM_BASE_HEIGHT[row] + randomWhole(m_rt.random(), 1, 50));
     gem.setPosition(x, y);
     gem.setScale(0.4, 0.4);
     gem.setFillColor(rgb[0], rgb[1], rgb[2]);
@@ -308,7 +307,7 @@ void CourseHazards::spawnFallingGem(std::size_t row, double playerY) {
     o.attr2 = Attr2::Big;
     o.color = engine::display::Color::rgb(rgb[0], rgb[1], rgb[2]);
     o.dropColor = colour + 1;
-    o.body = addBody(gem, BodyType::Dynamic, FixtureDef::circle(20), 0.2, 0.05, 0.3,
+    o.body = addBody(m_rt.physics(), gem, BodyType::Dynamic, FixtureDef::circle(20), 0.2, 0.05, 0.3,
                      PhysicsConst::FALL_SCORE_FILTER, o.attr, o.attr2, o.dropColor);
     m_objects.add(std::move(o));
 }
@@ -317,8 +316,8 @@ void CourseHazards::rockTick() {
     const DisplayObject player = playerObject();
     if (!player) return;
     const double playerY = player.y();
-    spawnRock(350, playerY - (700 - randomWhole(1, 50)));
-    spawnRock(750, playerY - (500 - randomWhole(1, 50)));
+    spawnRock(350, playerY - (700 - randomWhole(m_rt.random(), 1, 50)));
+    spawnRock(750, playerY - (500 - randomWhole(m_rt.random(), 1, 50)));
     shake();
     for (std::size_t row = 0; row < FALLING_GEM_BASE_X.size(); ++row) spawnFallingGem(row, playerY);
 }
@@ -332,14 +331,14 @@ void CourseHazards::startBirdAttack() {
     int wave = 0;
     if (d >= 1500) {
         periodMs = 600;
-        speed = randomWhole(4, 6);
+        speed = randomWhole(m_rt.random(), 4, 6);
         wave = 2;
     } else if (d >= 800) {
         periodMs = 800;
-        speed = randomWhole(3, 5);
+        speed = randomWhole(m_rt.random(), 3, 5);
         wave = 1;
     } else {
-        speed = randomWhole(2, 3);
+        speed = randomWhole(m_rt.random(), 2, 3);
     }
     m_birdTimer.cancel();  // one crow spawner at a time
     m_birdTimer = m_timers.set(
@@ -352,15 +351,15 @@ void CourseHazards::stopBirdAttack() {
 }
 
 void CourseHazards::startFishAttack() {
-    const int tier = static_cast<int>(engine::Runtime::active().random().integer(1, 4));
+    const int tier = static_cast<int>(m_rt.random().integer(1, 4));
     const FishTier& row = FISH_TIERS[static_cast<std::size_t>(tier - 1)];
-    const double speed = randomWhole(row.speedLo, row.speedHi) / 10;
+    const double speed = randomWhole(m_rt.random(), row.speedLo, row.speedHi) / 10;
     m_fishTimer.cancel();
     m_fishTimer = m_timers.set(
         row.periodMs,
         [this, tier, speed, n = 0](const engine::TimerEvent&) mutable {
             ++n;
-            spawnFish(drawFishKind(tier, n), speed);
+            spawnFish(drawFishKind(m_rt.random(), tier, n), speed);
         },
         0);
 }
@@ -371,7 +370,7 @@ void CourseHazards::stopFishAttack() {
 }
 
 void CourseHazards::startSeaAir() {
-    const double rise = randomWhole(3, 7);
+    const double rise = randomWhole(m_rt.random(), 3, 7);
     m_seaAirTimer.cancel();
     m_seaAirTimer =
         m_timers.set(1000, [this, rise](const engine::TimerEvent&) { spawnBubble(rise); }, 0);
@@ -394,7 +393,7 @@ void CourseHazards::stopRockAttack() {
 
 void CourseHazards::blackoutOn() {
     if (!m_topLayer) return;  // a course without a top layer (title mode) has nothing to darken
-    const engine::Screen& screen = engine::Runtime::active().screen();
+    const engine::Screen& screen = m_rt.screen();
     // A second blackout (a crash in the cave after the first fell) replaces the one shown, so
     // the item's end removes the only rectangle there is; it starts from the alpha reached.
     double fromAlpha = 0;

@@ -17,11 +17,13 @@
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseHazards {
 public:
     // What the hazards use of their course; every reference outlives the hazards.
     struct Parts {
+        engine::Runtime& rt;  // physics, the random generator, the screen
         std::shared_ptr<WorldGroup> world;
         engine::DisplayObject topLayer;
         TimerManager& timers;
@@ -72,6 +74,7 @@ private:
     void spawnFallingGem(std::size_t row, double playerY);
     void rockTick();
 
+    engine::Runtime& m_rt;
     std::shared_ptr<WorldGroup> m_world;
     engine::DisplayObject m_topLayer;
     TimerManager& m_timers;

@@ -1,8 +1,8 @@
 #pragma once
 // What the course object needs from the race around it, as small interfaces the race implements:
 // the world group it builds into and moves (WorldGroup), the camera target and the player rider
-// (CameraTarget, CoursePlayer), the race commentary (BroadcastPort) and the rider manager's grow
-// state (CourseLinks::getGrowStatus).
+// (CameraTarget, CoursePlayer) and the race commentary (BroadcastPort). The rider manager's grow
+// state comes through the run's state (CourseRunState::getGrowStatus).
 //
 // Ownership: the course never owns any of these objects. It keeps the world group's record
 // shared (the race, the riders and the course all read and write `scale`), and the camera
@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "Script/Hooks.hpp"
 #include "engine/display/Object.hpp"
 
 // The world display group of a race or a title screen. `group` is the camera: the course moves
@@ -91,22 +90,3 @@ public:
     // Switches the commentary to a category ("goodsituation", "situation", "badsituation", …).
     virtual void change(std::string_view category) = 0;
 };
-
-namespace CourseLinks {
-
-// The rider manager's grow state (true while the player rider is big). The rider manager fills
-// the hook with a function that writes its flag into the argument and keeps the registration as
-// a member, so the slot empties when the manager goes.
-inline Hooks::Hook<bool&>& growStatusHook() {
-    static Hooks::Hook<bool&> hook;
-    return hook;
-}
-
-// The grow state; false while no rider manager has filled the hook.
-[[nodiscard]] inline bool getGrowStatus() {
-    bool grown = false;
-    growStatusHook().call(grown);
-    return grown;
-}
-
-}  // namespace CourseLinks

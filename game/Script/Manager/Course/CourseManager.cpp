@@ -1,4 +1,4 @@
-// The course object itself: module state, construction, start, the per-frame steps of race and
+// The course object itself: construction, start, the per-frame steps of race and
 // title mode (sweep, camera floor, milestones, build, zoom, camera follow, cave light), pause,
 // resume and dispose.
 #include "Script/Manager/Course/CourseManager.hpp"
@@ -14,12 +14,7 @@
 
 using engine::DisplayObject;
 
-// ---- module state ------------------------------------------------------------------------------
-
 namespace {
-
-double g_tolviExp = 0;
-std::optional<ItemCourse> g_itemCourseSlot;  // nothing ever fills it
 
 std::shared_ptr<WorldGroup> checked(std::shared_ptr<WorldGroup> world) {
     ENGINE_ASSERT(world != nullptr, "CourseManager: a course needs a world group");
@@ -28,37 +23,34 @@ std::shared_ptr<WorldGroup> checked(std::shared_ptr<WorldGroup> world) {
 
 }  // namespace
 
-void CourseManager::updateTolviExp(double amount, int reset) {
-    if (reset == 1) g_tolviExp = 0;
-    g_tolviExp += amount;
-}
-
-double CourseManager::getTolviExp() { return g_tolviExp; }
-
-std::optional<ItemCourse> CourseManager::getItemCourse() { return g_itemCourseSlot; }
-
 // ---- construction ------------------------------------------------------------------------------
 
-CourseManager::CourseManager(std::string mode, std::shared_ptr<WorldGroup> world, CourseOptions options)
-    : m_isTitle(mode == "title"),
+CourseManager::CourseManager(engine::Runtime& rt, CourseRunState& run, std::string mode,
+                             std::shared_ptr<WorldGroup> world, CourseOptions options)
+    : m_rt(rt),
+      m_run(run),
+      m_timers(rt),
+      m_loops(rt),
+      m_transitions(rt),
+      m_isTitle(mode == "title"),
       m_world(checked(std::move(world))),
       m_topLayer(options.topLayer),
-      m_random(std::move(options.random)),
+      m_random(rt.random(), std::move(options.random)),
       m_chooserReplacement(std::move(options.chooser)),
-      m_objects(m_loops),
+      m_objects(rt, m_loops),
       m_meters(m_isTitle, std::move(options.broadcast), m_timers),
-      m_backdrop(m_isTitle, m_topLayer, m_loops, m_transitions),
+      m_backdrop(rt, run, m_isTitle, m_topLayer, m_loops, m_transitions),
       m_camera(m_world),
-      m_builders({m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
-      m_gimmicks({m_stretch, m_meters, m_random, m_timers}),
-      m_chooser({m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
-      m_realiser({m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
-      m_hazards({m_world, m_topLayer, m_timers, m_loops, m_transitions, m_objects, m_gemColors,
+      m_builders({rt, run, m_world, m_isTitle, m_stretch, m_objects, m_gemColors, m_player}),
+      m_gimmicks({run, m_stretch, m_meters, m_random, m_timers}),
+      m_chooser({rt, run, m_isTitle, m_stretch, m_meters, m_builders, m_gimmicks, m_random, m_timers}),
+      m_realiser({rt, run, m_world, m_stretch, m_meters, m_builders, m_objects, m_random}),
+      m_hazards({rt, m_world, m_topLayer, m_timers, m_loops, m_transitions, m_objects, m_gemColors,
                  m_builders.cursorRef(), m_player}) {
-    g_itemCourseSlot.reset();
+    m_run.itemCourseSlot.reset();
     // A race course starts without fever: a race that ended inside a gold chain must not
     // carry the flag (and the per-metre clay-pot bonus) into the next race.
-    if (!m_isTitle) CourseMeters::setFever(false);
+    if (!m_isTitle) m_run.fever = false;
 }
 
 CourseManager::~CourseManager() = default;
@@ -110,12 +102,12 @@ void CourseManager::dispose() {
 // ---- fever overlays ----------------------------------------------------------------------------
 
 void CourseManager::createFeverBG(DisplayObject bgGroup) {
-    CourseMeters::setFever(true);
+    m_run.fever = true;
     m_backdrop.createFeverBG(bgGroup);
 }
 
 void CourseManager::deleteFeverBG(DisplayObject) {
-    CourseMeters::setFever(false);
+    m_run.fever = false;
     m_backdrop.deleteFeverBG();
 }
 
@@ -141,7 +133,7 @@ void CourseManager::courseLoop() {
     milestones();
     const engine::display::Vec2 cursor = m_builders.cursor();
     const double cursorScreenX = m_world->courseLayer.localToContent(cursor.x, cursor.y).x;
-    if (cursorScreenX < engine::Runtime::active().screen().contentWidth + 180) decideCourseType(ChooserOptions{});
+    if (cursorScreenX < m_rt.screen().contentWidth + 180) decideCourseType(ChooserOptions{});
     m_camera.zoom();
     m_camera.follow();
     m_camera.placeCaveLight(m_player.lock().get());
@@ -199,9 +191,9 @@ void CourseManager::milestones() {
             m_hazards.blackoutOff();
             const double delayMs = s.dbAppearFlg
                                        ? 5000.0
-                                       : 1000.0 * static_cast<double>(engine::Runtime::active().random().integer(5, 10));
+                                       : 1000.0 * static_cast<double>(m_rt.random().integer(5, 10));
             m_timers.set(delayMs, [this](const engine::TimerEvent&) { m_stretch.itemDue = true; }, 1);
         }
-        g_itemCourseSlot.reset();
+        m_run.itemCourseSlot.reset();
     }
 }

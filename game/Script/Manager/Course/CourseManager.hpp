@@ -33,8 +33,8 @@
 // owns its timer, per-frame and tween registries (shared by all its parts); their destructors
 // cancel what is left, so no callback of the object runs after it is gone. Everything it draws
 // goes into groups the caller owns (courseLayer, the background group, the top layer) and is
-// removed with them; the object removes what it sweeps. Requires an active engine::Runtime with a
-// started physics world for every building call. Not copyable.
+// removed with them; the object removes what it sweeps. Its runtime needs a started physics
+// world for every building call. Not copyable.
 //
 // Threading: everything runs on the engine's one thread. No building call may run inside a
 // physics event (bodies are created and destroyed); the per-frame step and timers are outside.
@@ -58,11 +58,13 @@
 #include "Script/Manager/Course/CourseObjects.hpp"
 #include "Script/Manager/Course/CourseRandom.hpp"
 #include "Script/Manager/Course/CourseRealiser.hpp"
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Manager/Course/CourseStretch.hpp"
 #include "Script/Manager/Course/CourseTypes.hpp"
 #include "Script/Util/LoopManager.hpp"
 #include "Script/Util/TimerManager.hpp"
 #include "Script/Util/TransitionManager.hpp"
+#include "engine/app/Runtime.hpp"
 #include "engine/display/Object.hpp"
 
 class CourseManager;
@@ -78,7 +80,7 @@ struct CourseOptions {
     engine::DisplayObject topLayer;         // above the race's HUD
     std::weak_ptr<BroadcastPort> broadcast; // the race commentary
     // Where the chooser, the realiser, the patterns and the gimmick segments draw from; empty:
-    // the runtime's shared generator.
+    // the course's runtime's shared generator.
     CourseRandom::Hook random;
     // Replaces the chooser in the per-frame step; empty: the real chooser.
     ChunkBuilder chooser;
@@ -86,20 +88,15 @@ struct CourseOptions {
 
 class CourseManager {
 public:
-    // ---- module functions (state shared by every course object of the run) --------------------
-    // (the fever flag is CourseMeters::fever(), the sea backdrop's exit CourseBackdrop::outSea())
-
-    // Run-experience counter of the current race: reset 1 sets it to 0 first; then adds amount.
-    static void updateTolviExp(double amount, int reset = 0);
-    [[nodiscard]] static double getTolviExp();
-    // The item-course slot: always empty (nothing fills it).
-    [[nodiscard]] static std::optional<ItemCourse> getItemCourse();
-
     // ---- construction (the module function `new`) ---------------------------------------------
 
-    // mode "title" or anything else (race); world: its courseLayer receives everything. Builds
-    // nothing on screen. A race course clears the module's fever flag.
-    CourseManager(std::string mode, std::shared_ptr<WorldGroup> world, CourseOptions options = {});
+    // On `rt` (its physics world, random generator, screen and registries), sharing `run` with the
+    // run's other courses and riders (the run experience, the fever flag, the sea backdrop, ...,
+    // CourseRunState.hpp); mode "title" or
+    // anything else (race); world: its courseLayer receives everything. Builds nothing on screen.
+    // A race course clears the run's fever flag.
+    CourseManager(engine::Runtime& rt, CourseRunState& run, std::string mode, std::shared_ptr<WorldGroup> world,
+                  CourseOptions options = {});
     ~CourseManager();
     CourseManager(const CourseManager&) = delete;
     CourseManager& operator=(const CourseManager&) = delete;
@@ -118,7 +115,7 @@ public:
     // cursor comes near the screen's right edge); a course made with a replacement chooser calls
     // that instead.
     void decideCourseType(const ChooserOptions& options = {});
-    // The fever overlays with the module's fever flag (set, cleared).
+    // The fever overlays with the run's fever flag (set, cleared).
     void createFeverBG(engine::DisplayObject bgGroup);
     void deleteFeverBG(engine::DisplayObject bgGroup);
 
@@ -162,6 +159,8 @@ private:
     void milestones();
     void closeGate();
 
+    engine::Runtime& m_rt;
+    CourseRunState& m_run;
     TimerManager m_timers;
     LoopManager m_loops;
     TransitionManager m_transitions;

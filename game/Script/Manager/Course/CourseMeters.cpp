@@ -20,7 +20,6 @@ constexpr int GOLD = 3;  // the colour number of a gold big gem
 constexpr double BIG_POT_MS = 30000;
 constexpr double BIG_POT_LONG_MS = 60000;  // with the stage item LONGER_MAGIC_POT
 
-bool g_fever = false;
 
 }  // namespace
 
@@ -81,6 +80,4 @@ void CourseMeters::setBigDB(bool isBig) {
     m_isBigDB = isBig;
 }
 
-bool CourseMeters::fever() { return g_fever; }
 
-void CourseMeters::setFever(bool fever) { g_fever = fever; }

@@ -5,7 +5,7 @@
 //
 // Ownership: owned by its CourseManager; the big-pot timer runs on the course's timer registry
 // (so it pauses, resumes and ends with the course). The commentary is a weak reference. The fever
-// flag is module state shared by every course object of the run.
+// flag is the run's (CourseRunState), shared by every course object of the run.
 #include <array>
 #include <memory>
 
@@ -47,10 +47,6 @@ public:
     void setDBTimer();
     void setBigDB(bool isBig);  // cancels a running big-pot timer
     [[nodiscard]] bool isBigDB() const { return m_isBigDB; }
-
-    // ---- fever (module state) ------------------------------------------------------------------
-    [[nodiscard]] static bool fever();
-    static void setFever(bool fever);
 
 private:
     bool m_isTitle;

@@ -79,7 +79,7 @@ void CourseObjects::sweep(DisplayObject playerObject) {
                     def.type = engine::physics::BodyType::Dynamic;
                     def.fixtures.push_back(
                         engine::physics::FixtureDef::box(20, 30).with(0.5, 1, 0, PhysicsConst::NORMAL_FILTER));
-                    o.body = engine::Runtime::active().physics().replaceBody(o.body, def);
+                    o.body = m_rt.physics().replaceBody(o.body, def);
                 }
             } else if (o.attr == Attr::ItemScore) {
                 if (playerObject && o.object.x() < playerObject.x() - 20 && o.attr2 != Attr2::Big &&

@@ -12,10 +12,11 @@
 
 #include "Script/Manager/Course/CourseTypes.hpp"
 #include "Script/Util/LoopManager.hpp"
+#include "engine/app/Runtime.hpp"
 
 class CourseObjects {
 public:
-    explicit CourseObjects(LoopManager& loops) : m_loops(loops) {}
+    CourseObjects(engine::Runtime& rt, LoopManager& loops) : m_rt(rt), m_loops(loops) {}
     CourseObjects(const CourseObjects&) = delete;
     CourseObjects& operator=(const CourseObjects&) = delete;
 
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] std::uint64_t hash() const { return m_hash; }
 
 private:
+    engine::Runtime& m_rt;
     LoopManager& m_loops;
     std::vector<CourseObject> m_objects;
     std::vector<engine::DisplayObject> m_scenery;

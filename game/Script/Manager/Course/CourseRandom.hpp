@@ -7,20 +7,22 @@
 #include <functional>
 #include <utility>
 
-#include "engine/app/Runtime.hpp"
+#include "engine/time/Random.hpp"
 
 class CourseRandom {
 public:
     // A uniform whole number from lo to hi.
     using Hook = std::function<std::int64_t(std::int64_t lo, std::int64_t hi)>;
 
-    explicit CourseRandom(Hook hook = {}) : m_hook(std::move(hook)) {}
+    // `shared`: the runtime's shared generator, used while no hook is set.
+    CourseRandom(engine::Random& shared, Hook hook) : m_shared(shared), m_hook(std::move(hook)) {}
 
     [[nodiscard]] std::int64_t draw(std::int64_t lo, std::int64_t hi) const {
         if (m_hook) return m_hook(lo, hi);
-        return engine::Runtime::active().random().integer(lo, hi);
+        return m_shared.integer(lo, hi);
     }
 
 private:
+    engine::Random& m_shared;
     Hook m_hook;
 };

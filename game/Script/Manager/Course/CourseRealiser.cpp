@@ -40,7 +40,7 @@ DisplayObject picture(DisplayObject parent, const std::string& name, double x, d
 }
 
 // A static box body on `object` with the given material and contact attributes.
-engine::physics::BodyId staticBox(DisplayObject object, double w, double h, double density, double friction,
+engine::physics::BodyId staticBox(engine::physics::Physics& physics, DisplayObject object, double w, double h, double density, double friction,
                                   double bounce, const ContactAttributes& attributes,
                                   bool isSensor = false) {
     BodyDef def;
@@ -49,7 +49,7 @@ engine::physics::BodyId staticBox(DisplayObject object, double w, double h, doub
     fixture.isSensor = isSensor;
     def.fixtures.push_back(std::move(fixture));
     def.payload = contactPayload(attributes);
-    return engine::Runtime::active().physics().addBody(object.id(), def);
+    return physics.addBody(object.id(), def);
 }
 
 // One plank of a bridge layout. Positions and anchors are offsets from the left road piece's
@@ -99,9 +99,8 @@ std::span<const Plank> layout(int k) {
 }
 
 // The planks of a bridge between the left and the right road piece, in table order.
-void buildPlanks(const GroundPiece& left, const GroundPiece& right, std::span<const Plank> table,
+void buildPlanks(engine::physics::Physics& physics, const GroundPiece& left, const GroundPiece& right, std::span<const Plank> table,
                  const std::pair<std::string, std::string>& images, const CourseRandom& random, CourseObjects& objects) {
-    engine::physics::Physics& physics = engine::Runtime::active().physics();
     const auto& [fixedName, breakableName] = images;
     const double lx = left.x;
     const double ly = left.y;
@@ -140,7 +139,9 @@ void buildPlanks(const GroundPiece& left, const GroundPiece& right, std::span<co
 }  // namespace
 
 CourseRealiser::CourseRealiser(const Parts& parts)
-    : m_world(parts.world),
+    : m_rt(parts.rt),
+      m_run(parts.run),
+      m_world(parts.world),
       m_stretch(parts.stretch),
       m_meters(parts.meters),
       m_builders(parts.builders),
@@ -203,7 +204,7 @@ void CourseRealiser::itemSign(const CoursePiece& piece) {
     attributes.attr = Attr::Item;
     attributes.item = item;
     // A sensor: riders pass through; the player picks the item up on contact.
-    sign.body = staticBox(sign.object, 40, 2 * halfHeight, 0.5, 0.1, 0.15, attributes, true);
+    sign.body = staticBox(m_rt.physics(), sign.object, 40, 2 * halfHeight, 0.5, 0.1, 0.15, attributes, true);
     m_objects.add(std::move(sign));
 
     s.itemStartMetre = std::floor(signX / 20);
@@ -227,7 +228,7 @@ void CourseRealiser::jumpRamp() {
     ramp.attr = Attr::JumpRamp;
     ContactAttributes attributes;
     attributes.attr = Attr::JumpRamp;
-    ramp.body = staticBox(ramp.object, 50, 24, 1, 1, 0.15, attributes);
+    ramp.body = staticBox(m_rt.physics(), ramp.object, 50, 24, 1, 1, 0.15, attributes);
     const DisplayObject made = ramp.object;
     m_objects.add(std::move(ramp));
     const GroundPiece road = m_builders.createRoad(60, 0);
@@ -236,7 +237,7 @@ void CourseRealiser::jumpRamp() {
 
 void CourseRealiser::cannon(const CoursePiece& piece) {
     const std::string name = CourseLook::isArmed(Skill::UGLIER_CANNONS) ? "gimmick_cannon2.png" : "gimmick_cannon.png";
-    const bool grown = CourseLinks::getGrowStatus();
+    const bool grown = m_run.getGrowStatus();
     const double y = m_builders.cursor().y - (grown ? 56 : 30);
     const double scale = grown ? 0.8 : 0.5;
     const double box = grown ? 112 : 70;
@@ -245,7 +246,7 @@ void CourseRealiser::cannon(const CoursePiece& piece) {
     shot.attr = Attr::Cannon;
     ContactAttributes attributes;
     attributes.attr = Attr::Cannon;
-    shot.body = staticBox(shot.object, box, box, 1, 1, 0, attributes);
+    shot.body = staticBox(m_rt.physics(), shot.object, box, box, 1, 1, 0, attributes);
     const DisplayObject made = shot.object;
     m_objects.add(std::move(shot));
     const GroundPiece road = m_builders.createRoad(piece.xValue, piece.yValue);
@@ -269,7 +270,7 @@ void CourseRealiser::corn(const CoursePiece& piece, bool ninety) {
     ContactAttributes attributes;
     attributes.attr2 = Attr2::Drop;
     // The body starts turned like its picture.
-    spike.body = staticBox(spike.object, 20, 30, 1, 1, 0, attributes);
+    spike.body = staticBox(m_rt.physics(), spike.object, 20, 30, 1, 1, 0, attributes);
     const DisplayObject made = spike.object;
     m_objects.add(std::move(spike));
     const GroundPiece road = m_builders.createRoad(piece.xValue, piece.yValue);
@@ -298,7 +299,7 @@ void CourseRealiser::bridge(const CoursePiece& piece) {
     const double width = k == 1 ? 150 : k <= 3 ? 306 : 460;
     m_builders.createHole(width, piece.yValue);
     const GroundPiece right = m_builders.createRoad(70, 0);
-    buildPlanks(left, right, layout(k), chooseBridgeImages(), m_random, m_objects);
+    buildPlanks(m_rt.physics(), left, right, layout(k), chooseBridgeImages(), m_random, m_objects);
 }
 
 // Three planks over a 460-px gap whose far side is 55 px lower (left) or higher (right).
@@ -307,9 +308,9 @@ void CourseRealiser::scoreBridge(bool isLeft) {
     m_builders.createHole(460, isLeft ? 55 : -55);
     const GroundPiece right = m_builders.createRoad(isLeft ? 20 : 70, 0);
     if (isLeft)
-        buildPlanks(left, right, SCORE_BRIDGE_LEFT, chooseBridgeImages(), m_random, m_objects);
+        buildPlanks(m_rt.physics(), left, right, SCORE_BRIDGE_LEFT, chooseBridgeImages(), m_random, m_objects);
     else
-        buildPlanks(left, right, SCORE_BRIDGE_RIGHT, chooseBridgeImages(), m_random, m_objects);
+        buildPlanks(m_rt.physics(), left, right, SCORE_BRIDGE_RIGHT, chooseBridgeImages(), m_random, m_objects);
 }
 
 void CourseRealiser::realizePieces(std::vector<CoursePiece> pieces) {
@@ -373,7 +374,7 @@ std::string CourseRealiser::choosePotImage() const {
                                           : 6;
         const std::string name = "item_db_gold" + std::to_string(digit) + "_" + std::to_string(stage) + ".png";
         // A picture that does not exist falls back to the plain pot.
-        if (!engine::display::hasImage(engine::Runtime::active(), std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
+        if (!engine::display::hasImage(m_rt, std::string(GameConst::IMAGE_DIR) + name)) return "item_db.png";
         return name;
     }
     if (m_meters.allColours(2)) return "item_db_222.png";

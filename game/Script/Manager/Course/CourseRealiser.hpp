@@ -23,6 +23,8 @@
 class CourseRealiser {
 public:
     struct Parts {
+        engine::Runtime& rt;  // physics and the image table
+        CourseRunState& run;  // the rider manager's grow state
         std::shared_ptr<WorldGroup> world;
         CourseStretch& stretch;
         const CourseMeters& meters;
@@ -50,6 +52,8 @@ private:
     void bridge(const CoursePiece& piece);
     void scoreBridge(bool isLeft);
 
+    engine::Runtime& m_rt;
+    CourseRunState& m_run;
     std::shared_ptr<WorldGroup> m_world;
     CourseStretch& m_stretch;
     const CourseMeters& m_meters;

@@ -35,12 +35,13 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 void registerScene(engine::Runtime& rt, GameEnv env) {
     if (!env.services) env.services = RaceServices::makeGameServices();
     if (!env.dialogs) env.dialogs = RaceDialogs::makeGameDialogs();
+    if (!env.run) env.run = std::make_shared<CourseRunState>();
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
     rt.scenes().registerScene(SCENE_NAME, [&rt, env] { return std::make_unique<RaceScene>(rt, env); });
 }
 
 RaceScene::RaceScene(engine::Runtime& rt, GameEnv env)
-    : m_rt(rt), m_env(std::move(env)), m_loops(rt), m_timers(rt), m_transitions(rt) {}
+    : m_rt(rt), m_env(std::move(env)), m_run(*m_env.run), m_loops(rt), m_timers(rt), m_transitions(rt) {}
 
 RaceScene::~RaceScene() = default;
 
@@ -48,21 +49,23 @@ void RaceScene::create(const nlohmann::json&) {
     // 1. The registries are members, made with the scene. 2-3.
     m_rt.physics().setGravity(0, GRAVITY_Y);
     m_rt.physics().start();
-    CourseManager::updateTolviExp(1, 1);
+    m_run.updateTolviExp(1, 1);
     // 4.
     makeLayers();
     m_setup = RaceSetup::read();
-    m_progress = std::make_unique<RaceProgress>(m_setup, *m_hud, guarded([this](int entry) { sendGhost(entry); }));
+    m_progress =
+        std::make_unique<RaceProgress>(m_setup, m_run, *m_hud, guarded([this](int entry) { sendGhost(entry); }));
     m_timers.set(ZOOM_MS, guarded([this](const engine::TimerEvent&) { m_world->scale = m_world->defaultScale; }), 1);
     // 5-9.
     makeCourse();
     m_postRace = std::make_unique<PostRaceChain>(
-        PostRaceChain::Links{m_rt, *m_env.services, *m_env.dialogs, m_dialogLayer, m_course->meters(), m_guard});
+        PostRaceChain::Links{m_rt, m_run, *m_env.services, *m_env.dialogs, m_dialogLayer, m_course->meters(),
+                             m_guard});
     makeHudTexts();
     if (m_setup.riderNo == 6) shuffleGuestVoices();
-    CharacterManager::terms().initTerms();
-    CharacterManager::terms().setIsTermClear(1, false);
-    CharacterManager::terms().setIsTermClear(2, false);
+    m_run.terms.initTerms();
+    m_run.terms.setIsTermClear(1, false);
+    m_run.terms.setIsTermClear(2, false);
     makeLadderHud();
     // 10.
     Broadcast::init(Broadcast::Category::greet, m_rt.random());
@@ -103,7 +106,7 @@ void RaceScene::makeCourse() {
     options.topLayer = m_topLayer;
     options.broadcast = m_broadcast;
     options.chooser = m_env.courseChooser;
-    m_course = std::make_shared<CourseManager>("run", m_world, std::move(options));
+    m_course = std::make_shared<CourseManager>(m_rt, m_run, "run", m_world, std::move(options));
     m_course->backdrop().createBG(m_bgLayer);
     m_course->builders().createRoad(m_rt.screen().contentWidth, 0);
     m_course->start();
@@ -159,7 +162,7 @@ void RaceScene::showBanner() {
 }
 
 void RaceScene::makePlayer() {
-    m_riders = std::make_unique<CharacterManager>(m_rt);
+    m_riders = std::make_unique<CharacterManager>(m_rt, m_run);
     m_player = m_riders->addPlayer(m_world, m_course, guarded([this](const Riders::RiderEvent& e) { onRiderEvent(e); }));
     m_player->setMaxSpeed(GameConst::PLAYER_BASIC_SPEED);
 }

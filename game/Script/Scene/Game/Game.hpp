@@ -64,6 +64,9 @@ struct GameEnv {
     std::shared_ptr<RaceDialogs> dialogs;
     // A hand-made course in place of the course's chooser (tests); empty: the real chooser.
     ChunkBuilder courseChooser;
+    // The state the run's courses and riders share; empty: the registration keeps one for the
+    // run (until the session owns it).
+    std::shared_ptr<CourseRunState> run;
 };
 
 // Registers the scene on the runtime's scene manager (a second call replaces nothing).
@@ -148,6 +151,7 @@ private:
 
     engine::Runtime& m_rt;
     GameEnv m_env;
+    CourseRunState& m_run;
     engine::Lifetime m_lifetime;
     RaceGuard m_guard{m_lifetime.watch()};
 

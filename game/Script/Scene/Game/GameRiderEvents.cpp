@@ -71,8 +71,8 @@ void RaceScene::onDrop(const Riders::RiderEvent& e) {
         tip(text("tip_connect_bonus") + std::to_string(*e.connectBonus * GameConst::GEM_CONNECT_BONUS));
     if (e.isAllGet) {
         tip(text(gradeKey(e.getNum)) + std::to_string(e.getPoint));
-        CourseManager::updateTolviExp(1);
-        CharacterManager::terms().addTermsCount(TermCounter::Good);
+        m_run.updateTolviExp(1);
+        m_run.terms.addTermsCount(TermCounter::Good);
     }
     if (e.getDropNum != 0)
         m_progress->addGemPoints(e.getDropNum, m_course->meters().excite(), m_player->landingCount());
@@ -107,7 +107,7 @@ void RaceScene::raceEnd() {
     race.riderNo = m_setup.riderNo;
     race.skill = {GameData::active().tolviSkillName, GameData::active().tolviSkillValue};
     race.relievedTarget = m_setup.relievedTarget;
-    race.raceExp = CourseManager::getTolviExp();
+    race.raceExp = m_run.getTolviExp();
     m_postRace->settle(race);
 }
 

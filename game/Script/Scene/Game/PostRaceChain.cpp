@@ -25,7 +25,7 @@ void PostRaceChain::settle(const RaceEnd::RaceResult& race) {
     env.useLife = [] { LifeTimer::useLife(); };
     m_outcome = RaceEnd::settle(race, env);
     // The course's counter holds the new best's 3 as well, as the result screen reads it.
-    if (m_outcome->isBest) CourseManager::updateTolviExp(RaceScoring::MILESTONE_EXP);
+    if (m_outcome->isBest) m_l.run.updateTolviExp(RaceScoring::MILESTONE_EXP);
     GameData::active().superDropCnt = static_cast<int>(m_outcome->bigGems);
 
     AudioManager::stopBGM(AudioManager::getCurentBGMTrack());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Scene/Game/RaceDialogs.hpp"
 #include "Script/Scene/Game/RaceEnd.hpp"
 #include "Script/Scene/Game/RaceGuard.hpp"
@@ -26,6 +27,7 @@ class PostRaceChain {
 public:
     struct Links {
         engine::Runtime& rt;  // the wall clock and the scene change
+        CourseRunState& run;  // the run experience the result screen reads
         RaceServices& services;
         RaceDialogs& dialogs;
         engine::DisplayObject dialogLayer;

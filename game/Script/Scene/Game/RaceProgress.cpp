@@ -8,7 +8,6 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "Script/Manager/Course/CourseManager.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
 
@@ -19,8 +18,9 @@ constexpr const char* STAGE_CLEAR_TEXT = "\u3000\u3000ステージクリア！";
 
 }  // namespace
 
-RaceProgress::RaceProgress(const RaceSetup& setup, RaceHud& hud, std::function<void(int)> sendGhost)
-    : m_setup(setup), m_hud(hud), m_sendGhost(std::move(sendGhost)) {
+RaceProgress::RaceProgress(const RaceSetup& setup, CourseRunState& run, RaceHud& hud,
+                           std::function<void(int)> sendGhost)
+    : m_setup(setup), m_run(run), m_hud(hud), m_sendGhost(std::move(sendGhost)) {
     m_s.nextGhost = setup.ladder.start;
     m_s.nextBeat = setup.ladder.start;
 }
@@ -32,7 +32,7 @@ void RaceProgress::step(double d) {
     m_s.lastAwarded = std::max(m_s.lastAwarded, d);
     if (d > 0 && std::fmod(d, RaceScoring::MILESTONE_METRES) == 0 && d > m_s.lastMilestone) {
         m_s.lastMilestone = d;
-        CourseManager::updateTolviExp(RaceScoring::MILESTONE_EXP);
+        m_run.updateTolviExp(RaceScoring::MILESTONE_EXP);
         Toast::show(std::to_string(static_cast<long long>(d)) +
                         MultiLanguage::get("toast_achieved_distance").value_or(std::string()),
                     TOAST_Y);
@@ -44,7 +44,7 @@ void RaceProgress::awardMetres() {
     RaceScoring::AwardInput in;
     in.playerLevel = m_setup.playerLevel;
     in.potBonusPercent = m_setup.potBonusPercent;
-    in.fever = CourseMeters::fever();
+    in.fever = m_run.fever;
     in.riderNo = m_setup.riderNo;
     in.stageItem = m_setup.stageItem;
     in.skill = {GameData::active().tolviSkillName, GameData::active().tolviSkillValue};

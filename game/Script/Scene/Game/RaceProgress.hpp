@@ -6,6 +6,7 @@
 // Gems add their points through addGemPoints.
 #include <functional>
 
+#include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Scene/Game/RaceHud.hpp"
 #include "Script/Scene/Game/RaceSetup.hpp"
 
@@ -25,7 +26,8 @@ struct ProgressState {
 class RaceProgress {
 public:
     // `sendGhost(entry)` sends the ghost of row entry `entry` (the scene's riders).
-    RaceProgress(const RaceSetup& setup, RaceHud& hud, std::function<void(int)> sendGhost);
+    // `run`: the run experience the milestones add to, the fever flag the metres pay more in.
+    RaceProgress(const RaceSetup& setup, CourseRunState& run, RaceHud& hud, std::function<void(int)> sendGhost);
 
     [[nodiscard]] const ProgressState& state() const { return m_s; }
 
@@ -39,6 +41,7 @@ private:
     void checkChallengeRow();
 
     const RaceSetup& m_setup;
+    CourseRunState& m_run;
     RaceHud& m_hud;
     std::function<void(int)> m_sendGhost;
     ProgressState m_s;

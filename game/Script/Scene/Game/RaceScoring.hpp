@@ -43,7 +43,7 @@ struct RiderSkill {
 struct AwardInput {
     double playerLevel = 1;
     double potBonusPercent = 0;  // the rider's clay-pot bonus (CharacterLevel)
-    bool fever = false;          // CourseMeters::fever()
+    bool fever = false;          // the run's fever flag
     int riderNo = 1;
     int stageItem = 0;
     RiderSkill skill;

@@ -12,16 +12,16 @@ namespace {
 class CharacterManagerTest : public ::testing::Test, public RiderFixture {};
 
 TEST_F(CharacterManagerTest, NewManagerClearsTheGrowFlagAndLendsItToTheCourse) {
-    Riders::flags().grown = true;
-    riders = std::make_unique<CharacterManager>(rt);
-    EXPECT_FALSE(CharacterManager::getGrowStatus());
-    EXPECT_FALSE(CourseLinks::getGrowStatus());
+    run.riders.grown = true;
+    riders = std::make_unique<CharacterManager>(rt, run);
+    EXPECT_FALSE(run.riders.grown);
+    EXPECT_FALSE(run.getGrowStatus());
     course->builders().createRoad(640, 0);
     addPlayer(false);
     player->growth().grow();
-    EXPECT_TRUE(CourseLinks::getGrowStatus());
+    EXPECT_TRUE(run.getGrowStatus());
     riders.reset();
-    EXPECT_FALSE(CourseLinks::getGrowStatus());  // no manager, no grow state
+    EXPECT_FALSE(run.getGrowStatus());  // no manager, no grow state
 }
 
 TEST_F(CharacterManagerTest, AQueuedItemWhoseSignWentBeforeTheStepDoesNothing) {
@@ -110,13 +110,14 @@ TEST_F(CharacterManagerTest, DisposeEmptiesTheListAndTheWorld) {
 // destroyed after its runtime is gone it touches nothing.
 TEST_F(CharacterManagerTest, AManagerWorksOnItsOwnRuntimeAndNeverOnOneThatIsGone) {
     auto other = std::make_unique<engine::Runtime>(headlessConfig(60));
+    CourseRunState otherRun;
     std::shared_ptr<Riders::ComputerRider> rider;
     std::unique_ptr<CharacterManager> otherRiders;
     {
         engine::Runtime::Scope otherScope(*other);
         other->physics().start();
         std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
-        otherRiders = std::make_unique<CharacterManager>(*other);
+        otherRiders = std::make_unique<CharacterManager>(*other, otherRun);
         rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
     }
     const engine::physics::BodyId body = rider->bodyId();
@@ -128,7 +129,7 @@ TEST_F(CharacterManagerTest, AManagerWorksOnItsOwnRuntimeAndNeverOnOneThatIsGone
     {
         engine::Runtime::Scope otherScope(*other);
         std::shared_ptr<WorldGroup> otherWorld = WorldGroup::make(WorldGroup::Mode::Title);
-        otherRiders = std::make_unique<CharacterManager>(*other);
+        otherRiders = std::make_unique<CharacterManager>(*other, otherRun);
         rider = otherRiders->addEnemy(Riders::RiderKind::Cpu, otherWorld, {}, 0, 0, 1000, {});
     }
     other.reset();

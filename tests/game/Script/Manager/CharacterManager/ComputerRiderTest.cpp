@@ -214,7 +214,7 @@ TEST_F(ComputerRiderTest, AManagerGoneLeavesItsRidersHandlesHarmless) {
     course->setPlayer({});
     riders.reset();
     EXPECT_TRUE(weakPlayer.expired());
-    EXPECT_FALSE(CourseLinks::growStatusHook().isSet());
+    EXPECT_FALSE(run.growStatusHook.isSet());
     step(30);
 }
 

@@ -130,7 +130,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     ASSERT_TRUE(last(RiderAction::StartDonabe));
     EXPECT_EQ(last(RiderAction::StartDonabe)->type, c.startType);
     EXPECT_NEAR(*world->scale, 1 + c.zoom, 1e-9);
-    EXPECT_TRUE(Riders::flags().inPot);
+    EXPECT_TRUE(run.riders.inPot);
     EXPECT_TRUE(player->isInPot());
     step(30);
     player->deleteModelAll();
@@ -141,7 +141,7 @@ TEST_P(PotTest, BodyEventsAndZoom) {
     EXPECT_EQ(GameData::active().superDropNum, 0);
     EXPECT_NEAR(*world->scale, 1, 1e-9);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
-    EXPECT_FALSE(Riders::flags().inPot);
+    EXPECT_FALSE(run.riders.inPot);
     EXPECT_EQ(course->meters().dbGoldContinue(), c.goldContinue > 1 ? 0 : c.goldContinue);
 }
 
@@ -293,7 +293,7 @@ TEST_F(ItemModelsTest, GrowthFlashesBeforeItsEndAndShrinksBack) {
     player->models().startModel("motor");
     const double groupScale = player->models().state().models.at("motor").group.xScale();
     player->growth().grow();
-    EXPECT_TRUE(CharacterManager::getGrowStatus());
+    EXPECT_TRUE(run.riders.grown);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(40, 0.032), 1e-4);
     EXPECT_NEAR(player->models().state().models.at("motor").group.xScale(), groupScale * 2, 1e-9);
     stepMs(t - 600 + 40);
@@ -305,9 +305,9 @@ TEST_F(ItemModelsTest, GrowthFlashesBeforeItsEndAndShrinksBack) {
     stepMs(100);
     EXPECT_NEAR(fillOf(player->picture()).g, 1, 0.01);
     stepMs(600 - 340 - 60);
-    EXPECT_TRUE(CharacterManager::getGrowStatus());
+    EXPECT_TRUE(run.riders.grown);
     stepMs(120);
-    EXPECT_FALSE(CharacterManager::getGrowStatus());
+    EXPECT_FALSE(run.riders.grown);
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
     EXPECT_GT(player->velocity().x, 200);  // the normal body keeps the speed
 }
@@ -319,12 +319,12 @@ TEST_F(ItemModelsTest, GrowthEndingInAPotShrinks12SecondsLaterEvenInThePot) {
     player->models().startModel("db");
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(50, 1), 1e-3);
     stepMs(3100);  // past the grow time: no flash, no shrink in the pot
-    EXPECT_TRUE(CharacterManager::getGrowStatus());
+    EXPECT_TRUE(run.riders.grown);
     EXPECT_NEAR(fillOf(player->picture()).g, 1, 0.01);
     stepMs(11800);
-    EXPECT_TRUE(CharacterManager::getGrowStatus());
+    EXPECT_TRUE(run.riders.grown);
     stepMs(300);
-    EXPECT_FALSE(CharacterManager::getGrowStatus());
+    EXPECT_FALSE(run.riders.grown);
     // Still in the pot, now on the small normal body.
     EXPECT_TRUE(player->isInPot());
     EXPECT_NEAR(rt.physics().mass(player->bodyId()), circleMass(10, 0.5), 1e-4);
@@ -342,9 +342,9 @@ TEST_F(ItemModelsTest, ANewPlayerStartsOutsideAnyPotLeftByTheLastRace) {
     ride();
     player->models().startModel("db");
     riders->dispose();  // the scene goes while the pot is held
-    EXPECT_TRUE(Riders::flags().inPot);
+    EXPECT_TRUE(run.riders.inPot);
     player = riders->addPlayer(world, course, {});
-    EXPECT_FALSE(Riders::flags().inPot);
+    EXPECT_FALSE(run.riders.inPot);
 }
 
 TEST_F(ItemModelsTest, AGrowItemWhileBigChangesNothing) {

@@ -155,7 +155,7 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(course->builders().createGem(150 + 60.0 * i, -10, big));
     course->meters().exciteUp(-80);
     const int excite = course->meters().excite();
-    const double exp = CourseManager::getTolviExp();
+    const double exp = run.getTolviExp();
     rideTo(400);
     const auto d = drops();
     ASSERT_EQ(d.size(), 4u);
@@ -167,7 +167,7 @@ TEST_F(PlayerContactsTest, ThreeBigGemsMakeASetAndAFourthAddsNothingToIt) {
     EXPECT_EQ(d[3].getDropNum, 0);
     EXPECT_EQ(GameData::active().superDropNum, 3);
     EXPECT_EQ(GameData::active().superDropCnt, 4);
-    EXPECT_EQ(CourseManager::getTolviExp(), exp + 12);
+    EXPECT_EQ(run.getTolviExp(), exp + 12);
     EXPECT_GT(course->meters().excite(), excite + 50);
     EXPECT_TRUE(course->schedule().dbAppearFlg);
     EXPECT_TRUE(course->meters().dbGoldStartFlg());
@@ -193,8 +193,8 @@ TEST_F(PlayerContactsTest, AGrowItemSendsARecordWithoutTypeOrColourAndMakesTheRi
     EXPECT_FALSE(drops()[0].type.has_value());
     EXPECT_FALSE(drops()[0].color.has_value());
     EXPECT_EQ(GameData::active().itemConnectGetNum, 6);  // grow items move the chain
-    EXPECT_TRUE(CharacterManager::getGrowStatus());
-    EXPECT_TRUE(CourseLinks::getGrowStatus());
+    EXPECT_TRUE(run.riders.grown);
+    EXPECT_TRUE(run.getGrowStatus());
     EXPECT_FALSE(rt.physics().isValid(body));
 }
 
@@ -237,10 +237,10 @@ TEST_P(RampLaunchTest, LaunchVelocityFollowsThePush) {
     EXPECT_FALSE(player->jumps().state().onGround);
     EXPECT_EQ(player->jumps().state().jumpCount, 0);
     // A second touch within 100 ms gives the push again but no new launch effects.
-    const double exp = CourseManager::getTolviExp();
+    const double exp = run.getTolviExp();
     step();
     EXPECT_TRUE(player->jumps().state().rampLock);
-    EXPECT_EQ(CourseManager::getTolviExp(), exp);
+    EXPECT_EQ(run.getTolviExp(), exp);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RampLaunchTest, ::testing::Values(30, 60));
@@ -372,8 +372,8 @@ TEST_F(RiderTouchTest, PlayerLandingOnARivalFromAboveStompsIt) {
     player->setVelocity(0, 600);
     course->meters().exciteUp(-50);
     const int excite = course->meters().excite();
-    const double exp = CourseManager::getTolviExp();
-    ASSERT_TRUE(stepUntil([&] { return CourseManager::getTolviExp() >= exp + 5; }, 30));
+    const double exp = run.getTolviExp();
+    ASSERT_TRUE(stepUntil([&] { return run.getTolviExp() >= exp + 5; }, 30));
     step();
     EXPECT_EQ(course->meters().excite(), excite + 5);
     EXPECT_LT(player->velocity().y, 0);       // bounced up
@@ -406,9 +406,9 @@ TEST_F(RiderTouchTest, ASideContactIsNoStomp) {
     addPlayer(false);
     ASSERT_TRUE(settle());
     auto r = rival(player->x() + 60, player->y());  // level with the player, in its way
-    const double exp = CourseManager::getTolviExp();
+    const double exp = run.getTolviExp();
     step(rt.fps());
-    EXPECT_LT(CourseManager::getTolviExp(), exp + 5);
+    EXPECT_LT(run.getTolviExp(), exp + 5);
     EXPECT_FALSE(r->isGameover());
 }
 
@@ -418,12 +418,12 @@ TEST_F(RiderTouchTest, ARivalLandingOnThePlayerStompsIt) {
     ASSERT_TRUE(settle());
     course->meters().exciteUp(-50);
     const int excite = course->meters().excite();
-    const double exp = CourseManager::getTolviExp();
+    const double exp = run.getTolviExp();
     auto r = rival(player->x(), player->y() - 30);
     r->setMaxSpeed(350);  // keeping pace with the player while it falls on it
     r->setVelocity(player->velocity().x, 600);
     ASSERT_TRUE(stepUntil([&] { return course->meters().excite() <= excite - 10; }, 30));
-    EXPECT_EQ(CourseManager::getTolviExp(), exp + 1);
+    EXPECT_EQ(run.getTolviExp(), exp + 1);
     step();
     EXPECT_LT(r->velocity().y, 0);  // the rival bounces up
     EXPECT_FALSE(player->isGameover());

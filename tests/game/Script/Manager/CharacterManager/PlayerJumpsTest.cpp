@@ -181,15 +181,15 @@ TEST_F(PlayerJumpsTest, LandingThenTapWithin150MsLinksTheChainLaterTapBreaksIt) 
 TEST_F(PlayerJumpsTest, RunExperienceGrowsOnlyFromTheThirdJumpOn) {
     addPlayer();
     ASSERT_TRUE(settle());
-    const double before = CourseManager::getTolviExp();
+    const double before = run.getTolviExp();
     ASSERT_TRUE(player->jump().first);
     step(4);
     ASSERT_TRUE(player->jump().first);
-    EXPECT_EQ(CourseManager::getTolviExp(), before);
+    EXPECT_EQ(run.getTolviExp(), before);
     player->setVelocity(320, 0);
     ASSERT_EQ(player->jumps().state().jumpCount, 2);
     ASSERT_TRUE(player->jump().first);
-    EXPECT_EQ(CourseManager::getTolviExp(), before + 1);
+    EXPECT_EQ(run.getTolviExp(), before + 1);
 }
 
 TEST_F(PlayerJumpsTest, CrashedRiderCannotJump) {

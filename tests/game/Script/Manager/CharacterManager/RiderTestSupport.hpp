@@ -62,7 +62,7 @@ public:
         GameData::active().tolviSkillName.reset();
         GameData::active().tolviSkillValue = 0;
         AudioManager::init();
-        CourseManager::updateTolviExp(1, 1);
+        run.updateTolviExp(1, 1);
         world = WorldGroup::make(WorldGroup::Mode::Race);
         // A chooser that builds nothing and makes the schedule changes the test asks for.
         CourseOptions options;
@@ -72,8 +72,8 @@ public:
             pending.swap(*edits);
             for (const auto& edit : pending) edit(schedule);
         };
-        course = std::make_shared<CourseManager>("run", world, std::move(options));
-        CharacterManager::terms().initTerms();
+        course = std::make_shared<CourseManager>(rt, run, "run", world, std::move(options));
+        run.terms.initTerms();
     }
     ~RiderFixture() {
         riders.reset();
@@ -145,6 +145,7 @@ public:
                                   partTransitions,
                                   *world,
                                   course,
+                                  run,
                                   [this] { return riders->forceScale(); },
                                   [this](const Riders::RiderEvent& e) { events.push_back(e); },
                                   {}};
@@ -164,20 +165,21 @@ public:
         return out;
     }
     // The run's stage-term counter of that name.
-    [[nodiscard]] static int counted_(std::string_view name) {
-        return CharacterManager::terms().getTermsCount(name).value_or(-1);
+    [[nodiscard]] int counted_(std::string_view name) const {
+        return run.terms.getTermsCount(name).value_or(-1);
     }
 
     engine::Runtime rt;
     engine::Runtime::Scope scope;
     Session& session = test_support::keepSession(rt);
+    CourseRunState& run = session.course();  // the test's run
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
     // The schedule changes the replacement chooser makes at its next call.
     std::shared_ptr<std::vector<std::function<void(CourseStretch&)>>> m_scheduleEdits =
         std::make_shared<std::vector<std::function<void(CourseStretch&)>>>();
     std::shared_ptr<CourseManager> course;
-    std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>(rt);
+    std::unique_ptr<CharacterManager> riders = std::make_unique<CharacterManager>(rt, run);
     std::shared_ptr<Riders::PlayerRider> player;
     std::vector<Riders::RiderEvent> events;
     // The registries of the parts a test makes on its own (jumpsFrom).

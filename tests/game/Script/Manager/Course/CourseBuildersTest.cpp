@@ -19,17 +19,19 @@ namespace {
 
 // The parts the builders use, owned by the test (the schedule among them).
 struct BuilderParts {
+    explicit BuilderParts(engine::Runtime& rt) : objects(rt, loops) {}
     LoopManager loops;
     CourseStretch stretch;
-    CourseObjects objects{loops};
+    CourseObjects objects;
     CourseLook::GemColorCycle gemColors;
     std::weak_ptr<CoursePlayer> player;
 };
 
 // One course's ground builders with their parts.
 struct Builders : BuilderParts, CourseBuilders {
-    explicit Builders(std::shared_ptr<WorldGroup> world, bool isTitle = false)
-        : CourseBuilders(Parts{std::move(world), isTitle, stretch, objects, gemColors, player}) {}
+    Builders(engine::Runtime& rt, CourseRunState& run, std::shared_ptr<WorldGroup> world, bool isTitle = false)
+        : BuilderParts(rt),
+          CourseBuilders(Parts{rt, run, std::move(world), isTitle, stretch, objects, gemColors, player}) {}
     void setPlayer(std::weak_ptr<CoursePlayer> p) { player = std::move(p); }
     [[nodiscard]] const CourseObject* findObject(engine::NodeId object) const { return objects.find(object); }
 };
@@ -38,7 +40,7 @@ class CourseBuildersTest : public CourseTest {
 protected:
     // A race's builders with their start platform, as a race course makes it.
     std::unique_ptr<Builders> makeBuilders() {
-        auto b = std::make_unique<Builders>(world);
+        auto b = std::make_unique<Builders>(rt, run, world);
         b->createRoad(rt.screen().contentWidth, 0);
         return b;
     }
@@ -55,7 +57,7 @@ int countImages(DisplayObject group, const std::string& image) {
 }  // namespace
 
 TEST_F(CourseBuildersTest, StartPlatformIsALevelGroundPieceWithGrassFillAndBody) {
-    Builders course(world);
+    Builders course(rt, run, world);
     const GroundPiece p = course.createRoad(640, 0);
     EXPECT_EQ(p.attr, Attr::Ground);
     EXPECT_EQ(p.attr2, Attr2::Normal);
@@ -93,7 +95,7 @@ TEST_F(CourseBuildersTest, SegmentKindAngleAndRotationByDirection) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
-        Builders course(world);
+        Builders course(rt, run, world);
         course.createRoad(640, 0);
         const GroundPiece p = course.createRoad(k.dx, k.dy);
         EXPECT_EQ(p.attr, k.attr);
@@ -109,7 +111,7 @@ TEST_F(CourseBuildersTest, SegmentKindAngleAndRotationByDirection) {
 }
 
 TEST_F(CourseBuildersTest, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSize) {
-    Builders course(world);
+    Builders course(rt, run, world);
     course.createRoad(640, 0);
     course.createRoad(100, 0);
     course.createHole(150, 20);
@@ -132,7 +134,7 @@ TEST_F(CourseBuildersTest, HoleMakesNearAndFarCliffSidesAndMovesTheCursorByItsSi
 }
 
 TEST_F(CourseBuildersTest, ContinueGroundMarksAGroundPieceFollowedByGroundButNeverTheStartPlatform) {
-    Builders course(world);
+    Builders course(rt, run, world);
     const int platform = course.createRoad(640, 0).id;
     const int a = course.createRoad(100, 0).id;
     EXPECT_FALSE(course.findPiece(platform)->continueGround);  // the list held one piece only
@@ -145,7 +147,7 @@ TEST_F(CourseBuildersTest, ContinueGroundMarksAGroundPieceFollowedByGroundButNev
 }
 
 TEST_F(CourseBuildersTest, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
-    Builders course(world);
+    Builders course(rt, run, world);
     const GroundPiece platform = course.createRoad(640, 0);
     world->group.setX(-5000);
     const GroundPiece a = course.createRoad(100, 0);
@@ -163,8 +165,8 @@ TEST_F(CourseBuildersTest, OldRoadPiecesLeaveButTheNewestIsKeptHoweverFarLeft) {
 TEST_F(CourseBuildersTest, CaveCeilingRunsTwentyAboveALineTwoHundredUpWithASpike) {
     for (const bool grown : {false, true}) {
         SCOPED_TRACE(grown ? "grown" : "normal");
-        auto reg = CourseLinks::growStatusHook().set([grown](bool& g) { g = grown; });
-        Builders course(world);
+        auto reg = run.growStatusHook.set([grown](bool& g) { g = grown; });
+        Builders course(rt, run, world);
         course.createRoad(640, 0);
         course.stretch.isCave = true;
         course.stretch.itemEndMetre = 1000;
@@ -191,7 +193,7 @@ TEST_F(CourseBuildersTest, CaveCeilingRunsTwentyAboveALineTwoHundredUpWithASpike
 TEST_F(CourseBuildersTest, CeilingHoleSidesBridgeNarrowHolesOnlyAndNeverOpenAStretch) {
     for (const double width : {499.0, 500.0}) {
         SCOPED_TRACE(width);
-        Builders course(world);
+        Builders course(rt, run, world);
         course.createRoad(640, 0);
         course.stretch.isCave = true;
         course.stretch.itemEndMetre = 1000;
@@ -225,7 +227,7 @@ TEST_F(CourseBuildersTest, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
     for (const PieceList kind : {PieceList::Ceiling, PieceList::Sea}) {
         const bool cave = kind == PieceList::Ceiling;
         SCOPED_TRACE(cave ? "ceiling" : "sea surface");
-        Builders course(world);
+        Builders course(rt, run, world);
         course.createRoad(640, 0);
         (cave ? course.stretch.isCave : course.stretch.isSea) = true;
         course.stretch.itemEndMetre = 1000;
@@ -252,7 +254,7 @@ TEST_F(CourseBuildersTest, TwoHolesInARowAreEachBridgedOnTheirOwnLine) {
 }
 
 TEST_F(CourseBuildersTest, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) {
-    Builders course(world);
+    Builders course(rt, run, world);
     course.createRoad(640, 0);
     course.stretch.isCave = true;
     course.stretch.itemEndMetre = 40;  // world x 800
@@ -278,7 +280,7 @@ TEST_F(CourseBuildersTest, ShadowStretchEndsWithThePieceThatReachesTheEndMetre) 
 }
 
 TEST_F(CourseBuildersTest, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSign) {
-    Builders course(world);
+    Builders course(rt, run, world);
     course.createRoad(640, 0);
     course.stretch.isSea = true;
     course.stretch.itemEndMetre = 40;
@@ -307,7 +309,7 @@ TEST_F(CourseBuildersTest, SeaSurfaceRunsSixHundredAboveTheRoadAndPlacesTheEndSi
 }
 
 TEST_F(CourseBuildersTest, SeaRoadsGrowSeaweedAboutOnceInFifteenGrassSlotsAndOtherRoadsNone) {
-    Builders course(world);
+    Builders course(rt, run, world);
     course.createRoad(640, 0);
     EXPECT_EQ(course.roadPieces()[0].grasses.numChildren(), 65u);  // grass only
     course.stretch.isSea = true;
@@ -344,7 +346,7 @@ TEST_F(CourseBuildersTest, CeilingSpikesDropMoreOftenFartherOn) {
         double chance;
     };
     const Band bands[] = {{1000, 1.0 / 6}, {2000, 1.0 / 6}, {2001, 1.0 / 4}, {3000, 1.0 / 4}, {3001, 1.0 / 3}};
-    Builders course(world);
+    Builders course(rt, run, world);
     course.createRoad(640, 0);
     course.stretch.isCave = true;
     course.stretch.itemEndMetre = 1e9;
@@ -370,7 +372,7 @@ TEST_F(CourseBuildersTest, CeilingSpikesDropMoreOftenFartherOn) {
 // ---- gems ------------------------------------------------------------------------------------
 
 TEST_F(CourseBuildersTest, TitleCourseMakesNoGemsAndLeavesTheGeneratorAlone) {
-    Builders course(world, true);
+    Builders course(rt, run, world, true);
     course.createRoad(640, 0);
     engine::Random before = rt.random();
     EXPECT_FALSE(course.createGem(100, -50).has_value());
@@ -397,7 +399,7 @@ TEST_F(CourseBuildersTest, NoGrowItemWhileGrownInAModelOrInTheCave) {
     const Condition conditions[] = {Condition::Free, Condition::Grown, Condition::InModel, Condition::InCave};
     for (const Condition condition : conditions) {
         SCOPED_TRACE(static_cast<int>(condition));
-        auto reg = CourseLinks::growStatusHook().set([condition](bool& g) { g = condition == Condition::Grown; });
+        auto reg = run.growStatusHook.set([condition](bool& g) { g = condition == Condition::Grown; });
         auto course = makeBuilders();
         player->models.clear();
         if (condition == Condition::InModel) player->models.insert("propeller");

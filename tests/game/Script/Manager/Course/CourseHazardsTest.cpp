@@ -395,7 +395,7 @@ TEST_F(Hazards, BlackoutFadesToItsAlphaByLightSkillAndStageItem) {
         GameData::active().tolviSkillName = k.light ? std::optional<std::string>("LIGHT") : std::nullopt;
         SaveData::active().setSkillNo(k.biggerLights ? Skill::BIGGER_LIGHTS : 0);
         DisplayObject top = engine::display::newGroup();
-        auto course = std::make_unique<CourseManager>("run", world, CourseOptions{top, broadcast, {}, {}});
+        auto course = std::make_unique<CourseManager>(rt, run, "run", world, CourseOptions{top, broadcast, {}, {}});
         course->hazards().blackoutOn();
         ASSERT_EQ(top.numChildren(), 1u);
         const DisplayObject rect = top.child(0);
@@ -423,7 +423,7 @@ TEST_F(Hazards, BlackoutCoversTheWholeContentHeightOfEitherScreen) {
         otherWorld->group = engine::display::newGroup();
         otherWorld->courseLayer = engine::display::newGroup(otherWorld->group);
         const DisplayObject top = engine::display::newGroup();
-        CourseManager course("run", otherWorld, CourseOptions{top, {}, {}, {}});
+        CourseManager course(other, run, "run", otherWorld, CourseOptions{top, {}, {}, {}});
         course.hazards().blackoutOn();
         const engine::display::Bounds b = top.child(0).contentBounds();
         EXPECT_LE(b.yMin, 0);

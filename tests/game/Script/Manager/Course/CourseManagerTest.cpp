@@ -390,7 +390,7 @@ TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
         ++calls;
         c.builders().createRoad(100, 0);
     };
-    CourseManager course("title", world, std::move(options));
+    CourseManager course(rt, run, "title", world, std::move(options));
     course.builders().createRoad(640, 0);
     course.start();
     EXPECT_FALSE(course.schedule().flatFlg);
@@ -404,23 +404,23 @@ TEST_F(CourseLoop, TitleCourseScrollsItselfAndBuildsWithTheLimitOption) {
 
 TEST_F(CourseLoop, ANewRaceCourseClearsTheFeverFlagButATitleCourseDoesNot) {
     {
-        CourseManager race("run", world);
+        CourseManager race(rt, run, "run", world);
         race.createFeverBG(engine::display::newGroup());
     }
-    ASSERT_TRUE(CourseMeters::fever());
-    { CourseManager title("title", world); }
-    EXPECT_TRUE(CourseMeters::fever());
-    { CourseManager race("run", world); }
-    EXPECT_FALSE(CourseMeters::fever());
+    ASSERT_TRUE(run.fever);
+    { CourseManager title(rt, run, "title", world); }
+    EXPECT_TRUE(run.fever);
+    { CourseManager race(rt, run, "run", world); }
+    EXPECT_FALSE(run.fever);
 }
 
 TEST_F(CourseLoop, TolviExpResetsAndAdds) {
-    CourseManager::updateTolviExp(1, 1);
-    CourseManager::updateTolviExp(3);
-    CourseManager::updateTolviExp(5, 0);
-    EXPECT_EQ(CourseManager::getTolviExp(), 9);
-    CourseManager::updateTolviExp(1, 1);
-    EXPECT_EQ(CourseManager::getTolviExp(), 1);
+    run.updateTolviExp(1, 1);
+    run.updateTolviExp(3);
+    run.updateTolviExp(5, 0);
+    EXPECT_EQ(run.getTolviExp(), 9);
+    run.updateTolviExp(1, 1);
+    EXPECT_EQ(run.getTolviExp(), 1);
 }
 
 // ---- piece hash ----------------------------------------------------------------------------------
@@ -446,7 +446,8 @@ std::uint64_t titleCourseHash(std::uint64_t seed, int frames) {
         default: c.builders().createRoad(0, 20); break;
         }
     };
-    CourseManager course("title", world, std::move(options));
+    CourseRunState run;
+    CourseManager course(rt, run, "title", world, std::move(options));
     course.builders().createRoad(rt.screen().contentWidth, 0);
     course.start();
     for (int i = 0; i < frames; ++i) rt.step();

@@ -41,7 +41,7 @@ protected:
         options.topLayer = topLayer;
         options.broadcast = commentary;
         options.chooser = std::move(chooser);
-        return std::make_unique<CourseManager>(mode, world, std::move(options));
+        return std::make_unique<CourseManager>(rt, run, mode, world, std::move(options));
     }
 };
 
@@ -270,7 +270,7 @@ TEST_F(Meters, OutSeaLowersTheBackdropOnItsOwnClockWhateverTheCourseDoes) {
     course->backdrop().createBG(bgGroup);
     const DisplayObject sea = bgGroup.child(1);
     sea.setY(0);  // raised by the sea item
-    CourseBackdrop::outSea();
+    CourseBackdrop::outSea(run, rt);
     course->pause();  // neither the course's pause nor its dispose holds the backdrop
     stepMs(10 + 750);
     EXPECT_NEAR(sea.y(), 750, 20);  // linear: half way after half the time
@@ -282,7 +282,7 @@ TEST_F(Meters, OutSeaLowersTheBackdropOnItsOwnClockWhateverTheCourseDoes) {
 TEST_F(Meters, FeverOverlayComesOnGoesOffAndComesBackWhereTheStarsStand) {
     auto course = makeCourse();
     course->createFeverBG(bgGroup);
-    EXPECT_TRUE(CourseMeters::fever());
+    EXPECT_TRUE(run.fever);
     ASSERT_EQ(bgGroup.numChildren(), 1u);
     const DisplayObject fever = bgGroup.child(0);
     ASSERT_EQ(fever.numChildren(), 1u);
@@ -309,7 +309,7 @@ TEST_F(Meters, FeverOverlayComesOnGoesOffAndComesBackWhereTheStarsStand) {
     EXPECT_DOUBLE_EQ(star2.x(), 640 + 2 * 31);
 
     course->deleteFeverBG(bgGroup);
-    EXPECT_FALSE(CourseMeters::fever());
+    EXPECT_FALSE(run.fever);
     EXPECT_FALSE(fever.isValid());
     EXPECT_EQ(bgGroup.numChildren(), 0u);
     stepFrames(15);

@@ -35,7 +35,7 @@ TEST_F(CourseObjectsTest, SweepRemovesGemsAndSignsAtTheLeftEdgeAndOthersTwoHundr
         SCOPED_TRACE(static_cast<int>(k.attr) * 100 + static_cast<int>(k.attr2));
         world->group.setX(0);
         LoopManager loops;
-        CourseObjects objects(loops);
+        CourseObjects objects(rt, loops);
         // Two objects 2 px apart: after the move one right edge is 1 px left of the limit, the
         // other 1 px right of it.
         std::vector<DisplayObject> groups;
@@ -69,7 +69,7 @@ TEST_F(CourseObjectsTest, SweepRemovesGemsAndSignsAtTheLeftEdgeAndOthersTwoHundr
 
 TEST_F(CourseObjectsTest, SweepDropsEntriesRemovedElsewhereAndLetsDropSpikesFallNearTheScreen) {
     LoopManager loops;
-    CourseObjects objects(loops);
+    CourseObjects objects(rt, loops);
     // A ceiling spike as the ceiling builder makes it: a static box under a level ceiling piece.
     CourseObject spike;
     spike.object = engine::display::newRect(world->courseLayer, 700, -200, 20, 30);
@@ -104,7 +104,7 @@ TEST_F(CourseObjectsTest, SweepDropsEntriesRemovedElsewhereAndLetsDropSpikesFall
 
 TEST_F(CourseObjectsTest, EveryEntryAndPieceChangesTheHashButSceneryDoesNot) {
     LoopManager loops;
-    CourseObjects objects(loops);
+    CourseObjects objects(rt, loops);
     const std::uint64_t empty = objects.hash();
     objects.addScenery(engine::display::newRect(world->courseLayer, 0, 0, 10, 10));
     EXPECT_EQ(objects.hash(), empty);

@@ -101,13 +101,18 @@ inline engine::RuntimeConfig config(std::uint64_t seed) {
 // per-frame step. The names of the course's operations are kept, so a test reads as one that
 // drives the course.
 struct CourseParts {
-    CourseParts(bool isTitle, std::shared_ptr<WorldGroup> world, CourseRandom::Hook hook)
-        : random(std::move(hook)),
+    CourseParts(engine::Runtime& rt, CourseRunState& run, bool isTitle, std::shared_ptr<WorldGroup> world,
+                CourseRandom::Hook hook)
+        : timers(rt),
+          loops(rt),
+          transitions(rt),
+          random(rt.random(), std::move(hook)),
+          objects(rt, loops),
           meters(isTitle, {}, timers),
-          builders({world, isTitle, stretch, objects, gemColors, player}),
-          gimmicks({stretch, meters, random, timers}),
-          chooser({isTitle, stretch, meters, builders, gimmicks, random, timers}),
-          realiser({world, stretch, meters, builders, objects, random}) {}
+          builders({rt, run, world, isTitle, stretch, objects, gemColors, player}),
+          gimmicks({run, stretch, meters, random, timers}),
+          chooser({rt, run, isTitle, stretch, meters, builders, gimmicks, random, timers}),
+          realiser({rt, run, world, stretch, meters, builders, objects, random}) {}
 
     std::vector<CoursePiece> decideChunk(const ChooserOptions& options = {}) { return chooser.decideChunk(options); }
     void decideCourseType(const ChooserOptions& options = {}) { realizePieces(decideChunk(options)); }
@@ -146,7 +151,7 @@ struct CourseParts {
     std::weak_ptr<CoursePlayer> player;
     CourseStretch stretch;
     CourseRandom random;
-    CourseObjects objects{loops};
+    CourseObjects objects;
     CourseLook::GemColorCycle gemColors;
     CourseMeters meters;
     CourseBuilders builders;
@@ -175,7 +180,7 @@ public:
     // Makes the course's parts (after the test has set up the save and the race record), their
     // draws from the script, and the start platform, as the race and title scenes do.
     CourseParts& make() {
-        parts = std::make_unique<CourseParts>(m_mode == "title", world, hook());
+        parts = std::make_unique<CourseParts>(m_rt, run, m_mode == "title", world, hook());
         parts->createRoad(m_rt.screen().contentWidth, 0);
         return *parts;
     }
@@ -184,7 +189,7 @@ public:
     CourseManager& makeCourse(bool scripted = false) {
         CourseOptions options;
         if (scripted) options.random = hook();
-        course = std::make_unique<CourseManager>(m_mode, world, std::move(options));
+        course = std::make_unique<CourseManager>(m_rt, run, m_mode, world, std::move(options));
         course->builders().createRoad(m_rt.screen().contentWidth, 0);
         return *course;
     }
@@ -203,6 +208,7 @@ public:
     }
     engine::Runtime& rt() { return m_rt; }
 
+    CourseRunState run;  // the test's run
     std::shared_ptr<WorldGroup> world;
     std::unique_ptr<CourseParts> parts;
     std::unique_ptr<CourseManager> course;

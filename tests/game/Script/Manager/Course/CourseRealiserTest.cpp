@@ -281,7 +281,7 @@ TEST_F(PiecesTest, RampsCannonsAndSpikesStandOnTheRoadThatCarriesThem) {
         SCOPED_TRACE(std::string(toString(c.piece.type)) + " " + c.picture);
         SaveData::active().setSkillNo(c.skill);
         Hooks::Hook<bool&>::Registration grown;
-        if (c.grown) grown = CourseLinks::growStatusHook().set([](bool& g) { g = true; });
+        if (c.grown) grown = rig.run.growStatusHook.set([](bool& g) { g = true; });
         course().realizePieces({slope(100, 0)});
         const engine::display::Vec2 at = course().builders.cursor();
         course().realizePieces({c.piece});

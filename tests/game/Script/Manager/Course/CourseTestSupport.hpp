@@ -92,7 +92,6 @@ protected:
         GameData::active().init();
         GameData::active().tolviSkillName.reset();  // init keeps the rider's skill; a test must not inherit it
         GameData::active().tolviSkillValue = 0;
-        CourseLinks::growStatusHook().clear();
         world = WorldGroup::make(WorldGroup::Mode::Race);
         player = std::make_shared<FakePlayer>(world->charaLayer);
     }
@@ -103,7 +102,7 @@ protected:
         options.topLayer = topLayer;
         options.broadcast = broadcast;
         options.chooser = std::move(chooser);
-        auto course = std::make_unique<CourseManager>("run", world, std::move(options));
+        auto course = std::make_unique<CourseManager>(rt, run, "run", world, std::move(options));
         course->builders().createRoad(rt.screen().contentWidth, 0);
         return course;
     }
@@ -139,6 +138,7 @@ protected:
     engine::Runtime rt;
     engine::Runtime::Scope scope;
     Session& session = test_support::keepSession(rt);
+    CourseRunState& run = session.course();  // the test's run
     std::shared_ptr<WorldGroup> world;
     engine::DisplayObject topLayer = engine::display::newGroup();
     std::shared_ptr<FakeBroadcast> broadcast = std::make_shared<FakeBroadcast>();
