@@ -12,10 +12,12 @@
 //
 // Counters: p50_us, p99_us, max_us per frame, over_2ms (frames over 2 ms), frames, races
 // (started), and file_calls: opens, reads, seeks and stats of files made by the game thread
-// during the frames of the second race on, when the first has met the course's pictures, the
-// texts and the font (counted through tests/support/FileCallCounter.hpp).
+// during the race frames (the race running, not yet ended) of the second race on, when the first
+// has met the course's pictures, the texts and the font (counted through
+// tests/support/FileCallCounter.hpp); file_opens, file_reads, file_seeks, file_stats split it.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,7 +65,10 @@ engine::RuntimeConfig config(const std::filesystem::path& dir, std::uint64_t see
     engine::RuntimeConfig c;
     c.fps = 60;
     c.seed = seed;
-    c.headless = true;
+    // As in a window: no frame waits for the save writer (a headless run waits for it, and for
+    // HTTP, in the next frame's service poll, to be the same on every machine). Frames still
+    // advance by exactly 1000 / fps, and the sound goes to SDL's dummy driver (runRaces).
+    c.headless = false;
     c.documentsDir = dir;
     c.resourceDir = ZANDORU_ASSET_DIR;
     if (pictures) c.artDir = ZANDORU_ART_DIR;
@@ -76,6 +81,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
               bool pictures = true) {
     const auto dir = scratchDir(dirName);
     {
+        ::setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
         engine::backend::MediaLibraries libs;
         engine::Runtime rt(config(dir, seed, pictures));
         engine::Runtime::Scope scope(rt);
@@ -87,7 +93,14 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
         int races = 0;
         bool inRace = false;
         bool counting = false;  // from the second race on: the pictures and texts have been seen
+        // A race frame: the race scene runs and its race has not ended (its result chain and the
+        // after-race title are not race frames).
+        auto racing = [&] {
+            auto* race = dynamic_cast<Game::RaceScene*>(rt.scenes().currentScene());
+            return race && !race->outcome();
+        };
         auto step = [&] {
+            const bool raceFrame = racing();
             file_calls::Counts calls;
             const auto t0 = std::chrono::steady_clock::now();
             {
@@ -98,7 +111,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
             const auto t1 = std::chrono::steady_clock::now();
             out.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             ++out.frames;
-            if (counting) {
+            if (counting && raceFrame && racing()) {
                 out.calls.opens += calls.opens;
                 out.calls.reads += calls.reads;
                 out.calls.seeks += calls.seeks;
@@ -148,6 +161,7 @@ void report(benchmark::State& state, FrameStats& stats) {
     state.counters["frames"] = static_cast<double>(stats.frames);
     state.counters["races"] = stats.races;
     state.counters["file_calls"] = static_cast<double>(stats.calls.total());
+    state.counters["file_opens"] = static_cast<double>(stats.calls.opens);
     state.counters["file_reads"] = static_cast<double>(stats.calls.reads);
     state.counters["file_seeks"] = static_cast<double>(stats.calls.seeks);
     state.counters["file_stats"] = static_cast<double>(stats.calls.stats);

@@ -162,9 +162,13 @@ void mainHandler(engine::Runtime& rt, App& app, const engine::SystemEvent& event
         case engine::SystemEventType::ApplicationStart:
             if (app.start == Start::Game) onStart(rt, app, event.launchOptions);
             break;
-        case engine::SystemEventType::ApplicationSuspend: onSuspend(rt, app); break;
+        case engine::SystemEventType::ApplicationSuspend:
+            onSuspend(rt, app);
+            // The app may be ended while it is in the background: the last save lands first.
+            (void)app.session.saveData().waitForSaves();
+            break;
         case engine::SystemEventType::ApplicationResume: onResume(rt, app); break;
-        case engine::SystemEventType::ApplicationExit: break;
+        case engine::SystemEventType::ApplicationExit: (void)app.session.saveData().waitForSaves(); break;
     }
 }
 

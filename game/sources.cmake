@@ -9,6 +9,8 @@ target_sources(game PRIVATE
   ${_G}/Script/Data/SaveDatabase.cpp
   ${_G}/Script/Data/SaveDocument.cpp
   ${_G}/Script/Data/SaveStore.cpp
+  ${_G}/Script/Data/SaveFiles.cpp
+  ${_G}/Script/Data/SaveWriter.cpp
   ${_G}/Script/Session.cpp
   ${_G}/Script/Model/ContactKinds.cpp
 )

@@ -5,7 +5,7 @@
 # `ctest -LE window` leaves out the windowed ones, `ctest -LE slow` the long ones.
 include(GoogleTest)
 set(_ZT_WINDOW "AppRunWindow.*")
-set(_ZT_SLOW "SaveDataCrash.*:ChooserRunTest.*")
+set(_ZT_SLOW "SaveStoreCrash.*:ChooserRunTest.*")
 # No sound card and no display are needed: SDL's dummy audio and offscreen video drivers. (One
 # variable per property: gtest_discover_tests splits list values, so two lists cannot be one.)
 set(_ZT_ENV ENVIRONMENT "SDL_AUDIODRIVER=dummy" ENVIRONMENT_MODIFICATION "SDL_VIDEODRIVER=set:offscreen")

@@ -19,3 +19,5 @@ include(${_T}/game/sources.cmake)
 include(${_T}/engine/net/tests.cmake)
 include(${_T}/engine/services/tests.cmake)
 include(${_T}/assets/tests.cmake)
+# Counts the game thread's file calls through the C library (tests that a frame touches no file).
+target_sources(zandoru3rd_tests PRIVATE ${_T}/support/FileCallCounter.cpp)

@@ -163,6 +163,7 @@ public:
     void setOtherAudioPlaying(bool playing) { m_config.otherAudioPlaying = playing; }
 
     display::DisplayTree& display() { return m_display; }
+    const display::DisplayTree& display() const { return m_display; }
     Timers& timers() { return m_timers; }
     Tweens& tweens() { return m_tweens; }
     FrameListeners& frames() { return m_frames; }

@@ -6,6 +6,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/FontLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/ImageFiles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/ImageLookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/ImageGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/PlaceholderStyles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Metrics.cpp

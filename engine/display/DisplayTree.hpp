@@ -140,6 +140,15 @@ public:
     [[nodiscard]] RuntimeSerial runtime() const { return m_nodes.runtime(); }
 
     void setImageSizer(ImageSizer sizer) { m_imageSizer = std::move(sizer); }
+    // Whether a picture exists (engine::display::hasImage), installed with the sizer; empty by
+    // default.
+    using ImageProbe = std::function<bool(const std::string& name, BaseDir dir)>;
+    void setImageProbe(ImageProbe probe) { m_imageProbe = std::move(probe); }
+    [[nodiscard]] const ImageProbe& imageProbe() const { return m_imageProbe; }
+    // Rises each time the image files may have changed (engine::display::imageFilesChanged);
+    // what the backends remember about image files holds while it stays the same.
+    [[nodiscard]] std::uint64_t imageFilesGeneration() const { return m_imageFilesGeneration; }
+    void noteImageFilesChanged() { ++m_imageFilesGeneration; }
     void setTextMeasurer(TextMeasurer measurer) { m_textMeasurer = std::move(measurer); }
 
     // Makers. A null or stale parent means the root. The new object is on top of its siblings.
@@ -226,6 +235,8 @@ private:
     NodeId m_root;
     std::vector<Node> m_graveyard;
     ImageSizer m_imageSizer;
+    ImageProbe m_imageProbe;
+    std::uint64_t m_imageFilesGeneration = 0;
     TextMeasurer m_textMeasurer;
     struct Observer {
         ListenerId id;

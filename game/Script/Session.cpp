@@ -18,9 +18,13 @@ std::vector<Session*>& liveSessions() {
 
 Session::Session(engine::Runtime& rt) : m_rt(rt), m_saveData(rt.documentsDir(), rt.wallClock()), m_frameRate(rt) {
     liveSessions().push_back(this);
+    // The save store's outcomes reach the game in every frame's service poll; a headless run
+    // waits there for the writer, so that they arrive at the same frame on every machine.
+    m_savePoller = rt.servicePollers().add([this](double) { (void)m_saveData.collectSaveOutcomes(m_rt.headless()); });
 }
 
 Session::~Session() {
+    m_rt.servicePollers().remove(m_savePoller);
     auto& live = liveSessions();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }

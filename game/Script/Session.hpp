@@ -3,7 +3,8 @@
 // runtime's handlers that Main installs keep it for the run; a test makes its own). Everything
 // the game keeps between frames lives here as a member, and scenes, dialogs and managers receive
 // the session — or the member they use — explicitly, beside the runtime:
-//   saveData()             the save store (the persistent document and its files)
+//   saveData()             the save store (the persistent document and its files; its outcomes
+//                          are collected in every frame's service poll)
 //   gameData()             the record of the running race (GameData.hpp)
 //   course()               what the courses and riders share across a run (CourseRunState.hpp)
 //   frameRate()            the frame-rate setting ("fps.txt") and the minimum-rate meter
@@ -61,4 +62,5 @@ private:
     Hooks::Slots m_hooks;
     Handlers m_backKey;
     Handlers m_resume;
+    engine::ServicePollerId m_savePoller;  // collects the save store's outcomes
 };

@@ -15,6 +15,7 @@
 #include "SessionSupport.hpp"
 #include "Script/Session.hpp"
 #include "../support/TestServerProcess.hpp"
+#include "Script/Data/SaveData.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/backend/desktop/DesktopAnalytics.hpp"
 #include "engine/backend/desktop/DesktopNotifications.hpp"
@@ -79,6 +80,9 @@ public:
     explicit CoreRuntime(const Options& o = {})
         : m_ownsDir(!o.dir), m_dir(o.dir ? *o.dir : makeTempDir()), m_rt(config(o, m_dir)), m_scope(m_rt) {}
     ~CoreRuntime() {
+        // The save stores' writers (the test's and the run's) may still be writing into the folder.
+        (void)m_session.saveData().waitForSaves();
+        if (Session* run = Session::find(m_rt)) (void)run->saveData().waitForSaves();
         if (m_ownsDir) {
             std::error_code ec;
             std::filesystem::remove_all(m_dir, ec);

@@ -80,6 +80,7 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_TRUE(versionShown);
 
     // The first save (defaults, no app id) became the backup when the splash scene saved again.
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto backup = core_test::readFile(c->dir() / SaveData::BACKUP_FILE);
     ASSERT_TRUE(backup);
     const auto first = nlohmann::json::parse(*backup);
@@ -147,12 +148,14 @@ TEST_F(CoreMainTest, StartWithAnExistingSaveKeepsItsValuesAndAppId) {
         SaveData::active().setAppID("000000042");
         SaveData::active().setLotGemNum(555);
         ASSERT_TRUE(SaveData::active().save());
+        ASSERT_TRUE(SaveData::active().waitForSaves());
     }
     Options o;
     o.dir = dir;
     auto c = boot(o);
     EXPECT_EQ(SaveData::active().getAppID(), "000000042");
     EXPECT_EQ(SaveData::active().getLotGemNum(), 555);
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto backup = nlohmann::json::parse(core_test::readFile(dir / SaveData::BACKUP_FILE).value());
     EXPECT_EQ(backup["main"]["gem"], 555);  // no defaults were written in between
     c.reset();
@@ -187,6 +190,7 @@ TEST_F(CoreMainTest, ASaveThatFailsIsShownAsAToastAndReportedToTheRuntime) {
     std::filesystem::remove_all(dir / SaveData::MAIN_FILE);
     const std::size_t failures = c->rt().reportedFailures().size();
     EXPECT_TRUE(SaveData::active().save());
+    EXPECT_TRUE(SaveData::active().waitForSaves());
     EXPECT_EQ(c->rt().reportedFailures().size(), failures);
     c.reset();
     std::filesystem::remove_all(dir);
@@ -340,6 +344,7 @@ TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemem
     SaveData::active().setNotificationFlg(false);
     SaveData::active().setRemainderIndex(7);
     ASSERT_TRUE(SaveData::active().save());
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     SaveData::active().setLotGemNum(999);  // unsaved: a save at suspend would write it
     const auto before = core_test::readFile(c->dir() / SaveData::MAIN_FILE);
 

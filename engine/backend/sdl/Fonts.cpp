@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,27 @@ const std::filesystem::path& installedFont() {
         return choice ? choice->file : std::filesystem::path();
     }();
     return found;
+}
+
+// Longest font file read into memory (bytes); the Japanese fonts the game uses are a few MB.
+constexpr std::uintmax_t MAX_FONT_FILE_BYTES = 64u * 1024 * 1024;
+
+// The whole font file, or nothing (logged) when it cannot be read. Font files are system files
+// found through fontconfig, often links into the font packages, which are followed.
+std::string readFontFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0 || size > MAX_FONT_FILE_BYTES) {
+        log::print("cannot read font " + file.string() + (ec ? ": " + ec.message() : ": unusable size"));
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        log::print("cannot read font " + file.string());
+        return {};
+    }
+    return bytes;
 }
 
 int textWidthPx(TTF_Font* font, const std::string& s) {
@@ -117,7 +139,14 @@ TTF_Font* FontCache::font(const std::string& fontName, int pixelSize) {
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
     TTF_Font* font = nullptr;
     if (!file.empty() && MediaLibraries::fontsAvailable()) {
-        font = TTF_OpenFont(file.c_str(), pixelSize);
+        auto bytes = m_files.find(key.first);
+        if (bytes == m_files.end()) bytes = m_files.emplace(key.first, readFontFile(file)).first;
+        if (!bytes->second.empty()) {
+            // SDL_ttf reads the font through this stream for as long as the font is open; the
+            // bytes stay in m_files until the cache goes.
+            SDL_RWops* stream = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+            font = stream ? TTF_OpenFontRW(stream, /*freesrc=*/1, pixelSize) : nullptr;
+        }
         if (!font)
             log::print("cannot open font " + file.string() + " at size " + std::to_string(pixelSize) + ": " +
                        TTF_GetError());
@@ -164,6 +193,19 @@ TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::
     out.width = wrapWidth > 0 ? wrapWidth : widest;
     out.height = out.lineSkip * static_cast<double>(out.lines.size());
     return out;
+}
+
+const TextLayout& TextLayoutCache::get(FontCache& fonts, const std::string& fontName, const std::string& text,
+                                       double fontSize, double wrapWidth) {
+    // The sizes' exact bits: two sizes that print alike are still two layouts.
+    std::string key(reinterpret_cast<const char*>(&fontSize), sizeof fontSize);
+    key.append(reinterpret_cast<const char*>(&wrapWidth), sizeof wrapWidth);
+    key += fontName;
+    key += '\n';
+    key += text;
+    if (auto it = m_layouts.find(key); it != m_layouts.end()) return it->second;
+    if (m_layouts.size() >= MAX_ENTRIES) m_layouts.clear();
+    return m_layouts.emplace(std::move(key), layoutText(fonts, fontName, text, fontSize, wrapWidth)).first->second;
 }
 
 }  // namespace engine::backend

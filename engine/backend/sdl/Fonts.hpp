@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,9 @@ namespace engine::backend {
 [[nodiscard]] const std::filesystem::path& fontFileFor(const std::string& fontName);
 
 // Open fonts, keyed by (file, pixel size). Owns the TTF_Font objects; they stay valid until the
-// cache is destroyed. Not copyable.
+// cache is destroyed. Each font file is read into memory once, at its first use, and every size
+// is opened from those bytes: no font file is read, sought or looked at while a frame runs after
+// that. Not copyable.
 class FontCache {
 public:
     FontCache() = default;
@@ -37,6 +40,8 @@ public:
 
 private:
     MediaLibraries m_libs;  // declared first: SDL_ttf outlives the fonts below
+    // Each file's bytes (empty: it could not be read); they outlive the fonts opened from them.
+    std::map<std::string, std::string> m_files;
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
 };
 
@@ -66,5 +71,20 @@ struct TextLayout {
 // at least one character.
 [[nodiscard]] TextLayout layoutText(FontCache& fonts, const std::string& fontName, const std::string& text,
                                     double fontSize, double wrapWidth);
+
+// Layouts remembered by font name, size, wrap width and text, so that a text measured again (a
+// HUD text set to a value it held before) costs a look-up. Holds at most MAX_ENTRIES layouts and
+// starts afresh when full.
+class TextLayoutCache {
+public:
+    static constexpr std::size_t MAX_ENTRIES = 4096;
+    // The layout, made with layoutText at its first request. Valid until the next call.
+    [[nodiscard]] const TextLayout& get(FontCache& fonts, const std::string& fontName, const std::string& text,
+                                        double fontSize, double wrapWidth);
+    [[nodiscard]] std::size_t size() const { return m_layouts.size(); }
+
+private:
+    std::unordered_map<std::string, TextLayout> m_layouts;
+};
 
 }  // namespace engine::backend

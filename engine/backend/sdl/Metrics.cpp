@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
+#include "engine/backend/sdl/ImageLookup.hpp"
 #include "engine/backend/sdl/ImageGuard.hpp"
 #include "engine/core/Log.hpp"
 
@@ -20,15 +21,17 @@ namespace {
 constexpr int DEFAULT_IMAGE_SIDE = 64;
 
 struct CachedSize {
-    std::filesystem::file_time_type writeTime;
-    std::uintmax_t bytes = 0;
+    ImageLookup::Entry file;  // the file the size was read from
     std::pair<int, int> size;
 };
 
 struct MetricsState {
+    explicit MetricsState(const Runtime& rt) : lookup(rt.resourceDir(), rt.artDir(), rt.documentsDir()) {}
+
     FontCache fonts;
+    TextLayoutCache layouts;
     SizeTable table;
-    std::filesystem::path resourceDir, artDir, documentsDir;
+    ImageLookup lookup;
     std::unordered_map<std::string, CachedSize> sizes;  // by resolved path
     std::set<std::string> logged;                       // names already reported
     std::set<std::string> withoutArt;                   // missing pictures, told once at the end
@@ -51,65 +54,65 @@ struct MetricsState {
         if (logged.insert(name).second) log::print(line);
     }
 
-    std::optional<std::pair<int, int>> fileSize(const std::filesystem::path& path) {
-        std::error_code ec;
-        const std::filesystem::directory_entry entry(path, ec);
-        if (ec || !entry.is_regular_file(ec)) return std::nullopt;
-        const auto writeTime = entry.last_write_time(ec);
-        const auto bytes = entry.file_size(ec);
-        if (ec) return std::nullopt;
-        const std::string key = path.string();
-        if (auto it = sizes.find(key); it != sizes.end() && it->second.writeTime == writeTime &&
-                                        it->second.bytes == bytes)
-            return it->second.size;
-        std::optional<std::pair<int, int>> size = readImageHeaderSize(path);
+    // The pixel size of a resource picture's file, read from its header once per file version.
+    std::optional<std::pair<int, int>> fileSize(const ImageLookup::Entry& file) {
+        if (!file.usable) return std::nullopt;
+        const std::string key = file.path->string();
+        if (auto it = sizes.find(key); it != sizes.end() && it->second.file.sameFileAs(file)) return it->second.size;
+        std::optional<std::pair<int, int>> size = readImageHeaderSize(*file.path);
         if (!size) {
             // Not PNG or JPEG: let SDL_image decode it once.
-            if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            if (SDL_Surface* s = IMG_Load(file.path->c_str())) {
                 size = std::make_pair(s->w, s->h);
                 SDL_FreeSurface(s);
             }
         }
         if (!size) return std::nullopt;
-        sizes[key] = CachedSize{writeTime, bytes, *size};
+        sizes[key] = CachedSize{file, *size};
         return size;
     }
 
-    std::pair<int, int> imageSize(const std::string& name, display::BaseDir dir) {
-        const auto file = findImageFile(resourceDir, artDir, documentsDir, name, dir);
-        if (!file) {
+    std::pair<int, int> imageSize(const std::string& name, display::BaseDir dir, std::uint64_t generation) {
+        const ImageLookup::Entry& file = lookup.find(name, dir, generation);
+        if (!file.path) {
             logOnce(name, "image name \"" + name + "\" is not a relative path inside its directory; not loaded");
         } else if (dir == display::BaseDir::Documents) {
-            if (auto size = checkDocumentImage(file->path)) return *size;
-            std::error_code ec;
-            if (std::filesystem::exists(std::filesystem::symlink_status(file->path, ec)))
-                logOnce(name, "image " + file->path.string() + " failed the pre-decoding check; a placeholder is drawn");
-        } else if (auto size = fileSize(file->path)) {
-            return {std::max(1, size->first / file->density), std::max(1, size->second / file->density)};
-        } else {
-            std::error_code ec;
-            if (std::filesystem::exists(file->path, ec))
-                logOnce(name, "image " + file->path.string() + " is unreadable; a placeholder is drawn");
+            if (file.checkedSize) return *file.checkedSize;
+            if (file.present)
+                logOnce(name, "image " + file.path->string() + " failed the pre-decoding check; a placeholder is drawn");
+        } else if (auto size = fileSize(file)) {
+            return {std::max(1, size->first / file.density), std::max(1, size->second / file.density)};
+        } else if (file.present) {
+            logOnce(name, "image " + file.path->string() + " is unreadable; a placeholder is drawn");
         }
         if (auto declared = table.find(name)) return *declared;
         withoutArt.insert(name);
         return {DEFAULT_IMAGE_SIDE, DEFAULT_IMAGE_SIDE};
+    }
+
+    // hasImage: a file a decoder may read, or (resource pictures) a size the table declares.
+    bool hasImage(const std::string& name, display::BaseDir dir, std::uint64_t generation) {
+        if (lookup.find(name, dir, generation).usable) return true;
+        return dir == display::BaseDir::Resource && table.find(name).has_value();
     }
 };
 
 }  // namespace
 
 void installMetrics(Runtime& rt) {
-    auto state = std::make_shared<MetricsState>();
-    state->resourceDir = rt.resourceDir();
-    state->artDir = rt.artDir();
-    state->documentsDir = rt.documentsDir();
+    auto state = std::make_shared<MetricsState>(rt);
     state->table = SizeTable::load(rt.resourceDir() / "sizes.json");
 
     display::DisplayTree& tree = rt.display();
-    tree.setImageSizer([state](const std::string& name, display::BaseDir dir) { return state->imageSize(name, dir); });
+    // The tree owns these functions, so it outlives what they are given of it.
+    tree.setImageSizer([state, &tree](const std::string& name, display::BaseDir dir) {
+        return state->imageSize(name, dir, tree.imageFilesGeneration());
+    });
+    tree.setImageProbe([state, &tree](const std::string& name, display::BaseDir dir) {
+        return state->hasImage(name, dir, tree.imageFilesGeneration());
+    });
     tree.setTextMeasurer([state](const display::Node& n) {
-        const TextLayout layout = layoutText(state->fonts, n.font, n.text, n.fontSize, n.wrapWidth);
+        const TextLayout& layout = state->layouts.get(state->fonts, n.font, n.text, n.fontSize, n.wrapWidth);
         return std::make_pair(layout.width, layout.height);
     });
 
@@ -128,6 +131,8 @@ using backend::resolveImagePath;
 using backend::SizeTable;
 
 bool hasImage(const Runtime& rt, const std::string& name, display::BaseDir dir) {
+    // With the metrics installed the answer comes from their look-ups, remembered per name.
+    if (const auto& probe = rt.display().imageProbe()) return probe(name, dir);
     std::error_code ec;
     const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, dir);
     if (dir == display::BaseDir::Documents) return path && backend::checkDocumentImage(*path).has_value();
@@ -143,5 +148,7 @@ std::optional<std::pair<int, int>> documentImageSize(const Runtime& rt, const st
     const auto path = resolveImagePath(rt.resourceDir(), rt.documentsDir(), name, display::BaseDir::Documents);
     return path ? backend::checkDocumentImage(*path) : std::nullopt;
 }
+
+void imageFilesChanged(Runtime& rt) { rt.display().noteImageFilesChanged(); }
 
 }  // namespace engine::display

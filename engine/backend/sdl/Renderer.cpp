@@ -16,7 +16,7 @@
 #include "engine/backend/sdl/Fonts.hpp"
 #include "engine/backend/sdl/Geometry.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
-#include "engine/backend/sdl/ImageGuard.hpp"
+#include "engine/backend/sdl/ImageLookup.hpp"
 #include "engine/backend/sdl/PlaceholderStyles.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
@@ -45,11 +45,27 @@ Letterbox letterboxFor(int targetW, int targetH, double contentW, double content
     return lb;
 }
 
+std::vector<PixelRect> letterboxMargins(int targetW, int targetH, const Letterbox& box) {
+    std::vector<PixelRect> out;
+    if (targetW <= 0 || targetH <= 0) return out;
+    if (box.width <= 0 || box.height <= 0) {
+        out.push_back({0, 0, targetW, targetH});
+        return out;
+    }
+    const int right = box.offsetX + box.width, bottom = box.offsetY + box.height;
+    const PixelRect candidates[] = {
+        {0, 0, targetW, box.offsetY},
+        {0, bottom, targetW, targetH - bottom},
+        {0, box.offsetY, box.offsetX, box.height},
+        {right, box.offsetY, targetW - right, box.height},
+    };
+    for (const PixelRect& r : candidates)
+        if (r.w > 0 && r.h > 0) out.push_back(r);
+    return out;
+}
+
 namespace {
 
-// Cached images are checked against their file this often (frames), so a picture that appears
-// or changes in the documents directory is picked up.
-constexpr long long REVALIDATE_FRAMES = 30;
 // Text textures and layouts unused for this many frames are dropped (checked every 64 frames).
 constexpr long long TEXT_KEEP_FRAMES = 120;
 // Placeholders: the grid's spacing in the picture's own units, the on-screen size from which a
@@ -74,15 +90,12 @@ struct Renderer::Impl {
     std::optional<SDL_Rect> clip;
 
     struct ImageEntry {
-        SDL_Texture* texture = nullptr;  // null: missing or unreadable (a placeholder is drawn)
-        int width = 0, height = 0;  // in the picture's own pixels (a rendered picture may be denser)
-        bool exists = false;
-        std::filesystem::path path;
-        std::filesystem::file_time_type writeTime{};
-        std::uintmax_t bytes = 0;
-        long long checkedAt = 0;
+        SDL_Texture* texture = nullptr;  // null: missing, refused or unreadable (a placeholder is drawn)
+        int width = 0, height = 0;       // in content units (the file's pixels over its density)
+        ImageLookup::Entry file;         // the file the texture was made from
     };
     std::unordered_map<std::string, ImageEntry> images;  // by base dir and name
+    ImageLookup lookup;  // each name's file, remembered until the image files change
 
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -105,7 +118,9 @@ struct Renderer::Impl {
     std::vector<Vec2> outlineA, outlineB;
 
     explicit Impl(Runtime& runtime)
-        : rt(runtime), styles(PlaceholderStyles::load(runtime.resourceDir() / "placeholders.json")) {}
+        : rt(runtime),
+          lookup(runtime.resourceDir(), runtime.artDir(), runtime.documentsDir()),
+          styles(PlaceholderStyles::load(runtime.resourceDir() / "placeholders.json")) {}
 
     ~Impl() {
         for (auto& [k, e] : images)
@@ -183,53 +198,35 @@ struct Renderer::Impl {
 
     // ---- images --------------------------------------------------------------------------
 
+    // The texture of an image name: made when the name is first drawn, and made again when its
+    // look-up (made afresh once the image files have changed) finds another file.
     const ImageEntry* image(const std::string& name, BaseDir dir) {
+        const ImageLookup::Entry& file = lookup.find(name, dir, rt.display().imageFilesGeneration());
         const std::string key = (dir == BaseDir::Documents ? "d:" : "r:") + name;
         auto it = images.find(key);
-        if (it != images.end() && frame - it->second.checkedAt < REVALIDATE_FRAMES) return &it->second;
-
-        const auto file = findImageFile(rt.resourceDir(), rt.artDir(), rt.documentsDir(), name, dir);
-        const auto path = file ? std::optional(file->path) : std::nullopt;
-        ImageEntry fresh;
-        fresh.checkedAt = path ? frame : LLONG_MAX / 2;  // a refused name is never looked at again
-        if (path) {
-            std::error_code ec;
-            const std::filesystem::directory_entry entry(*path, ec);
-            // A documents picture that fails the guard counts as missing: no decoder sees it.
-            fresh.exists = !ec && entry.is_regular_file(ec) &&
-                           (dir != BaseDir::Documents || checkDocumentImage(*path).has_value());
-            if (fresh.exists) {
-                fresh.path = *path;
-                fresh.writeTime = entry.last_write_time(ec);
-                fresh.bytes = entry.file_size(ec);
-            }
-        }
         if (it != images.end()) {
-            ImageEntry& old = it->second;
-            if (old.exists == fresh.exists && old.path == fresh.path && old.writeTime == fresh.writeTime &&
-                old.bytes == fresh.bytes) {
-                old.checkedAt = frame;
-                return &old;
-            }
-            if (old.texture) SDL_DestroyTexture(old.texture);
+            if (it->second.file.sameFileAs(file)) return &it->second;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             images.erase(it);
         }
-        if (fresh.exists) {
-            SDL_Surface* s = IMG_Load(path->c_str());
+        ImageEntry fresh;
+        fresh.file = file;
+        if (file.usable) {
+            SDL_Surface* s = IMG_Load(file.path->c_str());
             if (s) {
                 fresh.texture = SDL_CreateTextureFromSurface(renderer, s);
-                fresh.width = std::max(1, s->w / file->density);
-                fresh.height = std::max(1, s->h / file->density);
+                fresh.width = std::max(1, s->w / file.density);
+                fresh.height = std::max(1, s->h / file.density);
                 SDL_FreeSurface(s);
             }
             if (fresh.texture) {
                 SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
             } else if (reported.insert(key).second) {
-                log::print("cannot load image " + path->string() + ": " + IMG_GetError() + "; drawing a placeholder");
+                log::print("cannot load image " + file.path->string() + ": " + IMG_GetError() + "; drawing a placeholder");
             }
         }
-        return &images.emplace(key, fresh).first->second;
+        return &images.emplace(key, std::move(fresh)).first->second;
     }
 
     void drawImage(const Node& n, const Bounds& b, const Affine& t, double alpha) {
@@ -514,33 +511,42 @@ struct Renderer::Impl {
     }
 
     // The target outside the content: LETTERBOX with diagonal LETTERBOX_STRIPE bands, so the
-    // content's edge shows against anything the content holds; the content area starts black.
+    // content's edge shows against anything the content holds. Only the margin rectangles are
+    // painted (the content area is cleared to black, where the content has nothing), and a margin
+    // thinner than LETTERBOX_MIN_STRIPED_PX gets the plain colour: its stripes could not be seen.
     void drawLetterbox(int w, int h) {
-        const bool margins = box.offsetX > 0 || box.offsetY > 0 || box.width < w || box.height < h;
-        if (!margins) {  // the content fills the target (an offscreen frame): nothing to stripe
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            return;
-        }
-        SDL_SetRenderDrawColor(renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 255);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        for (const PixelRect& m : letterboxMargins(w, h, box)) {
+            const SDL_Rect margin{m.x, m.y, m.w, m.h};
+            SDL_SetRenderDrawColor(renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 255);
+            SDL_RenderFillRect(renderer, &margin);
+            if (std::min(margin.w, margin.h) >= LETTERBOX_MIN_STRIPED_PX) drawStripes(margin);
+        }
+    }
+
+    // The diagonal bands crossing `r`, in one pattern over the whole target (a band starts every
+    // 2 × LETTERBOX_STRIPE_PX along the top edge, y = 0), clipped to `r`.
+    void drawStripes(const SDL_Rect& r) {
         const SDL_Color stripe{LETTERBOX_STRIPE.r, LETTERBOX_STRIPE.g, LETTERBOX_STRIPE.b, 255};
         const Affine identity{1, 0, 0, 1, 0, 0};
+        const int period = 2 * LETTERBOX_STRIPE_PX;
+        const double top = r.y, bottom = r.y + r.h;
+        // A band starting at x on y = 0 covers [x + y, x + y + LETTERBOX_STRIPE_PX) on row y.
+        int first = r.x - r.y - r.h - LETTERBOX_STRIPE_PX;
+        first -= ((first % period) + period) % period;
+        SDL_RenderSetClipRect(renderer, &r);
         int base = 0;
-        for (int x = -h; x < w; x += 2 * LETTERBOX_STRIPE_PX) {
-            geo.vertex({static_cast<double>(x), 0}, identity, stripe);
-            geo.vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX), 0}, identity, stripe);
-            geo.vertex({static_cast<double>(x + LETTERBOX_STRIPE_PX + h), static_cast<double>(h)}, identity, stripe);
-            geo.vertex({static_cast<double>(x + h), static_cast<double>(h)}, identity, stripe);
+        for (int x = first; x + r.y < r.x + r.w; x += period) {
+            geo.vertex({x + top, top}, identity, stripe);
+            geo.vertex({x + top + LETTERBOX_STRIPE_PX, top}, identity, stripe);
+            geo.vertex({x + bottom + LETTERBOX_STRIPE_PX, bottom}, identity, stripe);
+            geo.vertex({x + bottom, bottom}, identity, stripe);
             geo.quadIndices(base);
             base += 4;
         }
         geo.submit();
-        if (box.width > 0 && box.height > 0) {
-            const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer, &viewport);
-        }
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
 
     void evictTexts() {

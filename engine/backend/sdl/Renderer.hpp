@@ -22,6 +22,7 @@
 // Single-threaded; call only between frames.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/app/Runtime.hpp"
 #include "engine/display/FrameRenderer.hpp"
@@ -38,6 +39,8 @@ struct Rgb8 {
 };
 inline constexpr Rgb8 LETTERBOX{44, 46, 64};
 inline constexpr Rgb8 LETTERBOX_STRIPE{60, 64, 88};
+// A margin thinner than this (pixels) is drawn in the plain LETTERBOX colour, without stripes.
+inline constexpr int LETTERBOX_MIN_STRIPED_PX = 4;
 
 // Where content lands in a target of the given pixel size: a uniform scale and the viewport
 // (in whole pixels) that content space [0, contentW] × [0, contentH] maps onto, centred.
@@ -51,6 +54,16 @@ struct Letterbox {
 // scale rounded to whole pixels, and the margins split evenly (an odd pixel goes to the right or
 // bottom). A non-positive size gives scale 0 and an empty viewport.
 [[nodiscard]] Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH);
+
+// A rectangle of target pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+// The margins of a target of the given size around the letterbox's viewport: the bands above and
+// below it across the whole width, then those left and right of it at its height. Empty ones are
+// left out (none when the viewport fills the target); a target without a viewport is one margin.
+[[nodiscard]] std::vector<PixelRect> letterboxMargins(int targetW, int targetH, const Letterbox& box);
 
 class Renderer final : public display::FrameRenderer {
 public:

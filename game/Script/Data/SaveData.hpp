@@ -45,6 +45,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Script/Data/SaveWriter.hpp"
 #include "Script/Util/HookSlot.hpp"
 #include "engine/time/Clock.hpp"
 
@@ -97,17 +98,33 @@ public:
     // Does not save.
     void init();
 
-    // Writes the whole document: the temporary file is written and flushed to the device, the
-    // backup file is made from the current main file (which stays in place throughout), and the
-    // temporary file is renamed over the main file in one atomic step; the database copy then
-    // receives the same text. At every moment a complete main file exists (after the first save).
-    // True only when the main file now holds the new text and every file step succeeded; a
-    // database failure is logged and does not change the result (the next save writes it again).
-    // A false result is also reported to the save-failure listener.
+    // Saves the whole document without waiting for the disk: the document is encoded now (the
+    // snapshot) and handed to the store's writer (SaveWriter.hpp), which writes it off the game
+    // thread: the temporary file is written and flushed to the device, the backup file is made
+    // from the current main file (which stays in place throughout), and the temporary file is
+    // renamed over the main file in one atomic step; the database copy then receives the same
+    // text. At every moment a complete main file exists (after the first save). Saves land in the
+    // order they were made; a newer one may replace one that has not started.
+    // True when the snapshot was taken and queued. False when the document cannot be encoded,
+    // which is reported to the save-failure listener at once. A save whose file steps fail is
+    // reported to the listener when its outcome is collected (collectSaveOutcomes, which the
+    // session calls once a frame); a database failure is only logged (the next save writes it).
     [[nodiscard]] bool save();
 
-    // Called with the reason after every save that returns false. One listener at a time; it is
-    // removed when the returned registration goes.
+    // Hands over the outcomes of the saves that have landed (their log lines; each failure to the
+    // listener), after waiting for every queued save when `waitFirst`. True when each landed
+    // whole. Game thread; the session calls it in every frame's service poll (a headless run
+    // waits there, so that a failure reaches the game at the same frame on every machine).
+    bool collectSaveOutcomes(bool waitFirst);
+
+    // Blocks until every queued save has landed and hands their outcomes over: true when each
+    // landed whole. The entry point calls it on exit and on suspend; load, saveDataSql and
+    // loadDataSql call it first, and so does the store's destructor (without handing over).
+    [[nodiscard]] bool waitForSaves();
+
+    // Called with the reason of every save that failed (at once, or when its outcome is
+    // collected: see save()). One listener at a time; it is removed when the returned
+    // registration goes.
     [[nodiscard]] FailureRegistration setSaveFailureListener(
         std::function<void(const std::string&)> listener);
 
@@ -119,7 +136,7 @@ public:
     // "ludara" are objects when present; values of the wrong kind for their key are dropped (they
     // then read their defaults) and members other than the three sections are ignored. Missing keys
     // are not filled in (they read their getters' defaults). A refused text keeps the document,
-    // writes nothing and gives false. Otherwise returns save()'s result.
+    // writes nothing and gives false. Otherwise returns save()'s result (the save lands later).
     [[nodiscard]] bool saveFromJsonData(std::string_view text);
 
     // The database copy (used by save and load). saveDataSql stores a text in row 1 of
@@ -414,8 +431,7 @@ private:
 
     [[nodiscard]] std::filesystem::path pathOf(std::string_view fileName) const;
     [[nodiscard]] std::optional<std::string> readStored(std::string_view fileName) const;
-    bool makeBackup(const std::filesystem::path& mainPath, const std::string& mainText);
-    [[nodiscard]] std::optional<std::string> writeFiles(const std::string& text);
+    bool deliver(std::vector<SaveOutcome> outcomes);
     void take(Json doc, std::string_view from);
 
     [[nodiscard]] const Json* stored(const SaveKeys::SaveKey& key, int n = 0) const;
@@ -439,4 +455,5 @@ private:
     const engine::time::WallClock& m_clock;
     Json m_doc = Json::object();  // always an object whose members are section objects
     HookSlot<const std::string&> m_failureListener;
+    SaveWriter m_writer;  // last: it goes first, waiting for the last save to land
 };

@@ -1,7 +1,10 @@
 // The save store's files and the load chain: the document as a whole (init, save, load, export,
 // import) over the three files of the documents directory and the database copy.
 //
-// Save, in this order (the main file stays in place and complete throughout):
+// Save: the document is encoded on the frame (the snapshot); the steps below run on the store's
+// writer, off the game thread (SaveWriter.hpp says what it touches; the steps are SaveFiles.cpp),
+// one save at a time in the order they were made. In this order (the main file stays in place and
+// complete throughout):
 //   1. The temporary file is created afresh (a stale file or link of that name is removed first,
 //      never followed), written and flushed to the device.
 //   2. When the main file is a regular file holding a valid document, the backup becomes a copy
@@ -10,7 +13,8 @@
 //   4. The database copy receives the same text, with digests of what the main and backup files
 //      hold now — whether or not the file steps worked, so that it holds the progress when they
 //      failed.
-// A save whose file steps failed is reported to the failure listener (the player is told).
+// A save whose file steps failed is reported to the failure listener on a later frame (the player
+// is told).
 //
 // Which copy is newest. Every copy is checked alike (the import rule and the stored-text rule);
 // links and anything that is not a regular file are never read. By the order above the main file
@@ -32,10 +36,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Data/SaveDatabase.hpp"
 #include "Script/Data/SaveDocument.hpp"
+#include "Script/Data/SaveFiles.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
 
@@ -85,64 +91,6 @@ std::optional<std::string> SaveData::readStored(std::string_view fileName) const
     return io::readRegularFile(pathOf(fileName), MAX_DOCUMENT_BYTES);
 }
 
-// Makes the backup file a copy of the current main file (which holds `mainText`) without taking
-// the main file away.
-bool SaveData::makeBackup(const std::filesystem::path& mainPath, const std::string& mainText) {
-    const std::filesystem::path staging = pathOf(BACKUP_STAGING_FILE);
-    const std::filesystem::path backup = pathOf(BACKUP_FILE);
-    if (!io::removeFile(staging)) return false;
-    if (!io::linkFile(mainPath, staging) && !io::writeNewFileSynced(staging, mainText, io::PRIVATE_FILE_MODE)) {
-        io::removeFile(staging);
-        return false;
-    }
-    if (!io::renameReplace(staging, backup)) {
-        io::removeFile(staging);
-        return false;
-    }
-    // When the backup already was the main file's other name, the rename left the staging name.
-    io::removeFile(staging);
-    return true;
-}
-
-// The file steps of a save. Nothing when the main file holds `text` and every step worked;
-// otherwise why not.
-std::optional<std::string> SaveData::writeFiles(const std::string& text) {
-    const std::filesystem::path mainPath = pathOf(MAIN_FILE);
-    const std::filesystem::path tempPath = pathOf(TEMP_FILE);
-
-    if (!io::writeNewFileSynced(tempPath, text, io::PRIVATE_FILE_MODE)) {
-        io::removeFile(tempPath);
-        return "the temporary file could not be written";
-    }
-
-    std::optional<std::string> problem;
-    if (std::optional<std::string> mainText = readStored(MAIN_FILE)) {
-        if (acceptStored(*mainText, "the main file")) {
-            if (!makeBackup(mainPath, *mainText)) {
-                // The new document still replaces the main file: it matters more than a fresh
-                // copy of the older one, and the previous backup stays valid.
-                problem = "the backup file could not be made";
-            }
-        } else {
-            logLine("the main file holds no valid document; the backup file is kept");
-        }
-    } else if (io::exists(mainPath)) {
-        logLine("the main file cannot be read; the backup file is kept");
-    }
-    // A link is never a copy this store made: it goes (the link itself, not what it names).
-    if (const std::filesystem::path backup = pathOf(BACKUP_FILE); io::isLink(backup)) {
-        logLine("the backup file was a link; it is removed");
-        io::removeFile(backup);
-    }
-
-    if (!io::renameReplace(tempPath, mainPath)) {
-        io::removeFile(tempPath);
-        return "the main file could not be replaced";
-    }
-    io::syncDirectory(m_dir);
-    return problem;
-}
-
 void SaveData::take(Json doc, std::string_view from) {
     document::addMissingDefaults(doc, m_clock);
     m_doc = std::move(doc);
@@ -166,21 +114,38 @@ bool SaveData::save() {
     } else if (!document::endsLikeDocument(*text)) {
         // The encoder turns an object into an object's text, so the ending decides validity here.
         problem = "the document text does not end with \"}}\"";
-    } else {
-        problem = writeFiles(*text);
-        const database::FileDigests digests{database::digestOf(readStored(MAIN_FILE)),
-                                            database::digestOf(readStored(BACKUP_FILE))};
-        if (!database::write(pathOf(DATABASE_FILE), *text, digests)) {
-            logLine("the database copy was not updated; the next save writes it again");
-        }
     }
-    if (!problem) return true;
-    logLine(*problem + "; the save is incomplete");
-    m_failureListener.call(*problem);
-    return false;
+    if (problem) {
+        logLine(*problem + "; the save is incomplete");
+        m_failureListener.call(*problem);
+        return false;
+    }
+    (void)m_writer.submit(SaveSnapshot{m_dir, std::move(*text)});
+    return true;
 }
 
+bool SaveData::deliver(std::vector<SaveOutcome> outcomes) {
+    bool whole = true;
+    for (SaveOutcome& outcome : outcomes) {
+        for (const std::string& line : outcome.logLines) engine::log::print(line);
+        if (!outcome.problem) continue;
+        whole = false;
+        logLine(*outcome.problem + "; the save is incomplete");
+        m_failureListener.call(*outcome.problem);
+    }
+    return whole;
+}
+
+bool SaveData::collectSaveOutcomes(bool waitFirst) {
+    if (waitFirst) m_writer.waitUntilIdle();
+    return deliver(m_writer.collect());
+}
+
+bool SaveData::waitForSaves() { return collectSaveOutcomes(/*waitFirst=*/true); }
+
 bool SaveData::load() {
+    // Every queued save lands first: load reads what they wrote.
+    (void)waitForSaves();
     Copy main{"the main file", readStored(MAIN_FILE), {}};
     Copy backup{"the backup file", readStored(BACKUP_FILE), {}};
     const database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
@@ -221,12 +186,13 @@ bool SaveData::saveDataSql(std::string_view text) {
         logLine("refused to store a text that is no valid document in the database");
         return false;
     }
-    const database::FileDigests digests{database::digestOf(readStored(MAIN_FILE)),
-                                        database::digestOf(readStored(BACKUP_FILE))};
-    return database::write(pathOf(DATABASE_FILE), text, digests);
+    // After the queued saves, so that the digests are those of the files they wrote.
+    (void)waitForSaves();
+    return database::write(pathOf(DATABASE_FILE), text, SaveFiles::currentFileDigests(m_dir));
 }
 
 std::optional<std::string> SaveData::loadDataSql() {
+    (void)waitForSaves();
     database::Row row = database::read(pathOf(DATABASE_FILE), MAX_DOCUMENT_BYTES);
     return std::move(row.text);
 }

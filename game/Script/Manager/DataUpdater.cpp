@@ -13,6 +13,7 @@
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/app/Runtime.hpp"
+#include "engine/display/Images.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/ZipExtractor.hpp"
 #include "engine/net/Http.hpp"
@@ -127,7 +128,11 @@ void unpack() {
     engine::Runtime* rt = runRuntime();
     if (!rt) return;
     const auto docs = rt->documentsDir();
-    zipListener(engine::io::extractZip(docs / ARCHIVE_FILE, docs, settings));
+    const engine::io::ZipResult result = engine::io::extractZip(docs / ARCHIVE_FILE, docs, settings);
+    // New pictures (a title logo among them) may have arrived: the engine looks image names up
+    // again at their next use.
+    engine::display::imageFilesChanged(*rt);
+    zipListener(result);
 }
 
 void updateProgress(double fraction) {

@@ -2,6 +2,7 @@
 target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/RendererTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/MetricsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/FrameFileCallsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/ImageGuardTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/PlaceholderStylesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/FontLookupTest.cpp

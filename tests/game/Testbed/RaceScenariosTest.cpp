@@ -43,6 +43,7 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
     }
     ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);
     EXPECT_GT(SaveData::active().getBestScore(), 0);
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     EXPECT_TRUE(core_test::readFile(core.dir() / std::string(SaveData::MAIN_FILE)));
 
     rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});

@@ -154,16 +154,32 @@ TEST_F(RenderMetrics, MissingPicturesAreToldInOneLineWhenTheRunEnds) {
                            "images/jumpbutton.png, images/rival/rival1.png, images/rival/rival2.png");
 }
 
-TEST_F(RenderMetrics, AReplacedFileIsMeasuredAgain) {
+// Image files are looked up once per name, found or not; after the game says the files changed
+// (the data updater unpacked new ones) a replaced, a new and a removed file are measured anew.
+TEST_F(RenderMetrics, AReplacedFileIsMeasuredAgainOnceTheFilesHaveChanged) {
     writeImage(m_dir.path() / "documents/id_5.png", 10, 10, Format::Png);
+    writeImage(m_dir.path() / "images/gone.png", 12, 12, Format::Png);
     Runtime rt(configFor(m_dir));
     backend::installMetrics(rt);
     NodeId id = rt.display().newImage({}, "id_5.png", BaseDir::Documents);
     EXPECT_EQ(rt.display().get(id)->width, 10);
+    EXPECT_FALSE(display::hasImage(rt, "images/new.png"));
+    EXPECT_TRUE(display::hasImage(rt, "images/gone.png"));
+
     writeImage(m_dir.path() / "documents/id_5.png", 30, 20, Format::Png);
+    writeImage(m_dir.path() / "images/new.png", 8, 8, Format::Png);
+    std::filesystem::remove(m_dir.path() / "images/gone.png");
+    rt.display().refreshNaturalSize(id);
+    EXPECT_EQ(rt.display().get(id)->width, 10) << "remembered until the files are said to have changed";
+    EXPECT_FALSE(display::hasImage(rt, "images/new.png"));
+    EXPECT_TRUE(display::hasImage(rt, "images/gone.png"));
+
+    display::imageFilesChanged(rt);
     rt.display().refreshNaturalSize(id);
     EXPECT_EQ(rt.display().get(id)->width, 30);
     EXPECT_EQ(rt.display().get(id)->height, 20);
+    EXPECT_TRUE(display::hasImage(rt, "images/new.png"));
+    EXPECT_FALSE(display::hasImage(rt, "images/gone.png"));
 }
 
 TEST_F(RenderMetrics, InstallingMeasuresWhatAlreadyExists) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <tuple>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -500,5 +502,67 @@ TEST(RenderLetterbox, PortraitContentIsCentredAtOneUniformScale) {
         EXPECT_EQ(lb.offsetY, c.offsetY);
         EXPECT_EQ(lb.width, c.width);
         EXPECT_EQ(lb.height, c.height);
+    }
+}
+
+TEST(RenderLetterbox, TheMarginsAreTheBandsAroundTheViewport) {
+    using backend::PixelRect;
+    struct Case {
+        const char* what;
+        int w, h;
+        std::vector<PixelRect> margins;
+    };
+    const Case cases[] = {
+        {"the content fills the target", 640, 1136, {}},
+        {"wide: left and right", 1280, 1136, {{0, 0, 320, 1136}, {960, 0, 320, 1136}}},
+        {"tall: above and below", 640, 2272, {{0, 0, 640, 568}, {0, 1704, 640, 568}}},
+        {"the window's default size: one pixel below", 405, 720, {{0, 719, 405, 1}}},
+        {"the odd pixel goes right", 1000, 1000, {{0, 0, 218, 1000}, {781, 0, 219, 1000}}},
+        {"a narrow strip: above and below", 1, 100, {{0, 0, 1, 49}, {0, 51, 1, 49}}},
+        {"no target", 0, 100, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto box = backend::letterboxFor(c.w, c.h, 640, 1136);
+        EXPECT_EQ(backend::letterboxMargins(c.w, c.h, box), c.margins);
+    }
+}
+
+// A software target of a window's size: stripes only in margins wide enough to show them, the
+// plain colour in thinner ones, black where the content draws nothing.
+TEST_F(RenderPixels, StripesAreDrawnInTheMarginsOnlyAndNotInAHairline) {
+    const Rgb base{backend::LETTERBOX.r, backend::LETTERBOX.g, backend::LETTERBOX.b};
+    const Rgb stripe{backend::LETTERBOX_STRIPE.r, backend::LETTERBOX_STRIPE.g, backend::LETTERBOX_STRIPE.b};
+    auto colours = [](const SDL_Surface* s, int x0, int y0, int x1, int y1) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb p = pixel(s, x, y);
+                seen.insert({p.r, p.g, p.b});
+            }
+        return seen;
+    };
+    auto key = [](const Rgb& c) { return std::tuple<int, int, int>{c.r, c.g, c.b}; };
+    {
+        // 200 × 300 content in 400 × 300: 100-pixel margins left and right, striped.
+        Runtime rt(smallScreen(m_dir));
+        auto renderer = Renderer::createOffscreen(rt, 400, 300);
+        ASSERT_NE(renderer, nullptr);
+        renderer->render();
+        const SDL_Surface* s = renderer->surface();
+        EXPECT_EQ(colours(s, 0, 0, 100, 300), (std::set{key(base), key(stripe)}));
+        EXPECT_EQ(colours(s, 300, 0, 400, 300), (std::set{key(base), key(stripe)}));
+        EXPECT_EQ(colours(s, 100, 0, 300, 300), (std::set{key(BLACK)})) << "no stripe under the content";
+    }
+    {
+        // 200 × 300 content in 202 × 300: one-pixel margins, plain.
+        Runtime rt(smallScreen(m_dir));
+        auto renderer = Renderer::createOffscreen(rt, 202, 300);
+        ASSERT_NE(renderer, nullptr);
+        renderer->render();
+        const SDL_Surface* s = renderer->surface();
+        EXPECT_EQ(colours(s, 0, 0, 1, 300), (std::set{key(base)}));
+        EXPECT_EQ(colours(s, 201, 0, 202, 300), (std::set{key(base)}));
+        EXPECT_EQ(colours(s, 1, 0, 201, 300), (std::set{key(BLACK)}));
     }
 }

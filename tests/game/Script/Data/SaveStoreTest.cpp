@@ -38,9 +38,9 @@ protected:
     void saveTwice(double firstBest, double secondBest) {
         store().init();
         store().setBestScore(firstBest);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
         store().setBestScore(secondBest);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
     }
     static double bestIn(const std::optional<std::string>& text) {
         if (!text) return -1;
@@ -59,7 +59,7 @@ TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
     EXPECT_EQ(store().getLotGemNum(), 100);  // the new document is in memory
     EXPECT_FALSE(fs::exists(mainFile()));      // load writes nothing
 
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string text = store().getJsonData();
     EXPECT_EQ(readBytes(mainFile()), text);
     EXPECT_FALSE(fs::exists(backupFile()));
@@ -82,10 +82,10 @@ TEST_F(SaveStoreTest, FirstLaunchCreatesMainFileAndDatabaseRowWithoutBackup) {
 
 TEST_F(SaveStoreTest, SecondSaveKeepsThePreviousMainFileAsBackup) {
     store().init();
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string first = store().getJsonData();
     store().setBestScore(500);
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string second = store().getJsonData();
 
     EXPECT_EQ(readBytes(mainFile()), second);
@@ -103,9 +103,9 @@ TEST_F(SaveStoreTest, SecondSaveKeepsThePreviousMainFileAsBackup) {
 TEST_F(SaveStoreTest, EveryCopyIsReadableByItsOwnerAlone) {
     const mode_t old = ::umask(0);
     store().init();
-    const bool first = store().save();
+    const bool first = save_test::saveNow(store());
     ::chmod(databaseFile().c_str(), 0644);
-    const bool second = store().save();
+    const bool second = save_test::saveNow(store());
     ::umask(old);
     ASSERT_TRUE(first && second);
     for (const fs::path& p : {mainFile(), backupFile(), databaseFile()}) {
@@ -124,9 +124,9 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
         fs::remove(databaseFile());
         store().init();
         store().setBestScore(100);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
         store().setBestScore(200);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
         const std::string backup = *readBytes(backupFile());
         if (!withDatabase) fs::remove(databaseFile());
 
@@ -140,7 +140,7 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
 
         // The broken main file does not replace the good backup.
         store().setBestScore(300);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(readBytes(backupFile()), backup);
         store().init();
         ASSERT_TRUE(store().load());
@@ -151,8 +151,8 @@ TEST_F(SaveStoreTest, MainFileCutShortLoadsTheNewestOtherCopyAndKeepsTheBackupTh
 TEST_F(SaveStoreTest, BothFilesInvalidLoadsTheDatabaseCopy) {
     store().init();
     store().setBestScore(777);
-    ASSERT_TRUE(store().save());
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
+    ASSERT_TRUE(save_test::saveNow(store()));
 
     struct Case {
         const char* main;
@@ -194,7 +194,7 @@ TEST_F(SaveStoreTest, JunkDatabaseFileNeitherStopsLoadNorSave) {
 
     EXPECT_FALSE(store().load());
     EXPECT_EQ(store().loadDataSql(), std::nullopt);
-    EXPECT_TRUE(store().save());  // the files are the save; the database copy is a fallback
+    EXPECT_TRUE(save_test::saveNow(store()));  // the files are the save; the database copy is a fallback
     EXPECT_EQ(readBytes(mainFile()), store().getJsonData());
     EXPECT_EQ(readBytes(file(SaveData::DATABASE_FILE)), junk);
     store().init();
@@ -208,7 +208,7 @@ TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
 
     EXPECT_FALSE(store().load());
     store().setBestScore(10);
-    EXPECT_FALSE(store().save());
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(store().loadDataSql(), std::nullopt);
     EXPECT_EQ(store().getBestScore(), 10);  // the document in memory is kept
 }
@@ -216,7 +216,7 @@ TEST_F(SaveStoreTest, DocumentsPathThatCannotBeWrittenMakesSaveReportFailure) {
 TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
     store().init();
     store().setBestScore(1);
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string saved = *readBytes(mainFile());
 
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -227,7 +227,7 @@ TEST_F(SaveStoreTest, ReadOnlyDocumentsDirectoryKeepsTheSavedFiles) {
                         "documents path test covers the failure instead";
     }
     store().setBestScore(2);
-    EXPECT_FALSE(store().save());
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(readBytes(mainFile()), saved);
     store().init();
     ASSERT_TRUE(store().load());
@@ -249,13 +249,13 @@ TEST_F(SaveStoreTest, FailedFileStepsMakeSaveReportFailure) {
         store().init();
         store().setBestScore(1);
         if (c.blocked != SaveData::MAIN_FILE) {
-            ASSERT_TRUE(store().save());
+            ASSERT_TRUE(save_test::saveNow(store()));
         }
         const std::optional<std::string> mainBefore = readBytes(mainFile());
         fs::create_directories(file(c.blocked) / "occupied");
 
         store().setBestScore(2);
-        EXPECT_FALSE(store().save()) << c.blocked;
+        EXPECT_FALSE(save_test::saveNow(store())) << c.blocked;
         if (c.mainGetsNewText) {
             EXPECT_EQ(readBytes(mainFile()), store().getJsonData()) << c.blocked;
         } else if (c.blocked != SaveData::MAIN_FILE) {
@@ -277,7 +277,7 @@ TEST_F(SaveStoreTest, NameWithApostropheAndFourByteCharactersReachesFilesAndData
     const std::string name = "O'Brien 🚲𠮷'); DROP TABLE data_save;--";
     store().init();
     store().setPlayerName(name);
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
 
     const std::string mainText = *readBytes(mainFile());
     EXPECT_NE(mainText.find("O'Brien 🚲𠮷"), std::string::npos);  // UTF-8 as is, not \u escapes
@@ -294,7 +294,7 @@ TEST_F(SaveStoreTest, NameWithApostropheAndFourByteCharactersReachesFilesAndData
 TEST_F(SaveStoreTest, NameCutInsideACharacterStillSaves) {
     store().init();
     store().setPlayerName(std::string("ab\xE3\x81", 4));  // a 3-byte character cut after 2 bytes
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     store().init();
     ASSERT_TRUE(store().load());
     EXPECT_EQ(store().getPlayerName().substr(0, 2), "ab");
@@ -302,7 +302,7 @@ TEST_F(SaveStoreTest, NameCutInsideACharacterStillSaves) {
 
 TEST_F(SaveStoreTest, TextFailingTheValidityRuleChangesNoFileAndNoDatabaseRow) {
     store().init();
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     const std::string goodMain = *readBytes(mainFile());
     const std::string goodRow = *store().loadDataSql();
 
@@ -313,7 +313,7 @@ TEST_F(SaveStoreTest, TextFailingTheValidityRuleChangesNoFileAndNoDatabaseRow) {
 
     // A document too long to store changes no file and no row.
     store().setPlayerName(std::string(SaveData::MAX_DOCUMENT_BYTES, 'a'));
-    EXPECT_FALSE(store().save());
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(readBytes(mainFile()), "{\"other\":{\"a\":1}}");
     EXPECT_EQ(readBytes(backupFile()), std::nullopt);
     EXPECT_EQ(store().loadDataSql(), goodRow);
@@ -367,7 +367,7 @@ TEST_F(SaveStoreTest, DocumentsOfThePreviousBuildLoadUnchangedAndAreWrittenBackT
         store().init();
         ASSERT_TRUE(store().load());
         EXPECT_EQ(store().getJsonData(), text);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(readBytes(mainFile()), text);
         EXPECT_EQ(store().loadDataSql(), text);
     }
@@ -462,7 +462,7 @@ TEST_F(SaveStoreTest, LinksAndSpecialFilesInTheDocumentsDirectoryAreNeitherFollo
         (void)store().load();
         EXPECT_NE(store().getBestScore(), 999);  // nothing outside was loaded
         store().setBestScore(30);
-        (void)store().save();
+        (void)save_test::saveNow(store());
 
         EXPECT_EQ(readBytes(outside / "target"), outsideBefore);  // nothing outside was written
         for (std::string_view name : {SaveData::MAIN_FILE, SaveData::BACKUP_FILE, SaveData::TEMP_FILE}) {
@@ -501,8 +501,8 @@ TEST_F(SaveStoreTest, BogusMainFilesNeverWipeTheOtherCopies) {
         ASSERT_TRUE(store().load());
         EXPECT_EQ(store().getBestScore(), 4242);
         store().setExp(1);
-        ASSERT_TRUE(store().save());
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
+        ASSERT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(bestIn(readBytes(mainFile())), 4242);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 4242);
         EXPECT_EQ(bestIn(store().loadDataSql()), 4242);
@@ -553,7 +553,7 @@ TEST_F(SaveStoreTest, AMainFileThatCannotBeReadNeitherLosesProgressNorBringsBack
     // Every save fails at the rename and is reported; the database row keeps the progress.
     for (double best : {3.0, 4.0}) {
         store().setBestScore(best);
-        EXPECT_FALSE(store().save());
+        EXPECT_FALSE(save_test::saveNow(store()));
         EXPECT_EQ(bestIn(store().loadDataSql()), best);
         EXPECT_EQ(bestIn(readBytes(backupFile())), 1);
         store().init();
@@ -565,7 +565,7 @@ TEST_F(SaveStoreTest, AMainFileThatCannotBeReadNeitherLosesProgressNorBringsBack
 
     // Once the main file can be written again, it and the database agree.
     fs::remove_all(mainFile());
-    EXPECT_TRUE(store().save());
+    EXPECT_TRUE(save_test::saveNow(store()));
     EXPECT_EQ(bestIn(readBytes(mainFile())), 4);
     store().init();
     ASSERT_TRUE(store().load());
@@ -580,7 +580,7 @@ TEST_F(SaveStoreTest, FileCopiesWrittenAfterTheDatabaseRowAreNewerThanIt) {
     ASSERT_TRUE(other->execute("BEGIN EXCLUSIVE"));
     for (double best : {3.0, 4.0}) {
         store().setBestScore(best);
-        EXPECT_TRUE(store().save());
+        EXPECT_TRUE(save_test::saveNow(store()));
     }
     ASSERT_TRUE(other->execute("ROLLBACK"));
     EXPECT_EQ(bestIn(store().loadDataSql()), 2);
@@ -604,16 +604,16 @@ TEST_F(SaveStoreTest, ALockedDatabaseNeitherBlocksTheSaveNorLosesTheNextOne) {
         ASSERT_TRUE(other);
         ASSERT_TRUE(other->execute(lock));
         store().setBestScore(10);
-        EXPECT_TRUE(store().save());  // returns; the files hold the document
+        EXPECT_TRUE(save_test::saveNow(store()));  // returns; the files hold the document
         EXPECT_EQ(bestIn(readBytes(mainFile())), 10);
         ASSERT_TRUE(other->execute("COMMIT"));
 
         EXPECT_EQ(bestIn(store().loadDataSql()), 2);  // not written while locked
         store().setBestScore(11);
-        EXPECT_TRUE(store().save());
+        EXPECT_TRUE(save_test::saveNow(store()));
         EXPECT_EQ(bestIn(store().loadDataSql()), 11);  // the next save writes it
         store().setBestScore(2);
-        ASSERT_TRUE(store().save());
+        ASSERT_TRUE(save_test::saveNow(store()));
     }
 }
 
@@ -650,14 +650,14 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
     std::vector<std::string> failures;
     auto listener = store().setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
     store().init();
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     EXPECT_TRUE(failures.empty());
     fs::create_directories(tempFile() / "occupied");
-    EXPECT_FALSE(store().save());
+    EXPECT_FALSE(save_test::saveNow(store()));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0], "the temporary file could not be written");
     listener.reset();
-    EXPECT_FALSE(store().save());
+    EXPECT_FALSE(save_test::saveNow(store()));
     EXPECT_EQ(failures.size(), 1u);  // no listener any more
 }
 
@@ -667,9 +667,9 @@ TEST_F(SaveStoreTest, AFailedSaveIsReportedWithItsReason) {
 TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
     store().init();
     store().setBestScore(4242);
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     store().setLotGemNum(55);
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     store().setExp(9);  // unsaved change: still kept after a refused import
     const std::string doc = store().getJsonData();
     const std::string mainBefore = *readBytes(mainFile());
@@ -706,10 +706,11 @@ TEST_F(SaveStoreTest, RefusedImportsKeepDocumentAndFiles) {
 
 TEST_F(SaveStoreTest, ImportDropsValuesOfTheWrongKindAndSaves) {
     store().init();
-    ASSERT_TRUE(store().save());
+    ASSERT_TRUE(save_test::saveNow(store()));
     ASSERT_TRUE(store().saveFromJsonData(
         R"({"main":{"gem":"lots","point":3,"setting_soundbgm":"yes","best":1e3,"tolvi_no_1003":1.0,)"
         R"("future_key":"kept","nested":{"deep":[1]}},"extra":{"x":1}})"));
+    ASSERT_TRUE(store().waitForSaves());
     EXPECT_EQ(store().getLotGemNum(), 0);
     EXPECT_EQ(store().getLife(), 3);
     EXPECT_TRUE(store().isBGMOn());
@@ -742,11 +743,15 @@ TEST_F(SaveStoreTest, ImportOfAnExportedFullDocumentRoundTrips) {
     EXPECT_EQ(target.skill, 7);
 }
 
-TEST_F(SaveStoreTest, ImportReturnsTheResultOfTheSave) {
+TEST_F(SaveStoreTest, AnImportWhoseSaveFailsIsReportedWhenItsSaveLands) {
     const fs::path notADirectory = m_dir / "documents";
     writeBytes(notADirectory, "x");
     useDocumentsDir(notADirectory);
-    EXPECT_FALSE(store().saveFromJsonData("{\"main\":{\"best\":5}}"));
+    std::vector<std::string> failures;
+    auto listener = store().setSaveFailureListener([&](const std::string& why) { failures.push_back(why); });
+    EXPECT_TRUE(store().saveFromJsonData("{\"main\":{\"best\":5}}"));  // accepted and queued
+    EXPECT_FALSE(store().waitForSaves());
+    EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(store().getBestScore(), 5);  // accepted into memory, but not stored
 }
 

@@ -36,6 +36,13 @@ inline void writeBytes(const fs::path& p, std::string_view data) {
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
+// A save waited for: queued, then landed. True when it was queued and landed whole (what save()
+// answered before the store had a writer of its own).
+inline bool saveNow(SaveData& store) {
+    const bool queued = store.save();
+    return store.waitForSaves() && queued;
+}
+
 class DocumentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +53,7 @@ protected:
     }
 
     void TearDown() override {
+        m_store.reset();  // its writer lands the last save before the folder goes
         m_scope.reset();
         m_runtime.reset();
         std::error_code ec;

@@ -5,4 +5,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SaveDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveStoreTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveStoreCrashTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveWriterTest.cpp
 )

@@ -51,6 +51,10 @@ struct Launch {
         DataUpdater::load(net.rt());
         net.steps(frames);
     }
+    // The save store's writer may still be writing into the documents directory.
+    ~Launch() { (void)session.saveData().waitForSaves(); }
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
     fs::path file(const std::string& name) const { return net.dir() / name; }
     // The flags as stored in the save file (not only in memory).
     std::pair<double, double> storedFlags() const {

@@ -292,6 +292,7 @@ TEST(GameChallenge, ABeatenRivalIsSavedAtOnceAndNamed) {
         run.rt().step();
         if (race->progress().state().nextBeat == 2 && !toasted) {
             EXPECT_EQ(SaveData::active().getChallengeNo(), 1);
+            ASSERT_TRUE(SaveData::active().waitForSaves());  // queued on that frame; the writer lands it
             const auto saved = core_test::readFile(run.core.dir() / std::string(SaveData::MAIN_FILE));
             ASSERT_TRUE(saved);
             EXPECT_NE(saved->find("\"challenge_number3\":1"), std::string::npos);

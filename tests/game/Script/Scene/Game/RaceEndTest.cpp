@@ -163,7 +163,8 @@ TEST(RaceEndSettle, BonusesBestDistancesAndOneSave) {
     EXPECT_EQ(SaveData::active().getStageIndex(), 1) << "slot 8 wraps to 1";
     EXPECT_EQ(SaveData::active().getSkillNo(), 0);
     EXPECT_EQ(SaveData::active().getLotLimitCount(), 0);
-    // What was settled is on disk.
+    // What was settled is on disk once the writer has landed it.
+    ASSERT_TRUE(SaveData::active().waitForSaves());
     const auto onDisk = core_test::readFile(f.core.dir() / std::string(SaveData::MAIN_FILE));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(*onDisk, SaveData::active().getJsonData());
