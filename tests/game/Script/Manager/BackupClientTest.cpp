@@ -44,7 +44,11 @@ struct Install {
         core.steps(3);
         return outcome;
     }
-    std::string mainFile() { return core_test::readFile(core.dir() / SaveData::MAIN_FILE).value_or(""); }
+    // The main file as it stands once every queued save has landed (saves are written off the frame).
+    std::string mainFile() {
+        (void)save.waitForSaves();
+        return core_test::readFile(core.dir() / SaveData::MAIN_FILE).value_or("");
+    }
 
     core_test::CoreRuntime core;
     SaveData& save = core.session().saveData();

@@ -383,6 +383,7 @@ TEST(LudaraAnswers, EveryAnswerSavesTheDocument) {
     const auto main = f.core.dir() / SaveData::MAIN_FILE;
     EXPECT_FALSE(std::filesystem::exists(main));
     f.answer(message({text("initludara"), text("SUCCESS")}));
+    EXPECT_TRUE(f.core.session().saveData().waitForSaves());  // saves are written off the frame
     EXPECT_TRUE(std::filesystem::exists(main));
 }
 
