@@ -263,6 +263,8 @@ struct WebPopup::Impl : std::enable_shared_from_this<WebPopup::Impl> {
         std::filesystem::create_directories(file.parent_path(), ec);
         if (!io::writeFileAtomic(file, bytes)) return std::nullopt;
         cacheFiles.push_back(file);
+        // The image lookup remembers what it found per name: tell it a picture was written.
+        display::imageFilesChanged(*r);
         const auto size = display::documentImageSize(*r, name);
         if (!size) return std::nullopt;
         return HtmlView::Picture{name, size->first, size->second};
