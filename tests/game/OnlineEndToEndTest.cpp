@@ -37,6 +37,7 @@ TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndS
     prepared.setLevel(3);
     prepared.setIsLudaraOn(1.0);
     ASSERT_TRUE(prepared.save());
+    ASSERT_TRUE(prepared.waitForSaves());  // on disk before the game's own session loads it
     auto session = Main::load(rt);
     ASSERT_TRUE(session);
     core.system(engine::SystemEventType::ApplicationStart);
