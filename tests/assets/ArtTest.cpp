@@ -18,6 +18,7 @@
 #include "../support/TempDir.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 #include "engine/display/Dump.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
 
@@ -67,7 +68,11 @@ TEST(ArtSources, EverySourceHasTheSizeOfItsEntry) {
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(ASSETS)) {
         if (entry.path().extension() != ".svg") continue;
-        const std::string rel = fs::relative(entry.path(), ASSETS).replace_extension(".png").generic_string();
+        // The game asks for the picture as ".png", or as ".jpg" where sizes.json names it so.
+        std::string rel = fs::relative(entry.path(), ASSETS).replace_extension(".png").generic_string();
+        if (const std::string jpg = fs::relative(entry.path(), ASSETS).replace_extension(".jpg").generic_string();
+            !sizes.contains(rel) && sizes.contains(jpg))
+            rel = jpg;
         SCOPED_TRACE(rel);
         ASSERT_TRUE(sizes.contains(rel)) << "a source without a sizes.json entry";
         std::smatch m;
@@ -108,7 +113,7 @@ TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
     auto services = std::make_shared<race_test::RecordingServices>();
     Game::registerScene(core.rt(), {services, dialogs, {}});
     ReTitle::registerScene(core.rt(), core.session());
-    ASSERT_TRUE(ReTitle::runAction(core.rt(), core.session(), "nomal"));
+    ASSERT_TRUE(RunAction::start(core.session(), "nomal"));
     core.rt().step();
 
     const std::set<int> looks = {2, 60, 200, 400, 600};

@@ -74,10 +74,11 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     engine::Runtime& rt = c->rt();
 
     EXPECT_EQ(rt.scenes().currentSceneName(), "Script.Scene.LoadingSplash");
+    // The splash picture, still transparent until the scene is shown.
     engine::DisplayObject view(rt.scenes().currentScene()->view());
-    bool versionShown = false;
-    for (std::size_t i = 0; i < view.numChildren(); ++i) versionShown |= view.child(i).text() == "ver 3.9.40";
-    EXPECT_TRUE(versionShown);
+    ASSERT_EQ(view.numChildren(), 1u);
+    ASSERT_EQ(view.child(0).numChildren(), 1u);
+    EXPECT_EQ(view.child(0).child(0).node()->imageName, "images/Default_Splash.png");
 
     // The first save (defaults, no app id) became the backup when the splash scene saved again.
     ASSERT_TRUE(SaveData::active().waitForSaves());
@@ -340,7 +341,7 @@ TEST_F(CoreMainTest, WeekendBonusReminderAimsAtTheNextSaturdayOrSundayAt19) {
 
 TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemembersTheBackKey) {
     auto c = boot();
-    c->steps(1);  // the start sequence's configuration pass ends (no server) and saves its flags
+    c->steps(1);  // one frame of the start sequence (the splash scene)
     SaveData::active().setNotificationFlg(false);
     SaveData::active().setRemainderIndex(7);
     ASSERT_TRUE(SaveData::active().save());

@@ -27,6 +27,7 @@ namespace {
 struct Run {
     engine::RuntimeSerial launch = 0;  // the runtime (launch) whose run this is
     bool running = false;
+    bool fetchingArchive = false;    // from the archive's request until the run ends
     std::string restoreVersion;      // the version file's text at start
     std::string storedVersionText;
     double documentVersion = 0;
@@ -55,6 +56,7 @@ void writeVersionFile(const std::string& text) {
 
 void end() {
     g_run.running = false;
+    g_run.fetchingArchive = false;
     if (g_run.progress) g_run.progress->remove();
 }
 
@@ -175,6 +177,7 @@ void downZipFileProcess(const std::string& zipName) {
     engine::net::Request request;
     request.method = engine::net::Method::Get;
     request.url = address;
+    g_run.fetchingArchive = true;
     g_run.transfer = rt->http().download(
         std::move(request), documentsFile(ARCHIVE_FILE), networkListenerZipFile);
 }
@@ -282,6 +285,10 @@ void load(engine::Runtime& rt) {
 
 bool isRunning(const engine::Runtime& rt) {
     return g_run.launch == rt.serial() && g_run.running;
+}
+
+bool isFetchingArchive(const engine::Runtime& rt) {
+    return isRunning(rt) && g_run.fetchingArchive;
 }
 
 std::vector<std::string> protectedFileNames() {

@@ -60,6 +60,9 @@ void load(engine::Runtime& rt);
 
 // True from load(rt) until the run on `rt` has ended.
 [[nodiscard]] bool isRunning(const engine::Runtime& rt);
+// True while the run on `rt` is fetching or unpacking its content archive (the files it names,
+// such as a downloaded title logo, may not be there yet or may be about to change).
+[[nodiscard]] bool isFetchingArchive(const engine::Runtime& rt);
 
 // The names in the documents directory that an archive may not replace: the save files, the
 // database and its journals, "fps.txt", the updater's own files and the stand-ins' records.

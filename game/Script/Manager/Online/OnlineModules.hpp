@@ -30,19 +30,12 @@ public:
     [[nodiscard]] GameService& gameService() { return m_gameService; }
     [[nodiscard]] BackupClient& backup() { return m_backup; }
 
-    // The loading scene's once-per-launch start of the services: the ads provider (banner and
-    // video), the ranking service when it is switched on (main/is_ludara_on 1 or "1") and then,
-    // on iOS with notifications on, the push registration; the game service's sign-in when an
-    // earlier iOS sign-in succeeded (main/autologin_sns). Only the first call does anything.
-    void startForLaunch();
 
 private:
-    SaveData& m_save;
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;
     GameService m_gameService;
     BackupClient m_backup;
-    bool m_started = false;
     // Declared last: the slots and hooks are emptied before the services go.
     ServiceSlot<Online::Ranking>::Registration m_rankingSlot;
     ServiceSlot<Online::Ads>::Registration m_adsSlot;

@@ -119,6 +119,17 @@ void Dialog::closed() {
     report({DialogEventKind::Closed});
 }
 
+void Dialog::dismiss() {
+    if (m_state == State::Closed) return;
+    const std::shared_ptr<Dialog> keep = shared_from_this();  // removing the blocker drops its hold
+    m_state = State::Closed;
+    m_panel.removeSelf();
+    m_childLayer.removeSelf();
+    m_blocker.removeSelf();
+    cancelRegistries();
+    m_backKey.reset();
+}
+
 void Dialog::cancelRegistries() {
     if (!m_transitions) return;
     m_transitions->cancelAll();

@@ -137,6 +137,10 @@ protected:
 
     void shown();   // ends the opening animation
     void closed();  // ends the closing animation: removes the view and reports "closed"
+    // Removes the dialog at once, in any state, and reports nothing: panel, child layer and
+    // blocker removed, every registry cancelled, the back-key registration dropped (a notice
+    // replaced by a newer one of its kind).
+    void dismiss();
     void report(const DialogEvent& event) const { m_listener(event); }
 
     [[nodiscard]] engine::DisplayObject parent() const { return m_parent; }

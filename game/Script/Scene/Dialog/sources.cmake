@@ -13,4 +13,8 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialog.cpp
 )
