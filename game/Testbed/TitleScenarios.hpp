@@ -4,8 +4,9 @@
 // scenes that the entry point registered (Main::load), on the save the program loaded (or the
 // defaults), with the content and the models set up as the loading scene sets them up:
 //   "splash"               the launch from the splash: splash → loading → title
-//   "loading"              the loading scene alone, waiting on a save whose configuration flags
-//                          are 0 (they become 1 when the configuration pass ends)
+//   "loading"              the loading scene alone, on a save whose configuration flags are 0:
+//                          it waits until this launch's configuration pass sets them (at once
+//                          when the server is unreachable), then the title follows
 //   "title"                the title scene with today's login bonus taken (between 12:00 and
 //                          12:59 or 19:00 and 19:59 the bonus-time notice opens over it; --clock
 //                          picks the hour)

@@ -183,4 +183,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The start-up and title screens and the daily notices.
+INSTANTIATE_TEST_SUITE_P(
+    StartAndTitle, ArtDialogs,
+    ::testing::Values(DialogCase{"splash", {20, 90, 200, 260}}, DialogCase{"title", {20, 90}},
+                      DialogCase{"title-bonus", {20, 90}}, DialogCase{"retitle", {20, 90}},
+                      DialogCase{"notice-login-bonus", {20, 90}}, DialogCase{"notice-bonustime", {20, 90}},
+                      DialogCase{"notice-boost-gatya", {20, 90}},
+                      DialogCase{"title", {20, 90}, "40 tap 320 550\n"}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) {
+        std::string name = info.param.scenario + (info.param.script.empty() ? "" : "_menu");
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
 }  // namespace

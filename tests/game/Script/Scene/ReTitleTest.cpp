@@ -54,16 +54,17 @@ TEST(ReTitleScene, ShowsTheResultBannerOutsideAndroidAndMakesNoBannerCallOnAndro
     EXPECT_LT(record.find(R"("call":"hide")"), record.find("result_banner_adgene")) << "hidden first";
 }
 
-TEST(ReTitleScene, TheFirstVisitRemovesAKeptTitleSceneAndTheNextRaceLeavesIt) {
+TEST(ReTitleScene, TheFirstVisitAfterARaceRemovesAKeptTitleScene) {
     TitleRun run;
     run.save().setFQLoginBonus(26);
     run.rt().scenes().setRecycleOnSceneChange(false);  // scenes are kept hidden when left
     run.go(Title::SCENE_NAME);
-    run.go(ReTitle::SCENE_NAME);
-    EXPECT_EQ(run.rt().scenes().findScene(Title::SCENE_NAME), nullptr) << "removed at the first visit";
-    run.rt().scenes().setRecycleOnSceneChange(true);
+    run.tap(320, Title::START_BUTTON_Y);
     run.tap(320, MenuStandIn::PLAY_Y);
-    EXPECT_EQ(run.scene(), Game::SCENE_NAME);
+    ASSERT_EQ(run.scene(), Game::SCENE_NAME);
+    ASSERT_NE(run.rt().scenes().findScene(Title::SCENE_NAME), nullptr) << "kept hidden during the race";
+    run.go(ReTitle::SCENE_NAME);  // the race's end
+    EXPECT_EQ(run.rt().scenes().findScene(Title::SCENE_NAME), nullptr) << "removed at the first visit";
 }
 
 TEST(ReTitleScene, ItsBackKeyShowsTheExchangeInterstitialAndNeverClosesTheApp) {

@@ -178,7 +178,9 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
 }
 
 TEST(GameWholeRace, GoldenHash) {
-    constexpr std::uint64_t EXPECTED_HASH = 12428610949964044246ull;
+    // The save is read once the after-race title shows, whose menu has set the stage-cleared flag
+    // back to 0.
+    constexpr std::uint64_t EXPECTED_HASH = 14875413450241855922ull;
     RaceRun run;
     run.start();
     run.runToEnd(Taps{20});

@@ -122,6 +122,14 @@ TEST(TitleScene, TheBackKeyDoesTheTitlesActionOverTheBonusTimeNoticeWhichClosesB
     run.core.session().backKeyListener().call();
     run.frames(30);
     EXPECT_EQ(named(run.title()->noticeLayer(), "dialogBlocker").size(), 1u) << "the back key leaves the notice";
+    // It showed the title's interstitial instead, which the player closes.
+    const std::string record =
+        core_test::readFile(run.core.dir() / engine::services::DesktopAdsProvider::RECORD_FILE_NAME).value_or("");
+    EXPECT_NE(record.find(R"("placement":"exchanger")"), std::string::npos) << record;
+    auto* ads = dynamic_cast<engine::services::DesktopAdsProvider*>(&run.rt().services().ads());
+    ASSERT_NE(ads, nullptr);
+    ads->closePanel();
+    run.frames(2);
     // Its close button (inside the picture's top right corner) closes it.
     const double cx = 320, cy = 568;
     run.tap(cx + BonustimeDialog::IMAGE_WIDTH / 2 - 40, cy - BonustimeDialog::IMAGE_HEIGHT / 2 + 40);
@@ -227,7 +235,9 @@ TEST(TitleScene, TheTitleBannerWaitsForTheTutorialAndFollowsThePlatformsChoice) 
             core_test::readFile(run.core.dir() / engine::services::DesktopAdsProvider::RECORD_FILE_NAME).value_or("");
         SCOPED_TRACE(record);
         EXPECT_EQ(record.find("title_banner") != std::string::npos, *c.placement != '\0');
-        if (*c.placement) EXPECT_NE(record.find(std::string("\"placement\":\"") + c.placement + "\""), std::string::npos);
+        if (*c.placement) {
+            EXPECT_NE(record.find(std::string("\"placement\":\"") + c.placement + "\""), std::string::npos);
+        }
     }
 }
 

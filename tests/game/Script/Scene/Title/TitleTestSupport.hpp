@@ -13,6 +13,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/DesktopStandInTables.hpp"
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Online/OnlineModules.hpp"
 #include "Script/Model/GoldItem.hpp"
@@ -57,6 +58,9 @@ public:
         Title::registerScene(core.rt(), core.session());
         ReTitle::registerScene(core.rt(), core.session());
         Game::registerScene(core.rt());
+        // The desktop stand-ins of the native extension and the ads provider, as the entry point
+        // sets them up (the network test answers online).
+        DesktopStandInTables::install(core.rt());
     }
 
     engine::Runtime& rt() { return core.rt(); }
