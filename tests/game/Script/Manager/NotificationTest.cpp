@@ -106,6 +106,7 @@ TEST_F(CoreNotificationTest, TheRecordIsReplacedInOneStepAndNoTemporaryFileIsLef
 TEST(CoreNotificationMemoryTest, WithoutADocumentsDirectoryTheStandInKeepsThemInMemory) {
     engine::RuntimeConfig config;  // no documents directory
     engine::Runtime rt(config);
+    engine::Runtime::Scope scope(rt);  // the analytics wrapper still looks the runtime up
     Hooks::Slots hooks;
     Notification notification(rt, hooks);
     notification.load();
