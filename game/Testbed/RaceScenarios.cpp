@@ -26,7 +26,7 @@ void startRace(engine::Runtime& rt) {
     Session& session = ScenarioSetup::sessionOf(rt);
     SaveData& saveData = session.saveData();
     if (!saveData.load()) saveData.init();
-    AudioManager::init();
+    session.audio().init();
     rt.scenes().setRecycleOnSceneChange(true);
     // The loading scene's model set-up, which the race reads.
     Station::init();

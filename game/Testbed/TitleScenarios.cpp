@@ -30,7 +30,7 @@ Session& prepare(engine::Runtime& rt) {
     Session& session = ScenarioSetup::sessionOf(rt);
     SaveData& save = session.saveData();
     if (!save.load()) save.init();
-    AudioManager::init();
+    session.audio().init();
     Station::init();
     Nankyoku::init();
     Skill::init();

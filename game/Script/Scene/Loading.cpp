@@ -61,17 +61,17 @@ private:
         Skill::init();
         PlayerLevel::init();
         GoldItem::init();
-        Online::ads().initBanner();
-        Online::ads().initVideo();
-        LifeTimer::start();
+        m_session.online().ads().initBanner();
+        m_session.online().ads().initVideo();
+        m_session.lives().start();
         save.setAutoSce("TOP");
-        DataUpdater::load(m_rt);
+        m_session.dataUpdater().load();
         if (save.isLudaraOn()) {
-            Online::ranking().init();
+            m_session.online().ranking().init();
             if (m_rt.platform() == engine::Platform::IOS && save.isNotificationOn())
-                Notification::registerPushNotifications();
+                m_session.notification().registerPushNotifications();
         }
-        if (save.getAutoLoginSns()) Online::gameNetwork().login({});
+        if (save.getAutoLoginSns()) m_session.online().gameNetwork().login({});
         if (save.getExp() == 0) {
             const engine::time::Calendar now = m_rt.wallClock().local();
             save.setInstallYear(digits(now.year, 4));

@@ -41,7 +41,7 @@ public:
 
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase == engine::ScenePhase::Will) {
-            AudioManager::init();
+            m_session.audio().init();
             return;
         }
         if (SystemUtility::DEBUG_MODE) {
@@ -49,7 +49,7 @@ public:
             return;
         }
         fade(1, FADE_IN_MS);
-        AudioManager::playSE("splash");
+        m_session.audio().playSE("splash");
         m_timers.set(FADE_OUT_AT_MS, [this](const engine::TimerEvent&) { fade(0, FADE_OUT_MS); }, 1);
         m_timers.set(SHOW_MS, [this](const engine::TimerEvent&) { m_rt.scenes().gotoScene(Loading::SCENE_NAME); }, 1);
     }
@@ -57,7 +57,7 @@ public:
     void destroy() override {
         m_timers.cancelAll();
         m_transitions.cancelAll();
-        AudioManager::stopAllSE();
+        m_session.audio().stopAllSE();
     }
 
 private:

@@ -37,16 +37,16 @@ public:
 
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase != engine::ScenePhase::Did) return;
-        AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+        m_session.audio().stopBGM(m_session.audio().getCurentBGMTrack());
         m_stage->startRiders();
         m_backKey = m_session.backKeyListener().install(
-            [] { Online::ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); });
+            [this] { m_session.online().ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); });
         if (m_rt.platform() == engine::Platform::Android) return;
-        Online::ads().hideBanner();
+        m_session.online().ads().hideBanner();
         const int choice = m_rt.platform() == engine::Platform::Simulator
                                ? 1
                                : networkChoice(m_session.saveData().getBannerAdSelect(2));
-        Online::ads().showBanner(BANNER, choice);
+        m_session.online().ads().showBanner(BANNER, choice);
     }
 
     void destroy() override {

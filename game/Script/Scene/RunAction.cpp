@@ -15,8 +15,8 @@ bool start(Session& session, const std::optional<std::string>& stageType) {
         Toast::show(NO_LIFE_TEXT);
         return false;
     }
-    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    (void)Online::ranking().getDisplayName();
+    session.audio().stopBGM(session.audio().getCurentBGMTrack());
+    (void)session.online().ranking().getDisplayName();
     session.gameData().init();
     if (stageType) session.gameData().stageType = *stageType;
     return session.runtime().scenes().gotoScene(Game::SCENE_NAME);

@@ -30,7 +30,6 @@ public:
     [[nodiscard]] GameService& gameService() { return m_gameService; }
     [[nodiscard]] BackupClient& backup() { return m_backup; }
 
-
 private:
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;

@@ -18,8 +18,7 @@ public:
 private:
     friend class Dialog;
     BonustimeDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-        : Dialog(std::move(parent), std::move(listener)), m_session(session) {}
+        : Dialog(session, std::move(parent), std::move(listener)) {}
     void buildContent() override;
 
-    Session& m_session;
 };

@@ -30,7 +30,7 @@ DialogHandle<BoostGatyaDialog> BoostGatyaDialog::open(Session& session, engine::
 }
 
 BoostGatyaDialog::BoostGatyaDialog(Session& session, engine::DisplayObject parent, int ratio, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), boostStyle()), m_session(session), m_ratio(ratio) {}
+    : Dialog(session, std::move(parent), std::move(listener), boostStyle()), m_ratio(ratio) {}
 
 void BoostGatyaDialog::buildContent() {
     using namespace DrawUtility;
@@ -44,7 +44,7 @@ void BoostGatyaDialog::buildContent() {
 }
 
 void BoostGatyaDialog::animateIn() {
-    AudioManager::playSE("lot");
+    session().audio().playSE("lot");
     std::weak_ptr<Dialog> weak = weak_from_this();
     RewardCard::spinIn(panel(), transitions(), RewardCard::SPIN_STEP_MS, [weak] {
         if (auto self = weak.lock()) static_cast<BoostGatyaDialog&>(*self).shown();

@@ -34,7 +34,6 @@ private:
     void animateIn() override;
     void onClosing() override;
 
-    Session& m_session;
     int m_ratio;
     engine::DisplayObject m_shine;
 };

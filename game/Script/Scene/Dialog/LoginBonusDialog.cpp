@@ -24,7 +24,7 @@ void LoginBonusDialog::open(Session& session, engine::DisplayObject parent, int 
 }
 
 LoginBonusDialog::LoginBonusDialog(Session& session, engine::DisplayObject parent, int amount, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener)), m_session(session), m_amount(amount) {}
+    : Dialog(session, std::move(parent), std::move(listener)), m_amount(amount) {}
 
 void LoginBonusDialog::buildContent() {
     using namespace DrawUtility;

@@ -41,7 +41,6 @@ private:
     void onClosing() override;
     void removeShine();
 
-    Session& m_session;
     int m_amount;
     engine::DisplayObject m_shine;
 };

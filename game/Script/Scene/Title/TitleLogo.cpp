@@ -13,7 +13,7 @@ Choice choose(Session& session) {
     engine::Runtime& rt = session.runtime();
     const auto name = session.saveData().getLogoFileName();
     if (!name || name->empty() || *name == "0" || !RemoteConfig::isSafeLogoName(*name)) return {false, BUILT_IN};
-    if (DataUpdater::isFetchingArchive(rt)) return {false, BUILT_IN};
+    if (session.dataUpdater().isFetchingArchive()) return {false, BUILT_IN};
     const auto size = engine::display::documentImageSize(rt, *name);
     if (!size || size->first != WIDTH || size->second != HEIGHT) return {false, BUILT_IN};
     return {true, *name};

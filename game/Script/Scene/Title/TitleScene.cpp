@@ -37,10 +37,10 @@ public:
     Scene(engine::Runtime& rt, Session& session) : m_rt(rt), m_session(session), m_timers(rt), m_transitions(rt) {}
 
     void create(const nlohmann::json&) override {
-        AudioManager::playBGM("title");
+        m_session.audio().playBGM("title");
         const DisplayObject v(view());
         m_stage = std::make_unique<TitleStage>(m_rt, v, TitleStage::TITLE);
-        Online::ads().hideBanner();
+        m_session.online().ads().hideBanner();
         m_titleGroup = engine::display::newGroup(v);
         m_titleGroup.setName("titleGroup");
         m_menuGroup = engine::display::newGroup(v);
@@ -54,8 +54,8 @@ public:
 
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase != engine::ScenePhase::Did) return;
-        Online::ranking().asyncUpdateUserAccessPage(PAGE_NAME);
-        if (m_session.saveData().getTutorialA()) Online::ads().showBanner(BANNER, bannerChoice());
+        m_session.online().ranking().asyncUpdateUserAccessPage(PAGE_NAME);
+        if (m_session.saveData().getTutorialA()) m_session.online().ads().showBanner(BANNER, bannerChoice());
         m_stage->startRiders();
         m_backKey = m_session.backKeyListener().install([this] { onBackKey(); });
         if (const auto amount = LoginBonus::grantIfDue(m_session))
@@ -87,7 +87,7 @@ private:
         const char* serviceIcon =
             m_rt.platform() == engine::Platform::IOS ? "gamecenter80x80.png" : "google80x80.png";
         DrawUtility::newButton(m_titleGroup, serviceIcon, SERVICE_BUTTON_X, SERVICE_BUTTON_Y, 1, 1,
-                               [](DrawUtility::Button&) { Online::gameNetwork().login({}); });
+                               [this](DrawUtility::Button&) { m_session.online().gameNetwork().login({}); });
         m_startButton = DrawUtility::newCircleButton(m_titleGroup, "next", cx, START_BUTTON_Y, START_BUTTON_SCALE,
                                                      START_BUTTON_SCALE, [this](DrawUtility::Button&) { onStart(); });
         m_startButton->group.setName("startButton");
@@ -115,15 +115,15 @@ private:
         if (m_menuOpens > 0) return;
         ++m_menuOpens;
         m_titleGroup.setAlpha(0);
-        Online::ads().hideBanner();
-        AudioManager::playSE("start");
+        m_session.online().ads().hideBanner();
+        m_session.audio().playSE("start");
         openMenu();
     }
 
     // The one place where the title opens the main menu.
     void openMenu() { MenuStandIn::open(m_session, m_menuGroup); }
 
-    void onBackKey() { Online::ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); }
+    void onBackKey() { m_session.online().ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); }
 
     int bannerChoice() {
         SaveData& save = m_session.saveData();

@@ -27,7 +27,7 @@ struct LoadingRun {
         : run(clock, platform) {
         run.save().setFQLoginBonus(26);
         Loading::registerScene(run.rt(), run.core.session());
-        DataUpdater::load(run.rt());
+        run.core.session().dataUpdater().load();
         run.frames(2);  // the unreachable server ends that run
         run.save().setIsDownloadedXml(flags);
         run.save().setIsDownloadedZip(flags);
@@ -142,7 +142,7 @@ TEST(LoadingScene, TheWaitEndsWhenTheServerIsUnreachableOrNeverAnswers) {
         int frames = 0;
         for (; frames < 60 * 5 && net.rt().scenes().currentSceneName() != Loading::SCENE_NAME; ++frames) net.steps(1);
         ASSERT_EQ(net.rt().scenes().currentSceneName(), Loading::SCENE_NAME);
-        EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
+        EXPECT_TRUE(session->dataUpdater().isRunning());
         for (; frames < 60 * 10 && net.rt().scenes().currentSceneName() != Title::SCENE_NAME; ++frames) net.steps(1);
         EXPECT_EQ(net.rt().scenes().currentSceneName(), Title::SCENE_NAME);
         EXPECT_EQ(session->saveData().getIsDownloadedXml(), 1);

@@ -52,12 +52,12 @@ public:
         GoldItem::init();
         save().init();
         Toast::createLayer();
-        AudioManager::init();
-        LifeTimer::load();
+        core.session().audio().init();
+        core.session().lives().load();
         core.rt().scenes().setRecycleOnSceneChange(true);
         Title::registerScene(core.rt(), core.session());
         ReTitle::registerScene(core.rt(), core.session());
-        Game::registerScene(core.rt());
+        Game::registerScene(core.rt(), core.session());
         // The desktop stand-ins of the native extension and the ads provider, as the entry point
         // sets them up (the network test answers online).
         DesktopStandInTables::install(core.rt());
