@@ -65,7 +65,7 @@ DialogHandle<LudaraRankingDialog> LudaraRankingDialog::open(Session& session, Lu
 
 LudaraRankingDialog::LudaraRankingDialog(Session& session, Ludara::LudaraService& ranking,
                                          engine::DisplayObject parent, DialogListener listener)
-    : Dialog(session, std::move(parent), std::move(listener)), m_session(session), m_ranking(ranking) {
+    : Dialog(session, std::move(parent), std::move(listener)), m_ranking(ranking) {
     for (const Challenge::Rival& r : Challenge::get(Challenge::RIVALS)) m_rivalNames.push_back(r.name);
 }
 
@@ -90,7 +90,7 @@ void LudaraRankingDialog::buildContent() {
 
 Page LudaraRankingDialog::firstPage() {
     if (m_ranking.getActiveNetworkInfo() != 1) return Page::NoNetwork;
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     if (!save.isLudaraOn()) return Page::LudaraStop;
     (void)m_ranking.getDisplayName();
     if (save.getLevel() < MIN_LEVEL) return Page::LevelFaild;
@@ -156,10 +156,10 @@ void LudaraRankingDialog::buildNamePage() {
     using namespace DrawUtility;
     engine::Runtime* rt = runtime();
     if (!rt) return;
-    Online::ads().hideBanner();
+    session().online().ads().hideBanner();
     blackLine(m_pageLayer, "ランキングで登録する", -250);
     blackLine(m_pageLayer, "名前を入力してください。", -200);
-    std::string name = m_session.saveData().getPlayerName();
+    std::string name = session().saveData().getPlayerName();
     if (name == MultiLanguage::get("player_name").value_or("") || name == NO_NAME) name = randomRivalName();
 
     engine::native::TextFieldOptions options;
@@ -194,12 +194,12 @@ void LudaraRankingDialog::onNameButton() {
     const std::string name = m_nameField->text();
     if (name.empty()) return;  // an empty name is refused
     m_nameField->releaseFocus();
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     save.setPlayerName(name);
     save.save();
     closeOverlay();
     m_poll.cancel();
-    m_overlay = LodingDialog::open(m_session, panel(), {});
+    m_overlay = LodingDialog::open(session(), panel(), {});
     m_ranking.asyncUpdateDisplayName(save.getPlayerName());
     armPoll(&LudaraRankingDialog::pollName);
 }
@@ -257,7 +257,7 @@ void LudaraRankingDialog::buildRankingPage(Page page) {
         options.verticalScroll = true;
         options.background = false;
         m_rows = std::make_unique<engine::widget::ScrollView>(*rt, m_pageLayer, options);
-        RankingRows::draw(*rt, m_rows->content(), ROWS_WIDTH, list, m_session.saveData().getPlayerName());
+        RankingRows::draw(*rt, m_rows->content(), ROWS_WIDTH, list, session().saveData().getPlayerName());
     }
     showRankingBtn(page);
 }
@@ -318,7 +318,7 @@ void LudaraRankingDialog::fetch(Page target) {
     // A new fetch stops an earlier poll (its overlay may have been closed by the back key).
     m_poll.cancel();
     closeOverlay();
-    m_overlay = LodingDialog::open(m_session, panel(), {});
+    m_overlay = LodingDialog::open(session(), panel(), {});
     m_ranking.setIsFetchRankings(Ludara::PENDING);
     m_ranking.setIsDispRankings(Ludara::PENDING);
     m_fetchTarget = target;
@@ -364,7 +364,7 @@ void LudaraRankingDialog::pollFetch() {
     if (fetched == 1 && shown == 1) {
         showPage(target);
     } else {
-        m_messageBox = LudaraMessageDialog::open(m_session, panel(), FETCH_FAILED, {});
+        m_messageBox = LudaraMessageDialog::open(session(), panel(), FETCH_FAILED, {});
     }
     m_ranking.setIsFetchRankings(Ludara::PENDING);
     m_ranking.setIsDispRankings(Ludara::PENDING);

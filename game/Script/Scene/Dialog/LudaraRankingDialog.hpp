@@ -125,7 +125,6 @@ private:
 
     [[nodiscard]] std::string randomRivalName();
 
-    Session& m_session;
     Ludara::LudaraService& m_ranking;
     std::vector<std::string> m_rivalNames;  // the rival list, taken once when the panel is made
 
