@@ -61,7 +61,7 @@ LoginBonusNotices::LoginBonusNotices(Session& session)
 void LoginBonusNotices::open(engine::DisplayObject parent, int amount, DialogListener listener) {
     if (auto shown = m_showing.lock()) {
         shown->removeShine();
-        shown->dismiss();
+        shown->removeAtOnce();
     }
     m_showing.reset();
     m_listeners.push_back(std::move(listener));

@@ -17,4 +17,10 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LodingDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraMessageDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingHelpDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialog.cpp
 )

@@ -14,4 +14,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
 )
