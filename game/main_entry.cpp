@@ -6,6 +6,7 @@
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }
