@@ -2,6 +2,8 @@
 #include "Testbed/StageMapScenarios.hpp"
 #include "Testbed/ScenarioSetup.hpp"
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -68,8 +70,22 @@ void registerOne(const Scenario& s) {
         s.description);
 }
 
+// Opens the map and prints how long its opening took: building it, and up to the start of the
+// next frame, which follows the first frame drawn with it (the pictures met for the first time are
+// loaded by that draw).
 void openMap(Session& session, engine::DisplayObject layer, DialogListener l) {
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
     (void)MainMapDialog::open(session, layer, std::move(l));
+    const double buildMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    engine::Runtime& rt = session.runtime();
+    const auto id = std::make_shared<engine::FrameListenerId>();
+    *id = rt.frames().add([&rt, id, started, buildMs](const engine::FrameEvent&) {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        std::printf("stage map opened: built in %.1f ms, first frame drawn after %.1f ms\n", buildMs, ms);
+        std::fflush(stdout);
+        rt.frames().remove(*id);
+    });
 }
 
 }  // namespace

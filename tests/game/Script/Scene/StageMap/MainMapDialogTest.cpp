@@ -151,7 +151,8 @@ TEST_F(MainMapDialogTest, AfterTheItemButtonTheItemChoiceKeepsTheBackKey) {
     EXPECT_TRUE(backKey());
     EXPECT_FALSE(menuBack) << "the item choice has the key, not the menu";
     frames(ms(600));
-    EXPECT_EQ(map->childLayer().numChildren(), 0u) << "the back key closed the item choice";
+    ASSERT_EQ(map->childLayer().numChildren(), 1u) << "the back key closed the item choice (its childLayer stays)";
+    EXPECT_EQ(map->childLayer().child(0).numChildren(), 0u);
     EXPECT_TRUE(backKey());
     EXPECT_TRUE(menuBack) << "then the menu's handler is the active one again";
 }
