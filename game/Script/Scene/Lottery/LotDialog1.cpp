@@ -20,31 +20,31 @@ DialogHandle<LotDialog1> LotDialog1::open(Session& session, DisplayObject parent
 }
 
 LotDialog1::LotDialog1(Session& session, DisplayObject parent, DialogListener listener, LotDraw::Uniform uniform)
-    : Dialog(std::move(parent), std::move(listener)), m_session(session), m_uniform(std::move(uniform)) {}
+    : Dialog(session, std::move(parent), std::move(listener)), m_uniform(std::move(uniform)) {}
 
 std::string LotDialog1::gemText(int gems) { return text("label_lot_gem") + std::to_string(gems); }
 
 void LotDialog1::buildContent() {
     using namespace DrawUtility;
-    Online::ranking().asyncUpdateUserAccessPage("gacha");
+    session().online().ranking().asyncUpdateUserAccessPage("gacha");
     const DisplayObject p = panel();
     newImage(p, "dialog_back.png", 0, 0, 0.9, 0.9);
     addCloseControl(newCircleButton(p, "close", 220, -280, 0.5, 0.5, closeAction()));
     newImage(p, "lot.png", 0, -90, 1.5, 1.5);
-    m_gemLabel = newTextWithShadow(p, gemText(m_session.saveData().getLotGemNum()), 0, 110, 30);
+    m_gemLabel = newTextWithShadow(p, gemText(session().saveData().getLotGemNum()), 0, 110, 30);
     m_gemLabel.setFillColor(0, 0, 0);
     m_draw = addControl(newTextButton(p, "mydialog_button_black.png", text("button_gacha"), 0, 220, 1, 1, 0, 0, 55,
                                       act(&LotDialog1::onDraw)));
 }
 
-void LotDialog1::refreshGems() { m_gemLabel.setText(gemText(m_session.saveData().getLotGemNum())); }
+void LotDialog1::refreshGems() { m_gemLabel.setText(gemText(session().saveData().getLotGemNum())); }
 
 void LotDialog1::passOn(const DialogEvent& e) {
     if (e.kind == DialogEventKind::RepairedAllBike) report(e);
 }
 
 void LotDialog1::onDraw() {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     engine::Runtime* rt = runtime();
     switch (LotDraw::refusal(save.getLotGemNum(), save.getLotLimitCount())) {
         case LotDraw::Refusal::NoGem:
@@ -59,14 +59,14 @@ void LotDialog1::onDraw() {
     std::weak_ptr<Dialog> weak = weak_from_this();
     auto self = [weak] { return std::static_pointer_cast<LotDialog1>(weak.lock()); };
     if (save.getLotLimitCount() == 0) {
-        (void)LotResultDialog::open(m_session, parent(), m_listeners.bind([self](const DialogEvent& e) {
+        (void)LotResultDialog::open(session(), parent(), m_listeners.bind([self](const DialogEvent& e) {
             auto d = self();
             if (!d) return;
             if (e.kind == DialogEventKind::WillClose) d->refreshGems();
             d->passOn(e);
         }), m_uniform);
     } else {
-        (void)LotDialog2::open(m_session, parent(), m_listeners.bind([self](const DialogEvent& e) {
+        (void)LotDialog2::open(session(), parent(), m_listeners.bind([self](const DialogEvent& e) {
             auto d = self();
             if (!d) return;
             if (e.kind == DialogEventKind::UsedGem) d->refreshGems();

@@ -30,7 +30,6 @@ private:
     void refreshGems();
     void passOn(const DialogEvent& e);
 
-    Session& m_session;
     LotDraw::Uniform m_uniform;
     DrawUtility::TextWithShadow m_gemLabel;
     DrawUtility::ButtonPtr m_draw;

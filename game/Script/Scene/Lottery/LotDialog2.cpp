@@ -22,7 +22,7 @@ DialogHandle<LotDialog2> LotDialog2::open(Session& session, DisplayObject parent
 }
 
 LotDialog2::LotDialog2(Session& session, DisplayObject parent, DialogListener listener, LotDraw::Uniform uniform)
-    : Dialog(std::move(parent), std::move(listener), secondStyle()), m_session(session), m_uniform(std::move(uniform)) {}
+    : Dialog(session, std::move(parent), std::move(listener), secondStyle()), m_uniform(std::move(uniform)) {}
 
 std::string LotDialog2::heldItemName(int skillNo) {
     if (skillNo == 0) return text("label_lot_none");
@@ -37,14 +37,14 @@ void LotDialog2::buildContent() {
     addCloseControl(newCircleButton(p, "close", 220, -280, 0.5, 0.5, closeAction()));
     newImage(p, "lot_second.png", 0, -130, 1.5, 1.5);
     newTextWithShadow(p, text("label_lot_next"), 0, 20, 32).setFillColor(0, 0, 1);
-    newTextWithShadow(p, heldItemName(m_session.saveData().getSkillNo()), 0, 80, 36).setFillColor(1, 0, 0);
+    newTextWithShadow(p, heldItemName(session().saveData().getSkillNo()), 0, 80, 36).setFillColor(1, 0, 0);
     m_draw = addControl(newTextButton(p, "mydialog_button_black.png", text("button_gacha"), 0, 220, 1, 1, 0, 0, 55,
                                       act(&LotDialog2::onDraw)));
 }
 
 void LotDialog2::onDraw() {
     std::weak_ptr<Dialog> weak = weak_from_this();
-    (void)LotResultDialog::open(m_session, parent(), m_listeners.bind([weak](const DialogEvent& e) {
+    (void)LotResultDialog::open(session(), parent(), m_listeners.bind([weak](const DialogEvent& e) {
         auto self = std::static_pointer_cast<LotDialog2>(weak.lock());
         if (!self) return;
         if (e.kind == DialogEventKind::WillClose) self->vanish();

@@ -26,7 +26,6 @@ private:
     void onDraw();
     void vanish();
 
-    Session& m_session;
     LotDraw::Uniform m_uniform;
     DrawUtility::ButtonPtr m_draw;
     ListenerToken m_listeners;

@@ -32,11 +32,11 @@ DialogHandle<LotResultDialog> LotResultDialog::open(Session& session, DisplayObj
 }
 
 LotResultDialog::LotResultDialog(Session& session, DisplayObject parent, DialogListener listener, LotDraw::Uniform uniform)
-    : Dialog(std::move(parent), std::move(listener), resultStyle()), m_session(session), m_uniform(std::move(uniform)) {}
+    : Dialog(session, std::move(parent), std::move(listener), resultStyle()), m_uniform(std::move(uniform)) {}
 
 void LotResultDialog::buildContent() {
     using namespace DrawUtility;
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     engine::Runtime* rt = runtime();
     if (!m_uniform) {
         const engine::RuntimeSerial serial = rt->serial();
@@ -66,9 +66,9 @@ void LotResultDialog::buildContent() {
         shine.setRotation(std::fmod(shine.rotation() + 3 - SystemUtility::FPS_C(), 360));
     });
 
-    AudioManager::playSE("lot");
+    session().audio().playSE("lot");
     LotDraw::countDraw(save);
-    MenuCalls::updateDekatama(m_session);
+    MenuCalls::updateDekatama(session());
 }
 
 void LotResultDialog::animateIn() {

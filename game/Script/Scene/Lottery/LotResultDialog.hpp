@@ -34,7 +34,6 @@ private:
     void onClosing() override;
     void spin(int step);
 
-    Session& m_session;
     LotDraw::Uniform m_uniform;
     int m_item = 0;
     int m_added = 0;

@@ -33,7 +33,7 @@ DialogHandle<StageItemDialog> StageItemDialog::open(Session& session, DisplayObj
 }
 
 StageItemDialog::StageItemDialog(Session& session, DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), itemStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), itemStyle()) {}
 
 std::string StageItemDialog::gemText(int gems) { return "でか玉所持数：" + std::to_string(gems); }
 
@@ -48,7 +48,7 @@ const DrawUtility::ButtonPtr& StageItemDialog::slotButton(int i) const {
 
 void StageItemDialog::buildContent() {
     using namespace DrawUtility;
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     m_rival = StageItemSlots::rivalText(save.getChallengeNo(), save.getChallengeCnt());
     const DisplayObject p = panel();
 
@@ -85,7 +85,7 @@ void StageItemDialog::buildContent() {
     m_video = addControl(newTextButton(p, "button_dbget.png", "", 224, 326, 0.9, 0.9, 0, 0, 30, act(&StageItemDialog::onVideo)));
 
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_gemHook = m_session.hooks().stageItemDialogGlogalSetGemTxt.set([weak](const std::string& text) {
+    m_gemHook = session().hooks().stageItemDialogGlogalSetGemTxt.set([weak](const std::string& text) {
         if (auto self = std::static_pointer_cast<StageItemDialog>(weak.lock())) self->glogalSetGemTxt(text);
     });
 }
@@ -95,7 +95,7 @@ void StageItemDialog::glogalSetGemTxt(const std::string& text) { m_gemLabel.setT
 void StageItemDialog::pressSlot(int i) {
     const std::optional<int> before = m_selection.selected();
     const int price = StageItemSlots::price(i, android());
-    switch (m_selection.press(i, m_session.saveData().getLotGemNum(), android())) {
+    switch (m_selection.press(i, session().saveData().getLotGemNum(), android())) {
         case StageItemSlots::Selection::Outcome::Selected: {
             if (before) slotButton(*before)->group.setAlpha(DIM_ALPHA);
             slotButton(i)->group.setAlpha(1);
@@ -110,14 +110,14 @@ void StageItemDialog::pressSlot(int i) {
         case StageItemSlots::Selection::Outcome::TooDear:
             m_nameText.setText(StageItemSlots::TOO_DEAR);
             if (android())
-                MenuCalls::openItemOffer(m_session, childLayer(), price, StageItemSlots::slot(i).skill,
+                MenuCalls::openItemOffer(session(), childLayer(), price, StageItemSlots::slot(i).skill,
                                          m_listeners.bind([](const DialogEvent&) {}));
             break;
     }
 }
 
 void StageItemDialog::onVideo() {
-    MenuCalls::openDekaOffer(m_session, childLayer(), m_listeners.bind([](const DialogEvent&) {}));
+    MenuCalls::openDekaOffer(session(), childLayer(), m_listeners.bind([](const DialogEvent&) {}));
 }
 
 void StageItemDialog::onPlay() {
@@ -141,15 +141,15 @@ void StageItemDialog::payAndRun() {
     // The blocker stops swallowing touches (it stays in the tree: it holds the dialog until the
     // panel has gone).
     blocker().setHitTestable(false);
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     const StageItemSlots::Payment pay =
         StageItemSlots::pay(m_selection.selected(), save.getLotGemNum(), save.getLife(), android());
     if (pay.paid) {
         save.setLotGemNum(pay.gemsAfter);
         save.setSkillNo(pay.skill);
         (void)save.save();
-        MenuCalls::updateDekatama(m_session);
+        MenuCalls::updateDekatama(session());
     }
     GoogleAnalytics::sendEvent("GAME START", pay.action, pay.label, 0);
-    MenuCalls::runAction(m_session, m_session.gameData().stageType);
+    MenuCalls::runAction(session(), session().gameData().stageType);
 }

@@ -53,7 +53,6 @@ private:
     void payAndRun();
     [[nodiscard]] bool android() const;
 
-    Session& m_session;
     StageItemSlots::Selection m_selection;
     StageItemSlots::RivalText m_rival;
     bool m_starting = false;

@@ -35,7 +35,7 @@ DialogHandle<MainMapDialog> MainMapDialog::open(Session& session, DisplayObject 
 }
 
 MainMapDialog::MainMapDialog(Session& session, DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), mapStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), mapStyle()) {}
 
 std::string MainMapDialog::boostLabelText(bool enabled, double ratio) {
     if (!enabled) return "(無効)";
@@ -47,9 +47,9 @@ std::string MainMapDialog::boostLabelText(bool enabled, double ratio) {
 void MainMapDialog::buildContent() {
     using namespace DrawUtility;
     engine::Runtime* rt = runtime();
-    Online::ranking().asyncUpdateUserAccessPage(PAGE);
+    session().online().ranking().asyncUpdateUserAccessPage(PAGE);
     blocker().setFillColor(1, 1, 1);
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     m_pos = StageLadder::Position::of(save.getChallengeNo(), save.getChallengeCnt());
     m_selected = m_pos.prefecture;
     const DisplayObject p = panel();
@@ -152,7 +152,7 @@ void MainMapDialog::beginHandOver() {
     m_handingOver = true;
     setControlsEnabled(false);
     m_detail->setEnabled(false);
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     save.setAutoSce(AUTO_OPEN);
     (void)save.save();
     timers().cancelAll();
@@ -171,7 +171,7 @@ void MainMapDialog::onPlay() {
             auto self = std::static_pointer_cast<MainMapDialog>(weak.lock());
             if (!self) return;
             self->close();
-            Session& session = self->m_session;
+            Session& session = self->session();
             session.gameData().stageType = STAGE_TYPE;
             GoogleAnalytics::sendEvent("GAME START", "Not Open Item Dialog", "0", 0);
             MenuCalls::runAction(session, STAGE_TYPE);
@@ -188,7 +188,7 @@ void MainMapDialog::onItem() {
             auto self = std::static_pointer_cast<MainMapDialog>(weak.lock());
             if (!self) return;
             self->close();
-            Session& session = self->m_session;
+            Session& session = self->session();
             session.gameData().stageType = STAGE_TYPE;
             (void)StageItemDialog::open(session, self->childLayer(), DialogListener());
         },
@@ -196,20 +196,20 @@ void MainMapDialog::onItem() {
 }
 
 void MainMapDialog::onBoost() {
-    if (MenuCalls::isVideoReady(m_session)) {
+    if (MenuCalls::isVideoReady(session())) {
         std::weak_ptr<Dialog> weak = weak_from_this();
-        MenuCalls::openBoostVideo(m_session, panel(), m_listeners.bind([weak](const DialogEvent& e) {
+        MenuCalls::openBoostVideo(session(), panel(), m_listeners.bind([weak](const DialogEvent& e) {
             if (!e.isClosed()) return;
             if (auto self = std::static_pointer_cast<MainMapDialog>(weak.lock())) self->refreshBoostLabel();
         }));
         return;
     }
     if (engine::Runtime* rt = runtime(); rt && Toast::hasLayer(*rt)) Toast::show(*rt, NO_VIDEO_TOAST, TOAST_Y);
-    MenuCalls::requestVideo(m_session);
+    MenuCalls::requestVideo(session());
     GoogleAnalytics::sendEvent("Movie Ad", "Not Prepared", "ad_boost_map", 0);
 }
 
 void MainMapDialog::refreshBoostLabel() {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     m_boostLabel.setText(boostLabelText(save.getEnableBoost(), save.getBoostRatio()));
 }

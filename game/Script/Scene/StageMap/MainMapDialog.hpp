@@ -78,7 +78,6 @@ private:
     void onBoost();
     void refreshBoostLabel();
 
-    Session& m_session;
     StageLadder::Position m_pos;
     int m_selected = 1;
     bool m_handingOver = false;
