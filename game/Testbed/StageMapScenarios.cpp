@@ -80,7 +80,10 @@ void openMap(Session& session, engine::DisplayObject layer, DialogListener l) {
     const double buildMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
     engine::Runtime& rt = session.runtime();
     const auto id = std::make_shared<engine::FrameListenerId>();
-    *id = rt.frames().add([&rt, id, started, buildMs](const engine::FrameEvent&) {
+    const auto calls = std::make_shared<int>(0);
+    // The first call may come in the frame of the opening itself, before its draw.
+    *id = rt.frames().add([&rt, id, calls, started, buildMs](const engine::FrameEvent&) {
+        if (++*calls < 2) return;
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         std::printf("stage map opened: built in %.1f ms, first frame drawn after %.1f ms\n", buildMs, ms);
         std::fflush(stdout);
