@@ -4,6 +4,7 @@
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "Testbed/StageMapScenarios.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerRankingScenarios();
     registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }
