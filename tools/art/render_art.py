@@ -3,8 +3,7 @@
 
     python3 tools/art/render_art.py --assets assets --out build/rendered [--jobs N]
 
-Each "images/foo.svg" becomes OUT/2x/"images/foo.png" (or "images/foo.jpg" when sizes.json names
-the picture so; the file is PNG data all the same, which the engine reads by its header), at twice its natural size (crisp up to a
+Each "images/foo.svg" becomes OUT/2x/"images/foo.png", at twice its natural size (crisp up to a
 window scale of 2), or OUT/1x/"images/foo.png" at its natural size when the picture is as big
 as a screen (a background: its detail is soft anyway, and a 2x copy would cost four times the
 memory and decoding time). The engine reads the density from the folder. A source with a real picture beside it
@@ -38,23 +37,6 @@ def sources(assets):
 def has_real_picture(assets, rel):
     stem = os.path.splitext(rel)[0]
     return any(os.path.exists(os.path.join(assets, stem + ext)) for ext in (".png", ".jpg"))
-
-
-def rendered_name(rel, names):
-    """The name the game asks for: the source's stem with ".jpg" when sizes.json has that name,
-    else with ".png"."""
-    stem = os.path.splitext(rel)[0]
-    jpg = stem + ".jpg"
-    return jpg if jpg.replace(os.sep, "/") in names else stem + ".png"
-
-
-def picture_names(assets):
-    import json
-    try:
-        with open(os.path.join(assets, "sizes.json"), encoding="utf-8") as f:
-            return set(json.load(f))
-    except OSError:
-        return set()
 
 
 def natural_size(src):
@@ -117,7 +99,6 @@ def main():
         return 1
     started = time.monotonic()
     todo, skipped, wanted = [], 0, set()
-    names = picture_names(args.assets)
     for rel in sources(args.assets):
         if has_real_picture(args.assets, rel):
             skipped += 1
@@ -127,7 +108,7 @@ def main():
         if not size:
             print("%s: no width and height on its <svg> element" % src, file=sys.stderr)
             return 1
-        dst = os.path.join(args.out, "%dx" % density(size), rendered_name(rel, names))
+        dst = os.path.join(args.out, "%dx" % density(size), os.path.splitext(rel)[0] + ".png")
         wanted.add(os.path.normpath(dst))
         if os.path.exists(dst) and os.path.getmtime(dst) >= os.path.getmtime(src):
             continue
@@ -137,7 +118,7 @@ def main():
     for root, _dirs, files in os.walk(args.out):
         for f in files:
             path = os.path.normpath(os.path.join(root, f))
-            if f.endswith((".png", ".jpg")) and path not in wanted:
+            if f.endswith(".png") and path not in wanted:
                 os.remove(path)
                 removed += 1
     if todo and not font_is_found(tool):
