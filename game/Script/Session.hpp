@@ -9,6 +9,10 @@
 //   course()               what the courses and riders share across a run (CourseRunState.hpp)
 //   frameRate()            the frame-rate setting ("fps.txt") and the minimum-rate meter
 //   hooks()                the slots through which the core calls modules that register later
+//   backup()               the save transfer's client (BackupClient.hpp): its requests outlive
+//                          the dialogs that start them
+//   videoAds()             the rewarded videos' state: the video-ready flag, the one video
+//                          running and the video dialog's listeners (VideoAds.hpp)
 //   backKeyListener()      the handlers of the hardware back key: screens take turns (the top one
 //                          runs on each press; the entry point calls it)
 //   resumeEventListener()  the handlers of the application's resume (the race's pause routine
@@ -20,7 +24,9 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
+#include "Script/Manager/BackupClient.hpp"
 #include "Script/Manager/FPSManager.hpp"
+#include "Script/Manager/Ad/VideoAds.hpp"
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/HandlerStack.hpp"
 #include "engine/app/Runtime.hpp"
@@ -44,6 +50,8 @@ public:
     [[nodiscard]] CourseRunState& course() { return m_course; }
     [[nodiscard]] FPSManager& frameRate() { return m_frameRate; }
     [[nodiscard]] Hooks::Slots& hooks() { return m_hooks; }
+    [[nodiscard]] VideoAds& videoAds() { return m_videoAds; }
+    [[nodiscard]] BackupClient& backup() { return m_backup; }
     // Stacks of scoped registrations (HandlerStack.hpp), both empty at start. A screen or dialog
     // that answers the back key installs its handler when it opens and keeps the token; dropping
     // the token when it closes (or is destroyed) makes its opener's handler active again, so a
@@ -60,6 +68,8 @@ private:
     CourseRunState m_course;
     FPSManager m_frameRate;
     Hooks::Slots m_hooks;
+    VideoAds m_videoAds;
+    BackupClient m_backup;
     Handlers m_backKey;
     Handlers m_resume;
     engine::ServicePollerId m_savePoller;  // collects the save store's outcomes

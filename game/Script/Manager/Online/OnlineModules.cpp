@@ -10,7 +10,6 @@ OnlineModules::OnlineModules(engine::Runtime& rt, Session& session)
       m_ranking(rt, session.saveData(), session.hooks()),
       m_ads(rt, session.saveData(), m_ranking),
       m_gameService(rt, session.saveData()),
-      m_backup(rt, session.saveData()),
       m_rankingSlot(Online::rankingSlot().install(m_ranking)),
       m_adsSlot(Online::adsSlot().install(m_ads)),
       m_gameNetworkSlot(Online::gameNetworkSlot().install(m_gameService)),

@@ -11,4 +11,10 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdVideoOfferTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransferDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoticeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MailFAQDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialogsTest.cpp
 )
