@@ -55,7 +55,7 @@ void registerOne(const Scenario& s) {
         [prepare = s.prepare, open = s.open](engine::Runtime& rt, engine::DisplayObject view) {
             Session& session = ScenarioSetup::sessionOf(rt);
             session.saveData().init();
-            AudioManager::init();
+            session.audio().init();
             Skill::init();
             if (!Toast::hasLayer(rt)) Toast::createLayer();
             DesktopStandInTables::install(rt);

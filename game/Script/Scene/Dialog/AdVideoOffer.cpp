@@ -16,7 +16,7 @@ Dialog::Style offerStyle() {
 }  // namespace
 
 AdVideoOffer::AdVideoOffer(Session& session, engine::DisplayObject parent, DialogListener listener, Video video)
-    : Dialog(std::move(parent), std::move(listener), offerStyle()), m_session(session), m_video(std::move(video)) {}
+    : Dialog(session, std::move(parent), std::move(listener), offerStyle()), m_video(std::move(video)) {}
 
 void AdVideoOffer::addVideoButton(double y) {
     using namespace DrawUtility;
@@ -35,5 +35,5 @@ void AdVideoOffer::onVideoTap() {
         },
         1);
     GoogleAnalytics::sendScreenEasyTracker(m_video.screen);
-    VideoAdDialog::open(m_session, childLayer(), m_video.place, m_video.kind, DialogListener{});
+    VideoAdDialog::open(session(), childLayer(), m_video.place, m_video.kind, DialogListener{});
 }

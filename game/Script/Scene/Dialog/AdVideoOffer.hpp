@@ -32,12 +32,10 @@ protected:
 
     // The video button at (0, y) of the panel with the hint under it.
     void addVideoButton(double y);
-    [[nodiscard]] Session& session() const { return m_session; }
 
 private:
     void onVideoTap();
 
-    Session& m_session;
     Video m_video;
     bool m_tapFlag = true;
     DrawUtility::ButtonPtr m_videoButton;

@@ -26,7 +26,7 @@ engine::DisplayObject areaText(engine::DisplayObject parent, const std::string& 
 }  // namespace
 
 BackupDialog::BackupDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), backupStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), backupStyle()) {}
 
 DialogHandle<BackupDialog> BackupDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     GoogleAnalytics::sendScreenEasyTracker("Backup_dialog");
@@ -57,7 +57,7 @@ void BackupDialog::createContent(engine::DisplayObject p) {
 
     // Every opening uploads the save; the client keeps the request, this dialog only its answer.
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_upload = m_session.backup().postUserData([weak](const BackupClient::UploadResult& result) {
+    m_upload = session().backup().postUserData([weak](const BackupClient::UploadResult& result) {
         if (auto self = std::static_pointer_cast<BackupDialog>(weak.lock())) self->onUploaded(result);
     });
 }
@@ -65,11 +65,11 @@ void BackupDialog::createContent(engine::DisplayObject p) {
 void BackupDialog::onUploaded(const BackupClient::UploadResult& result) {
     if (state() == State::Closed) return;
     if (!result.ok) {
-        if (Toast::hasLayer(m_session.runtime())) Toast::show(m_session.runtime(), FAILED_TEXT, TOAST_Y);
+        if (Toast::hasLayer(session().runtime())) Toast::show(session().runtime(), FAILED_TEXT, TOAST_Y);
         return;
     }
     m_codeText.setText(result.code);
-    m_idText.setText(m_session.saveData().getAppID());
+    m_idText.setText(session().saveData().getAppID());
 }
 
 std::string BackupDialog::shownCode() const { return m_codeText.text(); }

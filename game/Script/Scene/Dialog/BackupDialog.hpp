@@ -36,7 +36,6 @@ private:
     void createContent(engine::DisplayObject panel);
     void onUploaded(const BackupClient::UploadResult& result);
 
-    Session& m_session;
     engine::DisplayObject m_codeText, m_idText;
     engine::CallToken m_upload;
 };

@@ -20,7 +20,7 @@ Dialog::Style importStyle() {
 }  // namespace
 
 DataImportDialog::DataImportDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), importStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), importStyle()) {}
 
 DialogHandle<DataImportDialog> DataImportDialog::open(Session& session, engine::DisplayObject parent,
                                                       DialogListener listener) {
@@ -83,7 +83,7 @@ std::unique_ptr<engine::native::TextField> DataImportDialog::makeField(engine::D
     o.returnKey = "done";
     o.background = false;
     o.textColor = {0, 0, 0, 1};
-    auto field = std::make_unique<engine::native::TextField>(m_session.runtime(), p, o);
+    auto field = std::make_unique<engine::native::TextField>(session().runtime(), p, o);
     std::weak_ptr<Dialog> weak = weak_from_this();
     engine::native::TextField* raw = field.get();
     field->setListener([weak, raw](const engine::native::TextFieldEvent& e) {
@@ -138,7 +138,7 @@ void DataImportDialog::onTransfer() {
     auto answer = [weak](bool ok) {
         if (auto self = std::static_pointer_cast<DataImportDialog>(weak.lock())) self->onRestored(ok);
     };
-    m_restore = m_session.backup().restore(id, code, [answer] { answer(true); }, [answer] { answer(false); });
+    m_restore = session().backup().restore(id, code, [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 void DataImportDialog::onRestored(bool ok) {

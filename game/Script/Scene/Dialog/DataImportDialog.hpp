@@ -70,7 +70,6 @@ private:
     void onTransfer();
     void onRestored(bool ok);
 
-    Session& m_session;
     engine::DisplayObject m_board;
     std::unique_ptr<engine::native::TextField> m_codeField, m_idField;
     DrawUtility::ButtonPtr m_transfer;

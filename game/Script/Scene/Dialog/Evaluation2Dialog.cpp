@@ -16,7 +16,7 @@ Dialog::Style reviewStyle() {
 }  // namespace
 
 Evaluation2Dialog::Evaluation2Dialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), reviewStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), reviewStyle()) {}
 
 DialogHandle<Evaluation2Dialog> Evaluation2Dialog::open(Session& session, engine::DisplayObject parent,
                                                         DialogListener listener) {
@@ -39,7 +39,7 @@ void Evaluation2Dialog::buildContent() {
     o.width = o.height = 76;
     o.sheet = "images/widget-radio-checkbox.png";
     o.initiallyOn = false;
-    m_checkBox = std::make_unique<engine::widget::Switch>(m_session.runtime(), p, o);
+    m_checkBox = std::make_unique<engine::widget::Switch>(session().runtime(), p, o);
     std::weak_ptr<Dialog> weak = weak_from_this();
     m_checkBox->setListener([weak](const engine::widget::SwitchEvent& e) {
         if (auto self = std::static_pointer_cast<Evaluation2Dialog>(weak.lock())) self->onCheck(e.isOn);
@@ -48,10 +48,10 @@ void Evaluation2Dialog::buildContent() {
 }
 
 void Evaluation2Dialog::onRate() {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     save.setEvalution(true);
     (void)save.save();
-    engine::Runtime& rt = m_session.runtime();
+    engine::Runtime& rt = session().runtime();
     (void)StoreSettings::openStorePage(rt, StoreSettings::gameStoreUrl(rt.platform()));
 }
 
@@ -60,7 +60,7 @@ void Evaluation2Dialog::onCheck(bool on) {
         m_checkBox->setState(!on);  // controls are off while the prompt opens and closes
         return;
     }
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     save.setEvalution(on);
     (void)save.save();
 }

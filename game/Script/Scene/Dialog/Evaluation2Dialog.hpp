@@ -33,7 +33,6 @@ private:
     void onRate();
     void onCheck(bool on);
 
-    Session& m_session;
     DrawUtility::ButtonPtr m_rate;
     std::unique_ptr<engine::widget::Switch> m_checkBox;
 };

@@ -15,7 +15,7 @@ Dialog::Style reviewStyle() {
 }  // namespace
 
 EvaluationDialog::EvaluationDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), reviewStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), reviewStyle()) {}
 
 DialogHandle<EvaluationDialog> EvaluationDialog::open(Session& session, engine::DisplayObject parent,
                                                       DialogListener listener) {
@@ -36,6 +36,6 @@ void EvaluationDialog::buildContent() {
 }
 
 void EvaluationDialog::onRate() {
-    engine::Runtime& rt = m_session.runtime();
+    engine::Runtime& rt = session().runtime();
     (void)StoreSettings::openStorePage(rt, StoreSettings::gameStoreUrl(rt.platform()));
 }

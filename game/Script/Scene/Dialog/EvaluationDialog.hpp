@@ -19,6 +19,5 @@ private:
     void buildContent() override;
     void onRate();
 
-    Session& m_session;
     DrawUtility::ButtonPtr m_rate;
 };

@@ -31,7 +31,7 @@ Dialog::Style mailStyle() {
 }  // namespace
 
 MailFAQDialog::MailFAQDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), mailStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), mailStyle()) {}
 
 DialogHandle<MailFAQDialog> MailFAQDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     return make<MailFAQDialog>(session, std::move(parent), std::move(listener));
@@ -45,7 +45,7 @@ void MailFAQDialog::buildContent() {
     addCloseControl(newCircleButton(p, "close", BACK_W / 2 - 45, 45 - BACK_H / 2, 0.6, 0.6, closeAction()));
     newTextLine(p, EXPLANATION, 0, -60, 28, 42, {.isShadow = true}).setFillColor(0, 0, 0);
 
-    m_saveFile = SupportMail::saveFileState(m_session.runtime().documentsDir());
+    m_saveFile = SupportMail::saveFileState(session().runtime().documentsDir());
     if (m_saveFile.state == SupportMail::SaveFile::Missing) return;
     m_mailButton = addControl(newTextButton(p, "mydialog_button_black.png", "お問い合わせ", 0, BACK_H / 2 - 75, 1.2, 1, 0, 0,
                                             25, act<MailFAQDialog>(&MailFAQDialog::onMail)));
@@ -55,11 +55,11 @@ void MailFAQDialog::onMail() {
     engine::services::MailRequest mail;
     mail.recipients = {std::string(StoreSettings::supportMailAddress())};
     mail.subject = SupportMail::SUBJECT;
-    mail.body = SupportMail::body(m_session.runtime().deviceModel());
+    mail.body = SupportMail::body(session().runtime().deviceModel());
     if (m_saveFile.state == SupportMail::SaveFile::Sound) {
         // A fresh copy at each tap, so the mail carries the file as it was tested.
         m_attachment = std::make_unique<SupportMail::Attachment>(SupportMail::withoutCode(m_saveFile.text));
         if (!m_attachment->file().empty()) mail.attachments.push_back({m_attachment->file(), SupportMail::MIME_TYPE});
     }
-    (void)m_session.runtime().services().mailComposer().compose(mail);
+    (void)session().runtime().services().mailComposer().compose(mail);
 }

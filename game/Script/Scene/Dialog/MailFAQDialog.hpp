@@ -30,7 +30,6 @@ private:
     void buildContent() override;
     void onMail();
 
-    Session& m_session;
     SupportMail::SaveFileTest m_saveFile;
     DrawUtility::ButtonPtr m_mailButton;
     std::unique_ptr<SupportMail::Attachment> m_attachment;

@@ -14,7 +14,7 @@ constexpr const char* OFFLINE_TEXT = "電波のよい場所で\n再度お試し�
 }  // namespace
 
 NoticeDialog::NoticeDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), noticeStyle()), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), noticeStyle()) {}
 
 DialogHandle<NoticeDialog> NoticeDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     return make<NoticeDialog>(session, std::move(parent), std::move(listener));
@@ -28,7 +28,7 @@ void NoticeDialog::buildContent() {
     addCloseControl(newButton(p, "button_close.png", contentWidth() / 2 - 45, POPUP_Y - 40 - contentHeight() / 2, 0.45,
                               0.45, closeAction()));
 
-    engine::Runtime& rt = m_session.runtime();
+    engine::Runtime& rt = session().runtime();
     m_serverBase = GameConst::serverHostUrl(rt.config().serverUrl);
     m_url = m_serverBase + NoticeFilter::PAGE_PATH;
     engine::native::WebPopupOptions o;

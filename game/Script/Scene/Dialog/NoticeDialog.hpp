@@ -39,7 +39,6 @@ private:
     engine::native::UrlVerdict judge(const engine::native::UrlRequest& request);
     void showOffline();
 
-    Session& m_session;
     std::string m_url;
     std::string m_serverBase;
     std::unique_ptr<engine::native::WebPopup> m_popup;

@@ -15,9 +15,9 @@
 struct VideoAdPlay {
     static void restoreMusic(Session& session, int choice, const std::string& place) {
         if (session.saveData().isBGMOn()) {
-            if (!(choice == 2 && place == "repairdialog")) AudioManager::playBGM("title");
+            if (!(choice == 2 && place == "repairdialog")) session.audio().playBGM("title");
         } else {
-            AudioManager::stopBGM();
+            session.audio().stopBGM();
         }
     }
 
@@ -44,13 +44,13 @@ struct VideoAdPlay {
                      const std::string& kind) {
         VideoAds& ads = session.videoAds();
         if (ads.currentVideo() != video) return;  // ended meanwhile: stop without paying
-        int state = Online::ads().videoState(VideoAdDialog::VIDEO_KIND);
+        int state = session.online().ads().videoState(VideoAdDialog::VIDEO_KIND);
         if (state == 2) {
             arm(session, video, choice, place, kind);
             return;
         }
         // The second network's video is asked once more for its outcome.
-        if (choice == 2) state = Online::ads().videoState(VideoAdDialog::VIDEO_KIND);
+        if (choice == 2) state = session.online().ads().videoState(VideoAdDialog::VIDEO_KIND);
         if (!ads.endVideo(video)) return;
         if (state == 1) VideoReward::pay(session, kind);
         restoreMusic(session, choice, place);
@@ -66,11 +66,12 @@ DialogHandle<VideoAdDialog> VideoAdDialog::open(Session& session, engine::Displa
     if (auto old = std::dynamic_pointer_cast<VideoAdDialog>(ads.view())) old->discard();
     ads.cancelClosedReport();
     ads.addListener(std::move(listener));
-    Online::ranking().asyncUpdateUserAccessPage("movie");
+    session.online().ranking().asyncUpdateUserAccessPage("movie");
 
     engine::Runtime& rt = session.runtime();
     const int slot = VideoChoice::slot(kind, place);
-    const int choice = VideoChoice::network(rt.platform(), session.saveData(), Online::ranking().getIOSVersion(), slot);
+    const int choice =
+        VideoChoice::network(rt.platform(), session.saveData(), session.online().ranking().getIOSVersion(), slot);
     auto handle = make<VideoAdDialog>(session, std::move(parent), choice, place);
     auto dialog = handle.lock();
     if (!dialog) return handle;
@@ -78,19 +79,20 @@ DialogHandle<VideoAdDialog> VideoAdDialog::open(Session& session, engine::Displa
         // A new video ends the one before: its chain stops without paying.
         if (const std::uint64_t before = ads.currentVideo(); before != 0) ads.endVideo(before);
         dialog->m_video = ads.beginVideo();
-        AudioManager::stopBGM();
-        Online::ads().showVideo(VIDEO_KIND);
+        session.audio().stopBGM();
+        session.online().ads().showVideo(VIDEO_KIND);
         VideoAdPlay::arm(session, dialog->m_video, choice, place, kind);
     }
     return handle;
 }
 
 VideoAdDialog::VideoAdDialog(Session& session, engine::DisplayObject parent, int choice, std::string place)
-    : Dialog(std::move(parent), DialogListener{}, Style{.blockerAlpha = BLOCKER_ALPHA, .centred = false}),
-      m_session(session), m_choice(choice), m_place(std::move(place)) {}
+    : Dialog(session, std::move(parent), DialogListener{}, Style{.blockerAlpha = BLOCKER_ALPHA, .centred = false}),
+      m_choice(choice),
+      m_place(std::move(place)) {}
 
 void VideoAdDialog::buildContent() {
-    m_session.videoAds().setView(weak_from_this());
+    session().videoAds().setView(weak_from_this());
     // The blocker covers the screen whatever the parent's position.
     const auto centre = parent().contentToLocal(contentWidth() / 2, contentHeight() / 2);
     blocker().setPosition(centre.x, centre.y);
@@ -108,7 +110,7 @@ void VideoAdDialog::animateIn() {
 
 void VideoAdDialog::onShown() {
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_ownBackKey = m_session.backKeyListener().install([weak] {
+    m_ownBackKey = session().backKeyListener().install([weak] {
         if (auto self = std::static_pointer_cast<VideoAdDialog>(weak.lock())) self->onBackKeyClose();
     });
 }
@@ -116,13 +118,13 @@ void VideoAdDialog::onShown() {
 void VideoAdDialog::onBackKeyClose() {
     if (state() != State::Open) return;
     // The back key ends the video: its chain stops without paying.
-    if (m_session.videoAds().endVideo(m_video)) VideoAdPlay::restoreMusic(m_session, m_choice, m_place);
+    if (session().videoAds().endVideo(m_video)) VideoAdPlay::restoreMusic(session(), m_choice, m_place);
     close();
 }
 
 void VideoAdDialog::onClosing() {
     m_ownBackKey.reset();
-    VideoAds& ads = m_session.videoAds();
+    VideoAds& ads = session().videoAds();
     ads.getVideoPrepared();
     if (ads.view().get() == this) ads.reportClosedIn(ANIMATION_MS);
 }
@@ -131,7 +133,7 @@ void VideoAdDialog::discard() {
     const std::shared_ptr<Dialog> keep = shared_from_this();  // removing the blocker drops its hold
     m_ownBackKey.reset();
     // The video it played has ended: a newer one takes its place.
-    if (m_session.videoAds().endVideo(m_video)) VideoAdPlay::restoreMusic(m_session, m_choice, m_place);
+    if (session().videoAds().endVideo(m_video)) VideoAdPlay::restoreMusic(session(), m_choice, m_place);
     transitions().cancelAll();
     panel().removeSelf();
     blocker().removeSelf();

@@ -60,7 +60,6 @@ private:
     // Removes the view at once without a report (a newer open replaces it).
     void discard();
 
-    Session& m_session;
     int m_choice = 0;
     std::uint64_t m_video = 0;
     std::string m_place;

@@ -44,7 +44,7 @@ TEST_P(VideoOutcome, PaysOnceOnlyForAWatchedVideoAndRestoresTheMusicByItsRule) {
     }
     bed.save().setLotGemNum(10);
     bed.save().setLife(0);
-    AudioManager::playBGM("title");
+    bed.session().audio().playBGM("title");
     ASSERT_TRUE(bed.titleMusicPlays());
     bed.script(c.states);
 

@@ -48,7 +48,7 @@ public:
         provider->setVideoPlacement("video_ads", engine::services::AdVideoKind::Video);
         this->provider = provider.get();
         rt().services().setAds(std::move(provider));
-        AudioManager::init();
+        session().audio().init();
         Toast::createLayer();
         layer.setName("dialogLayer");
     }
@@ -83,8 +83,8 @@ public:
     core_test::CoreRuntime core;
     OnlineRanking ranking;
     AdPlacements ads;
-    ServiceSlot<Online::Ads>::Registration adsSlot = Online::adsSlot().install(ads);
-    ServiceSlot<Online::Ranking>::Registration rankingSlot = Online::rankingSlot().install(ranking);
+    ServiceSlot<Online::Ads>::Registration adsSlot = core.session().online().adsSlot().install(ads);
+    ServiceSlot<Online::Ranking>::Registration rankingSlot = core.session().online().rankingSlot().install(ranking);
     engine::services::RecordedAdsProvider* provider = nullptr;
     engine::DisplayObject layer = engine::display::newGroup();
     std::vector<std::string> events;
