@@ -25,4 +25,10 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NoticeDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Evaluation2Dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LodingDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraMessageDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingHelpDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialog.cpp
 )

@@ -17,4 +17,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NoticeDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MailFAQDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
 )
