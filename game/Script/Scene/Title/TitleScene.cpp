@@ -10,10 +10,10 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
 #include "Script/Scene/Dialog/BonustimeDialog.hpp"
+#include "Script/Scene/Dialog/DataImportDialog.hpp"
 #include "Script/Scene/Dialog/LoginBonusDialog.hpp"
 #include "Script/Scene/MenuStandIn.hpp"
 #include "Script/Scene/Title/BonusTime.hpp"
-#include "Script/Scene/Title/DataImportStandIn.hpp"
 #include "Script/Scene/Title/LoginBonus.hpp"
 #include "Script/Scene/Title/TitleLogo.hpp"
 #include "Script/Scene/Title/TitleStage.hpp"
@@ -99,8 +99,8 @@ private:
                                                  DATA_IMPORT_Y, 1, 1, 0, 0, 32, [this](DrawUtility::Button&) {
                                                      // The dialog takes the back key while it is open and
                                                      // gives it back to the title when it has closed.
-                                                     openDataImportDialog(m_session, m_titleGroup,
-                                                                          m_listeners.bind([](const DialogEvent&) {}));
+                                                     DataImportDialog::open(m_session, m_titleGroup,
+                                                                            m_listeners.bind([](const DialogEvent&) {}));
                                                  });
         button->group.setName("dataImportButton");
     }

@@ -2,7 +2,6 @@
 # the login bonus's grant.
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BonusTime.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DataImportStandIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitleLogo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitleScene.cpp

@@ -14,6 +14,12 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdVideoOfferTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransferDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoticeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MailFAQDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialogsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp

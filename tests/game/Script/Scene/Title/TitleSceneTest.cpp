@@ -176,6 +176,9 @@ TEST(TitleScene, TheDataImportButtonShowsOnlyWhileNoRaceHasScored) {
     fresh.go(Title::SCENE_NAME);
     EXPECT_EQ(named(fresh.title()->titleGroup(), "dataImportButton").size(), 1u);
     EXPECT_TRUE(showsText(fresh.title()->titleGroup(), Title::DATA_IMPORT_TEXT));
+    // A press opens the data import into the title group.
+    fresh.tap(320, Title::DATA_IMPORT_Y);
+    EXPECT_EQ(named(fresh.title()->titleGroup(), "dialogBlocker").size(), 1u);
 
     TitleRun scored;
     bonusTaken(scored);
