@@ -4,6 +4,7 @@
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerRankingScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

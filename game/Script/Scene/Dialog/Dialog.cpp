@@ -14,8 +14,8 @@ namespace {
 constexpr double END_SCALE = 0.5;
 }  // namespace
 
-Dialog::Dialog(DisplayObject parent, DialogListener listener, Style style)
-    : m_parent(std::move(parent)), m_listener(std::move(listener)), m_style(style) {
+Dialog::Dialog(Session& session, DisplayObject parent, DialogListener listener, Style style)
+    : m_session(session), m_parent(std::move(parent)), m_listener(std::move(listener)), m_style(style) {
     // The dialog lives in its parent's runtime; without one, make() builds nothing.
     engine::Runtime* rt = engine::Runtime::issuerOf(m_parent.id());
     if (!rt) return;
@@ -42,7 +42,8 @@ double Dialog::contentHeight() const {
 }
 
 void Dialog::present() {
-    m_blocker = DrawUtility::createBlocker(m_parent, m_style.blockerAlpha);
+    m_blocker = m_style.blockerAtOrigin ? DrawUtility::createBlockerWithXY(m_parent, m_style.blockerAlpha, 0, 0)
+                                        : DrawUtility::createBlocker(m_parent, m_style.blockerAlpha);
     // The blocker holds the dialog: the dialog lives while its view is in the tree.
     m_blocker.setTouchHandler([self = shared_from_this()](const engine::TouchEvent&) { return true; });
     m_blocker.setName("dialogBlocker");
@@ -59,7 +60,7 @@ void Dialog::present() {
     animateIn();
 
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_backKey = Session::active().backKeyListener().install([weak] {
+    m_backKey = m_session.backKeyListener().install([weak] {
         if (auto self = weak.lock()) self->onBackKey();
     });
 }
@@ -99,6 +100,28 @@ void Dialog::shown() {
 
 void Dialog::close() {
     if (m_state != State::Open) return;
+    startClosing();
+}
+
+void Dialog::closeAtOnce() {
+    if (m_state != State::Opening && m_state != State::Open) return;
+    if (m_state == State::Opening) m_transitions->cancelAll();  // the pop-in stops where it is
+    startClosing();
+}
+
+void Dialog::removeAtOnce() {
+    if (m_state == State::Closed) return;
+    const std::shared_ptr<Dialog> keep = shared_from_this();  // removing the blocker drops its hold
+    m_state = State::Closed;
+    setControlsEnabled(false);
+    m_panel.removeSelf();
+    m_blocker.removeSelf();
+    m_childLayer.removeSelf();
+    cancelRegistries();
+    m_backKey.reset();
+}
+
+void Dialog::startClosing() {
     m_state = State::Closing;
     setControlsEnabled(false);
     m_blocker.setAlpha(0);
@@ -126,7 +149,9 @@ void Dialog::cancelRegistries() {
     m_loops->clearAll();
 }
 
-void Dialog::onBackKey() {
+void Dialog::onBackKey() { onBackKeyPressed(); }
+
+void Dialog::onBackKeyPressed() {
     if (m_state == State::Open && m_closeControl && m_closeControl->isEnabled()) onCloseControl();
 }
 

@@ -17,7 +17,7 @@
 //            cancelled, the back-key registration dropped, and then "closed" reported (last).
 // close() outside Open does nothing, so two quick taps close once and report "closed" once.
 //
-// Back key: the dialog installs its handler on Session::active().backKeyListener() when it opens and
+// Back key: the dialog installs its handler on its session's backKeyListener() when it opens and
 // drops the registration when it has closed (or is destroyed), so the opener's own handler is the
 // active one again by the time "closed" arrives — nobody has to put it back.
 //
@@ -29,9 +29,11 @@
 // listener to a ListenerToken of their own (DialogEvent.hpp). A dialog removed before closing
 // reports nothing.
 //
-// Runtime: a dialog takes the runtime its parent belongs to when it is made and keeps it (by its
-// serial, so a runtime that is gone is seen as gone). A parent whose runtime is gone (or a null
-// parent) makes no dialog: make() returns an expired handle and nothing is built or reported.
+// Session and runtime: a dialog is made with the session it works on (its first constructor
+// argument; the session outlives the dialog) and takes the runtime its parent belongs to and
+// keeps it (by its serial, so a runtime that is gone is seen as gone). A parent whose runtime is
+// gone (or a null parent) makes no dialog: make() returns an expired handle and nothing is built
+// or reported.
 //
 // Writing a dialog: derive, build the content into panel() in buildContent() with the controls
 // made by addControl()/addCloseControl(), and make it through Dialog::make<D>(…), which builds the
@@ -67,6 +69,8 @@ public:
         bool reportsWillClose = false;
         bool hasChildLayer = false;
         bool centred = true;        // false: the panel stands at (0, 0) of the parent
+        bool blockerAtOrigin = false;  // the blocker centred on (0, 0) of the parent (an overlay
+                                       // inside a panel that stands at the screen centre)
     };
 
     // The pop-in and pop-out: 500 ms each.
@@ -100,8 +104,9 @@ public:
     }
 
 protected:
-    Dialog(engine::DisplayObject parent, DialogListener listener, Style style);
-    Dialog(engine::DisplayObject parent, DialogListener listener) : Dialog(std::move(parent), std::move(listener), Style{}) {}
+    Dialog(Session& session, engine::DisplayObject parent, DialogListener listener, Style style);
+    Dialog(Session& session, engine::DisplayObject parent, DialogListener listener)
+        : Dialog(session, std::move(parent), std::move(listener), Style{}) {}
 
     // Fills panel(); called once while opening, before the controls are disabled.
     virtual void buildContent() = 0;
@@ -113,6 +118,10 @@ protected:
     // What the close control and the back key do while Open (close() unless a dialog says
     // otherwise).
     virtual void onCloseControl() { close(); }
+    // What the back key does, in any state: by default the close control's action, only while
+    // Open and the close control is enabled. A dialog that answers the key otherwise (at once,
+    // also while opening) overrides it.
+    virtual void onBackKeyPressed();
     // The opening animation: it must call shown() when it ends. The default pop-in.
     virtual void animateIn();
     // The closing animation: it must call closed() when it ends. The default pop-out.
@@ -135,11 +144,20 @@ protected:
     DrawUtility::Button::Action closeAction();
     void setControlsEnabled(bool enabled);
 
+    // Starts closing also while Opening (the pop-in stops where it is); otherwise as close().
+    void closeAtOnce();
+    // Takes the dialog away at once in any state: controls off, panel and blocker removed, the
+    // registries cancelled, the back-key registration dropped, and nothing reported (a dialog
+    // replaced by a new one of its kind).
+    void removeAtOnce();
+
     void shown();   // ends the opening animation
     void closed();  // ends the closing animation: removes the view and reports "closed"
     void report(const DialogEvent& event) const { m_listener(event); }
 
     [[nodiscard]] engine::DisplayObject parent() const { return m_parent; }
+    // The session the dialog works on.
+    [[nodiscard]] Session& session() const { return m_session; }
     TransitionManager& transitions() { return *m_transitions; }
     TimerManager& timers() { return *m_timers; }
     LoopManager& loops() { return *m_loops; }
@@ -153,8 +171,10 @@ protected:
 private:
     void present();
     void onBackKey();
+    void startClosing();
     void cancelRegistries();
 
+    Session& m_session;
     engine::DisplayObject m_parent;
     engine::RuntimeSerial m_runtime{};
     DialogListener m_listener;
