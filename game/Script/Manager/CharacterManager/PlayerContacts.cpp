@@ -6,7 +6,6 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/GameData.hpp"
-#include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/CharacterManager/Rider.hpp"
 #include "Script/Manager/CharacterManager/RiderLinks.hpp"
 #include "Script/Manager/Course/CourseManager.hpp"
@@ -59,8 +58,6 @@ std::optional<GemOutcome> PlayerContacts::takeGem(engine::physics::PreCollisionE
     m_l.physics().setSensor(event.otherBody, true);
     gem.setVisible(false);
     m_takenGems.insert(gem.id());
-    // Every pickup chimes, in the rider's voice where it has one: a gem is heard as well as seen.
-    AudioManager::playSE("getit");
 
     std::shared_ptr<CourseManager> course = m_l.lockCourse();
     const CourseObject* record = course ? course->objects().find(gem.id()) : nullptr;
