@@ -3,10 +3,12 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/OnlineDialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerOnlineDialogScenarios();
     registerRankingScenarios();
+    registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

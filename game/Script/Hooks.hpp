@@ -39,6 +39,19 @@ struct Slots {
     Hook<> mainMenuMovieAdHide;
     Hook<bool> mainMenuSeenLudaraPresentAlert;
     Hook<bool> mainMenuSeenLudaraRequestAlert;
+    // What a watched rewarded video calls (VideoReward.hpp), filled by the screens that show
+    // what it changes; each call does nothing while its screen is not built (the reward itself
+    // is paid all the same: the video flow stores it when the hook is empty):
+    //   MainMenu.addLifeAndToast()      lives to the maximum (clock 0, saved, hearts drawn), toast
+    //   MainMenu.PopupBoostRatioDialog() draws the boost ratio 2-4, stores it, shows the boost card
+    //   MainMenu.updateDekatama()       redraws the big-gem counter
+    //   LifePresentDialog.close()       closes the life-present offer
+    //   StageItemDialog.glogalSetGemTxt(text)  the item choice's big-gem label ("でか玉：60個")
+    Hook<> mainMenuAddLifeAndToast;
+    Hook<> mainMenuPopupBoostRatioDialog;
+    Hook<> mainMenuUpdateDekatama;
+    Hook<> lifePresentDialogClose;
+    Hook<const std::string&> stageItemDialogGlogalSetGemTxt;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.
     Hook<> ludaraAsyncFetchPresents;
