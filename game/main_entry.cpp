@@ -7,6 +7,7 @@
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerRankingScenarios();
+    registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }
