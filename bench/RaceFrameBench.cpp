@@ -11,7 +11,9 @@
 // 1,800 frames; the time counted is the update and the drawing.
 //
 // Counters: p50_us, p99_us, max_us per frame, over_2ms (frames over 2 ms), frames, races
-// (started), and file_calls: opens, reads, seeks and stats of files made by the game thread
+// (started), race_p50_us, race_p99_us and race_max_us over the race frames alone (the race
+// running, before and after the frame: not the result chain, the after-race title or the frame
+// that starts a race), and file_calls: opens, reads, seeks and stats of files made by the game thread
 // during the race frames (the race running, not yet ended) of the second race on, when the first
 // has met the course's pictures, the texts and the font (counted through
 // tests/support/FileCallCounter.hpp); file_opens, file_reads, file_seeks, file_stats split it.
@@ -48,6 +50,7 @@ namespace {
 
 struct FrameStats {
     std::vector<double> us;
+    std::vector<double> raceUs;  // the frames in which the race runs (before and after the step)
     long long frames = 0;
     int races = 0;
     file_calls::Counts calls;
@@ -118,7 +121,9 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
             const auto t1 = std::chrono::steady_clock::now();
             out.us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             ++out.frames;
-            if (counting && raceFrame && racing()) {
+            const bool stillRacing = raceFrame && racing();
+            if (stillRacing) out.raceUs.push_back(out.us.back());
+            if (counting && stillRacing) {
                 out.calls.opens += calls.opens;
                 out.calls.reads += calls.reads;
                 out.calls.seeks += calls.seeks;
@@ -170,6 +175,13 @@ void report(benchmark::State& state, FrameStats& stats) {
     state.counters["max_us"] = sorted.back();
     state.counters["over_2ms"] =
         static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double us) { return us > 2000; }));
+    std::vector<double> race = stats.raceUs;
+    std::sort(race.begin(), race.end());
+    if (!race.empty()) {
+        state.counters["race_p50_us"] = race[race.size() / 2];
+        state.counters["race_p99_us"] = race[race.size() * 99 / 100];
+        state.counters["race_max_us"] = race.back();
+    }
     state.counters["frames"] = static_cast<double>(stats.frames);
     state.counters["races"] = stats.races;
     state.counters["file_calls"] = static_cast<double>(stats.calls.total());

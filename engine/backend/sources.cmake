@@ -14,6 +14,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Letterbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/OffscreenRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/ScaledCopies.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless/NullAudioDevice.cpp

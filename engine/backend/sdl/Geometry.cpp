@@ -62,9 +62,11 @@ void GeometryBatch::vertex(Vec2 local, const Affine& t, SDL_Color c, float u, fl
 
 void GeometryBatch::submit(SDL_Texture* texture) {
     if (texture) {
-        // The tint is in the vertex colours; a modulation left by a rect copy must not add to it.
+        // The tint is in the vertex colours; a modulation or blend mode left by a rect copy must
+        // not change it.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     if (!m_verts.empty() && !indices.empty())
         SDL_RenderGeometry(m_renderer, texture, m_verts.data(), static_cast<int>(m_verts.size()), indices.data(),
@@ -112,14 +114,23 @@ void GeometryBatch::quad(const Bounds& b, const Affine& t, SDL_Color c, SDL_Text
                             static_cast<float>(p1.y - p0.y)};
         if (!texture) {
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            // Blending an opaque colour gives the colour itself: the plain fill is much faster.
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(m_renderer, &dst);
+            if (c.a == 255) SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             return;
         }
         int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        Uint32 format = 0;
+        SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+        // A picture without an alpha channel, drawn opaque, covers what lies under it: blending
+        // it gives its own pixels, and SDL's plain copy makes them many times faster.
+        const bool opaque = c.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
         const SDL_Rect src{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx,
                            static_cast<int>(std::lround(v1 * th)) - sy};
+        if (m_copies && m_copies->draw(texture, src, dst, c)) return;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(m_renderer, texture, &src, &dst);

@@ -1,13 +1,15 @@
 #pragma once
 // The geometry layer of the SDL renderer: colour conversion, outlines of rounded boxes and circles
 // in local units, and GeometryBatch, which transforms local points to device pixels and hands
-// triangles (or, for upright rectangles, SDL's faster rect paths) to an SDL_Renderer.
+// triangles (or, for upright rectangles, SDL's faster rect paths: opaque fills unblended, scaled
+// pictures through ScaledCopies) to an SDL_Renderer.
 //
 // Single-threaded; the SDL_Renderer must outlive the batch.
 #include <SDL.h>
 
 #include <vector>
 
+#include "engine/backend/sdl/ScaledCopies.hpp"
 #include "engine/display/DisplayTree.hpp"
 
 namespace engine::backend {
@@ -30,7 +32,9 @@ void circleOutline(std::vector<display::Vec2>& out, display::Vec2 centre, double
 
 class GeometryBatch {
 public:
-    explicit GeometryBatch(SDL_Renderer*& renderer) : m_renderer(renderer) {}
+    // `copies` (optional, not owned) draws the upright scaled pictures.
+    explicit GeometryBatch(SDL_Renderer*& renderer, ScaledCopies* copies = nullptr)
+        : m_renderer(renderer), m_copies(copies) {}
 
     // Adds one vertex: `local` through `t`, colour `c`, texture coordinates u, v.
     void vertex(display::Vec2 local, const display::Affine& t, SDL_Color c, float u = 0, float v = 0);
@@ -52,6 +56,7 @@ public:
 
 private:
     SDL_Renderer*& m_renderer;  // the renderer's slot: it is made after the batch
+    ScaledCopies* m_copies;
     std::vector<SDL_Vertex> m_verts;
 };
 

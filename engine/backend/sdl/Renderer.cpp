@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/ImageFiles.hpp"
 #include "engine/backend/sdl/ImageLookup.hpp"
 #include "engine/backend/sdl/PlaceholderStyles.hpp"
+#include "engine/backend/sdl/ScaledCopies.hpp"
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 
@@ -80,7 +81,8 @@ struct Renderer::Impl {
     PlaceholderStyles styles;        // from the resource directory's placeholders.json
     std::vector<Bounds> outsideLabels;  // device boxes of this frame's labels drawn below their boxes
 
-    GeometryBatch geo{renderer};
+    ScaledCopies copies{renderer};  // the upright scaled pictures and texts, stretched once
+    GeometryBatch geo{renderer, &copies};
     std::vector<Vec2> outlineA, outlineB;
 
     explicit Impl(Runtime& runtime)
@@ -89,6 +91,7 @@ struct Renderer::Impl {
           styles(PlaceholderStyles::load(runtime.resourceDir() / "placeholders.json")) {}
 
     ~Impl() {
+        copies.clear();  // before the renderer, which takes its textures with it
         for (auto& [k, e] : images)
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [k, e] : lineTextures)
@@ -172,6 +175,7 @@ struct Renderer::Impl {
         auto it = images.find(key);
         if (it != images.end()) {
             if (it->second.file.sameFileAs(file)) return &it->second;
+            copies.forget(it->second.texture);
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             images.erase(it);
         }
@@ -181,6 +185,7 @@ struct Renderer::Impl {
             SDL_Surface* s = IMG_Load(file.path->c_str());
             if (s) {
                 fresh.texture = SDL_CreateTextureFromSurface(renderer, s);
+                copies.keep(fresh.texture, s);
                 fresh.width = std::max(1, s->w / file.density);
                 fresh.height = std::max(1, s->h / file.density);
                 SDL_FreeSurface(s);
@@ -348,6 +353,7 @@ struct Renderer::Impl {
             if (TTF_Font* font = fonts.font(fontName, pixelSize)) {
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
                     e.texture = SDL_CreateTextureFromSurface(renderer, s);
+                    copies.keep(e.texture, s);
                     e.width = s->w;
                     e.height = s->h;
                     SDL_FreeSurface(s);
@@ -455,6 +461,7 @@ struct Renderer::Impl {
 
     void drawFrame() {
         ++frame;
+        copies.beginFrame(frame);
         int w = 0, h = 0;
         targetSize(w, h);
         box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
@@ -480,6 +487,7 @@ struct Renderer::Impl {
         if (frame % 64 != 0) return;
         for (auto it = lineTextures.begin(); it != lineTextures.end();) {
             if (frame - it->second.usedAt > TEXT_KEEP_FRAMES) {
+                copies.forget(it->second.texture);
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = lineTextures.erase(it);
             } else {
@@ -487,6 +495,7 @@ struct Renderer::Impl {
             }
         }
         std::erase_if(layouts, [&](const auto& kv) { return frame - kv.second.usedAt > TEXT_KEEP_FRAMES; });
+        copies.evict(TEXT_KEEP_FRAMES);
     }
 };
 

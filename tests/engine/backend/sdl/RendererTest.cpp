@@ -469,6 +469,70 @@ TEST_F(RenderPixels, TheSameTreeGivesTheSamePngBytes) {
     EXPECT_NE(readBytes(m_dir.path() / "blank.png"), pngs[0]);
 }
 
+// Writes a PNG without an alpha channel (RGB) of w × h pixels whose colour at (x, y) is paint(x, y).
+void writeRgbPng(const std::filesystem::path& file, int w, int h, const std::function<Rgb(int, int)>& paint) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = paint(x, y);
+            Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 3;
+            p[0] = static_cast<Uint8>(c.r);
+            p[1] = static_cast<Uint8>(c.g);
+            p[2] = static_cast<Uint8>(c.b);
+        }
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+std::string surfaceBytes(const SDL_Surface* s) {
+    return std::string(static_cast<const char*>(s->pixels), static_cast<std::size_t>(s->pitch) * s->h);
+}
+
+// Upright scaled pictures are drawn through kept scaled copies from their second frame on
+// without a pixel changing: a scene of pictures with and without an alpha channel, some faded,
+// some past the edge, is the same in every frame as in the first (SDL's own scaled copies).
+TEST_F(RenderPixels, ScaledPicturesDrawTheSamePixelsEveryFrame) {
+    const auto paint = [](int x, int y) { return Rgb{(x * 7) % 256, (y * 13) % 256, (x * y) % 256}; };
+    writeRgbPng(m_dir.path() / "images/plain.png", 90, 70, paint);
+    writePng(m_dir.path() / "images/withalpha.png", 90, 70, paint);
+    auto build = [](DisplayTree& t, const std::string& name) {
+        for (int i = 0; i < 6; ++i) {
+            NodeId stripe = t.newRect({}, 100, 25 + 50 * i, 200, 25);
+            t.get(stripe)->fill = Color{0.2f * i, 1 - 0.15f * i, 0.5f, 1};
+        }
+        const struct {
+            double x, y, scale, alpha;
+        } placed[] = {{60, 60, 0.63, 1}, {150, 90, 1.37, 1}, {100, 200, 0.81, 0.5}, {190, 280, 1.1, 1}, {-5, 150, 0.7, 1}};
+        for (const auto& p : placed) {
+            NodeId img = t.newImage({}, name);
+            Node* n = t.get(img);
+            n->x = p.x;
+            n->y = p.y;
+            n->xScale = n->yScale = p.scale;
+            n->alpha = p.alpha;
+        }
+    };
+    std::vector<std::string> frames[2];
+    int k = 0;
+    for (const char* name : {"images/plain.png", "images/withalpha.png"}) {
+        Runtime rt(smallScreen(m_dir));
+        backend::installMetrics(rt);
+        build(rt.display(), name);
+        auto renderer = Renderer::createOffscreen(rt);
+        ASSERT_NE(renderer, nullptr);
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->render();
+            frames[k].push_back(surfaceBytes(renderer->surface()));
+        }
+        ++k;
+    }
+    for (int i = 0; i < 2; ++i)
+        for (int frame = 1; frame < 3; ++frame)
+            EXPECT_TRUE(frames[i][frame] == frames[i][0]) << (i ? "with alpha" : "plain") << ", frame " << frame;
+}
+
 TEST_F(RenderPixels, SavePngReportsAnUnwritablePath) {
     Runtime rt(smallScreen(m_dir));
     auto renderer = Renderer::createOffscreen(rt);
