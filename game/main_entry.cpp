@@ -4,6 +4,7 @@
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/OptionScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerRankingScenarios();
+    registerOptionScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }
