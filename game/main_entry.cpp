@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/OnlineDialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/OptionScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerOnlineDialogScenarios();
     registerRankingScenarios();
     registerOptionScenarios();
     registerStageMapScenarios();

@@ -16,7 +16,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from artlib import course, interface, items, options, ranking, riders, scenery, stagemap  # noqa: E402
+from artlib import course  # noqa: E402
+from artlib import interface  # noqa: E402
+from artlib import items  # noqa: E402
+from artlib import onlinedialogs  # noqa: E402
+from artlib import options  # noqa: E402
+from artlib import ranking  # noqa: E402
+from artlib import riders  # noqa: E402
+from artlib import scenery  # noqa: E402
+from artlib import stagemap  # noqa: E402
 
 STATIONS = [
     ("01_yoyogi", "代々木"), ("02_harajyuku", "原宿"), ("03_shibuya", "渋谷"), ("04_ebisu", "恵比寿"),
@@ -38,6 +46,7 @@ def catalogue(sizes):
     out.update(items.pictures(sizes))
     out.update(riders.pictures())
     out.update(interface.pictures(sizes))
+    out.update(onlinedialogs.pictures(sizes))
     out.update(ranking.pictures(sizes))
     out.update(options.pictures(sizes))
     out.update(stagemap.pictures(sizes))
