@@ -15,7 +15,7 @@
 namespace {
 constexpr double ROW_GAP = 100;
 constexpr double FIRST_ROW_Y = -250;
-constexpr double LABEL_SIZE = 36;
+constexpr double LABEL_SIZE = 30;
 
 std::string text(const char* key) { return MultiLanguage::get(key).value_or(""); }
 
@@ -110,7 +110,7 @@ void SettingDialog::onFrameRate() {
                         // saved, and the application ends in order, waiting for that save.
                         s.frameRate().changeFPS();
                         s.saveData().save();
-                        SystemUtility::exit(s.runtime());
+                        s.runtime().requestExit();
                     }));
 }
 

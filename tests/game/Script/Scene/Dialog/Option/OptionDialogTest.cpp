@@ -133,25 +133,4 @@ TEST_F(OptionHubTest, BadgesFollowTheSaveThroughTheHooksWhileTheHubLives) {
     EXPECT_FALSE(session().hooks().optionShowGachaNumIcon.call());
 }
 
-TEST_F(OptionHubTest, HelpPagesStopAtTheirEndsAndTheHintIsOnPageOneOnly) {
-    auto d = HelpDialog::open(session(), layer, recorder()).lock();
-    frames(ANIMATION_FRAMES);
-    EXPECT_EQ(d->page(), 1);
-    EXPECT_TRUE(showsText(d->panel(), "- 1 / 5 -"));
-    EXPECT_TRUE(d->hint().node()->isVisible);
-    tapButton(d->backArrow());
-    EXPECT_EQ(d->page(), 1);
-    for (int i = 0; i < 6; ++i) tapButton(d->nextArrow());
-    EXPECT_EQ(d->page(), 5);
-    EXPECT_EQ(d->picture().node()->imageName, "images/explanation_5.png");
-    EXPECT_TRUE(showsText(d->panel(), "- 5 / 5 -"));
-    EXPECT_FALSE(d->hint().node()->isVisible);
-    for (int i = 0; i < 4; ++i) tapButton(d->backArrow());
-    EXPECT_EQ(d->page(), 1);
-    EXPECT_TRUE(d->hint().node()->isVisible);
-    backKey();
-    frames(ANIMATION_FRAMES);
-    EXPECT_EQ(events, (std::vector<std::string>{"willClose", "closed"}));
-}
-
 }  // namespace

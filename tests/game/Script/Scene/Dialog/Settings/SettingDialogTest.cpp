@@ -15,6 +15,7 @@
 #include "Script/Scene/Dialog/Settings/FPSDialog.hpp"
 #include "Script/Scene/Dialog/Settings/RenameDialog.hpp"
 #include "Script/Scene/Dialog/Settings/SettingDialog.hpp"
+#include "engine/audio/Audio.hpp"
 #include "engine/native/TextField.hpp"
 
 using dialog_test::DialogFixture;
