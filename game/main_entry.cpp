@@ -5,6 +5,7 @@
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineDialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/OptionScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     registerTitleScenarios();
     registerOnlineDialogScenarios();
     registerRankingScenarios();
+    registerOptionScenarios();
     registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

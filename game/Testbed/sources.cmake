@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TitleScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineDialogScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingScenarios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OptionScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageMapScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioSetup.cpp
 )

@@ -16,7 +16,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from artlib import course, interface, items, onlinedialogs, ranking, riders, scenery, stagemap, title  # noqa: E402
+from artlib import course  # noqa: E402
+from artlib import interface  # noqa: E402
+from artlib import items  # noqa: E402
+from artlib import onlinedialogs  # noqa: E402
+from artlib import options  # noqa: E402
+from artlib import ranking  # noqa: E402
+from artlib import riders  # noqa: E402
+from artlib import scenery  # noqa: E402
+from artlib import stagemap  # noqa: E402
+from artlib import title  # noqa: E402
 
 STATIONS = [
     ("01_yoyogi", "代々木"), ("02_harajyuku", "原宿"), ("03_shibuya", "渋谷"), ("04_ebisu", "恵比寿"),
@@ -40,6 +49,7 @@ def catalogue(sizes):
     out.update(interface.pictures(sizes))
     out.update(onlinedialogs.pictures(sizes))
     out.update(ranking.pictures(sizes))
+    out.update(options.pictures(sizes))
     out.update(stagemap.pictures(sizes))
     out.update(title.pictures(sizes))
     for stem, name in STATIONS:

@@ -36,3 +36,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RankingRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialog.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/Option/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Settings/sources.cmake)

@@ -23,4 +23,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Option/HelpDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Settings/SettingDialogTest.cpp
 )
