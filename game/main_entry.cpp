@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/MenuScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerMenuScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

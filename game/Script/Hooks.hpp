@@ -5,6 +5,7 @@
 // nothing, so the core works the same before the module that fills a hook exists, before it has
 // filled it (the main menu before its first open) and after it has gone. The slots belong to the
 // run's Session (Session::hooks()).
+#include <optional>
 #include <string>
 
 #include "Script/Util/HookSlot.hpp"
@@ -39,6 +40,21 @@ struct Slots {
     Hook<> mainMenuMovieAdHide;
     Hook<bool> mainMenuSeenLudaraPresentAlert;
     Hook<bool> mainMenuSeenLudaraRequestAlert;
+    // The rest of the main menu's module functions (MainMenu.hpp calls them by name), filled
+    // and emptied the same way: runAction(stage type or none) starts a race or opens the repair
+    // screen; addLifeAndToast() refills every life with its toast; updateDekatama() redraws the
+    // big-gem count; updateGachaAble() and showRecordNewIcon() refresh the option button's two
+    // badges; updateTolvi() rebuilds the rider button; PopupBoostRatioDialog() draws a boost
+    // ratio and opens the boost card.
+    Hook<const std::optional<std::string>&> mainMenuRunAction;
+    Hook<> mainMenuAddLifeAndToast;
+    Hook<> mainMenuUpdateDekatama;
+    Hook<> mainMenuUpdateGachaAble;
+    Hook<> mainMenuShowRecordNewIcon;
+    Hook<> mainMenuUpdateTolvi;
+    Hook<> mainMenuPopupBoostRatioDialog;
+    // LifePresentDialog.close(): closes the life-present offer shown, filled while it is open.
+    Hook<> lifePresentDialogClose;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.
     Hook<> ludaraAsyncFetchPresents;

@@ -5,3 +5,4 @@ target_sources(game PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Game/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Dialog/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/MainMenu/sources.cmake)
