@@ -87,7 +87,9 @@ void midLadder(Session& session) {
     save.setLife(5);
     save.setLifeTime(now - 200);
     save.setLevel(12);
-    save.setExp(4000);
+    // Two thirds of the way to level 13.
+    const auto a = PlayerLevel::getData(12), b = PlayerLevel::getData(13);
+    if (a && b) save.setExp(a->needexp + (b->needexp - a->needexp) * 2 / 3);
     save.setLotGemNum(250);
     save.setChallengeNo(40);
     save.setChallengeCnt(7);

@@ -1,8 +1,7 @@
 """The main menu's and the lives flow's pictures: the menu's plates and buttons, the coloured
 hearts, the level bar's steps, the repair-shop character, the no-lives and heal buttons, the
-speech bubbles, the tutorial's first how-to-play page and the all-clear rival."""
+speech bubbles, and the tutorial's first how-to-play page."""
 
-from .riders import Look, portrait
 from .style import INK, PALETTE, WHITE, Picture, dark, light, mix, star_points
 
 # The level bar's steps: the picture's stem -> how full it is drawn.
@@ -167,7 +166,8 @@ def mechanic(w, h):
 def mechanic_sorry(w, h):
     """Two frames of 200 × 200: the mechanic bows to say sorry."""
     p = Picture(w, h)
-    p.add(_mechanic(p, 0, 0, 1, bow=0, mouth="sorry"), _mechanic(p, 200, 0, 1, bow=10, mouth="sorry"))
+    # Drawn small in the middle of each frame: the screens set texts just above and below it.
+    p.add(_mechanic(p, 32, 34, 0.68, bow=0, mouth="sorry"), _mechanic(p, 232, 34, 0.68, bow=10, mouth="sorry"))
     return p.svg()
 
 
@@ -219,20 +219,13 @@ def how_to_jump(w, h):
           % (h - 86, h - 200, h - 150, h - 250, h - 86, WHITE))
     for x, y in [(60, h - 96), (180, h - 160), (300, h - 96)]:
         p.add('<circle cx="%d" cy="%d" r="18" fill="%s" %s/>' % (x, y, p.lit(PALETTE["orange"]), p.stroke(3)))
-    for x, y, words in [(120, 60, "タップでジャンプ"), (290, 110, "もう一回で二段ジャンプ")]:
-        p.add(p.text(x if x < 200 else w - 110, y, words, 24, fill=PALETTE["yellow"], outline=5))
+    for x, y, words in [(110, 52, "タップでジャンプ"), (w - 150, 96, "もう一回で二段ジャンプ")]:
+        p.add(p.text(x, y, words, 22, fill=PALETTE["yellow"], outline=5))
     # the finger tapping
     p.add('<path d="M%d %d q0 -34 14 -34 q14 0 14 34 l0 20 q0 24 -24 24 q-22 0 -26 -22 Z" fill="%s" %s/>'
           % (w - 80, h - 110, PALETTE["skin"], p.stroke(3)),
           '<path d="M%d %d a26 26 0 0 1 52 0" stroke="%s" stroke-width="4" fill="none"/>' % (w - 92, h - 150, WHITE))
     return p.svg()
-
-
-def champion():
-    """The last rival, beaten at the very end of the ladder: a golden champion."""
-    look = Look(jersey=PALETTE["gold"], pattern="sash", helmet="crest", helmet_colour=PALETTE["red"], bike=PALETTE["gold"],
-                skin="#f6c79a", hair="#3a2a20", trim=PALETTE["red"], glow=PALETTE["yellow"], cape=True)
-    return portrait(look, 200, 200)
 
 
 def pictures(sizes):
@@ -257,7 +250,6 @@ def pictures(sizes):
         "images/lifepresent_fukidashi.png": bubble(*S("lifepresent_fukidashi.png"), PALETTE["cream"]),
         "images/tuto_hukidasi.png": bubble(*S("tuto_hukidasi.png")),
         "images/explanation_1.png": how_to_jump(*S("explanation_1.png")),
-        "images/rival/rival289.png": champion(),
     }
     for step in LEVEL_BAR_STEPS:
         name = "images/level_bar_%d.png" % step

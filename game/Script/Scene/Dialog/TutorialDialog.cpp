@@ -38,14 +38,13 @@ void TutorialDialog::guide(engine::DisplayObject group, double x, double y, cons
     const engine::DisplayObject sprite =
         engine::display::newSprite(group, std::string(GameConst::IMAGE_DIR) + "sumanee.png", seq);
     sprite.setPosition(x, y);
-    sprite.setScale(0.8, 0.8);
     sprite.play();
     // The speech to the guide's right, its lines starting at the same left edge.
     const DrawUtility::TextLine lines = DrawUtility::newTextLine(group, speech, 0, y, SPEECH_SIZE, LINE_HEIGHT, {.isShadow = true});
     lines.setFillColor(0, 0, 0);
     for (const auto& line : lines.texts) {
         const auto& t = std::get<DrawUtility::TextWithShadow>(line);
-        t.group.setX(x + 95);
+        t.group.setX(x + 70);
         t.shadow.setAnchor(0, 0.5);
         t.front.setAnchor(0, 0.5);
     }
@@ -68,7 +67,7 @@ void TutorialDialog::showPage(int page) {
         case 1:
             blocker().setAlpha(style().blockerAlpha);
             newImage(g, "dialog_back.png", 0, 0, 1, 1.2);
-            guide(g, -185, -320, PAGE1);
+            guide(g, -215, -320, PAGE1);
             newImage(g, "explanation_1.png", 0, -20, 1.2, 1.2);
             break;
         case 2: {
@@ -79,13 +78,13 @@ void TutorialDialog::showPage(int page) {
             shade.setAlpha(0.7);
             m_playCopy = newButton(g, "play_button.png", PLAY_X, PLAY_Y, 0.8, 0.8, [](Button&) {});
             newImage(g, "tuto_hukidasi.png", 0, -90, -1.4, 1);
-            guide(g, -190, -90, PAGE2);
+            guide(g, -215, -90, PAGE2);
             break;
         }
         default:
             blocker().setAlpha(style().blockerAlpha);
             newImage(g, "tuto_hukidasi.png", 0, 110, 1.4, 1);
-            guide(g, -190, 110, PAGE3);
+            guide(g, -215, 110, PAGE3);
             break;
     }
     const double buttonY = h / 2 - (page == 2 ? 200 : 120);

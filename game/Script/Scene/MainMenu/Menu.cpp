@@ -185,7 +185,7 @@ void Menu::autoOpen() {
     s.reviewDayType = save.getEvalutionType();
     const AutoOpenPlan plan = autoOpenPlan(s);
 
-    if (plan.stageMap) Openers::stageMap(m_session, m_dialogLayer, {});
+    if (plan.stageMap) Openers::stageMap(m_session, m_dialogLayer, {}, true);
     const DialogListener noticeClosed = listen([this](const DialogEvent& e) {
         if (e.isClosed()) m_noticeFlag = false;
     });

@@ -24,8 +24,15 @@ void settings(Session&, engine::DisplayObject, DialogListener) { notYet("the set
 void options(Session&, engine::DisplayObject, DialogListener) { notYet("the option hub"); }
 
 // STAND-IN until the stage map lands (MainMapDialog::open): the map's PLAY starts a challenge
-// race, so the stand-in does that at once.
-void stageMap(Session& session, engine::DisplayObject, DialogListener) { (void)runAction(session, std::string("nomal")); }
+// race, so the stand-in does that at once when the player presses PLAY (opened by itself it
+// shows nothing: a race must not start without the player).
+void stageMap(Session& session, engine::DisplayObject, DialogListener, bool autoOpened) {
+    if (autoOpened) {
+        notYet("the stage map");
+        return;
+    }
+    (void)runAction(session, std::string("nomal"));
+}
 
 // STAND-IN until rider selection lands (UpdateTolviDialog::open).
 void riderSelection(Session&, engine::DisplayObject, DialogListener) { notYet("rider selection"); }

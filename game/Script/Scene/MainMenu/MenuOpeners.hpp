@@ -17,7 +17,8 @@ namespace MainMenu::Openers {
 
 void settings(Session& session, engine::DisplayObject parent, DialogListener listener);
 void options(Session& session, engine::DisplayObject parent, DialogListener listener);
-void stageMap(Session& session, engine::DisplayObject parent, DialogListener listener);
+// `autoOpened`: the menu opens the map by itself (after a race started from the map).
+void stageMap(Session& session, engine::DisplayObject parent, DialogListener listener, bool autoOpened = false);
 void riderSelection(Session& session, engine::DisplayObject parent, DialogListener listener);
 void repair(Session& session, engine::DisplayObject parent, DialogListener listener);
 void tutorial(Session& session, engine::DisplayObject parent, DialogListener listener);
