@@ -31,7 +31,7 @@ using Opener = std::function<void(Session&, engine::DisplayObject layer, DialogL
 // the scenario says, and the sky in place of the title's course. Returns the layer to build in.
 engine::DisplayObject setUp(engine::Runtime& rt, engine::DisplayObject view, Session& session, const Prepare& prepare) {
     session.saveData().init();
-    AudioManager::init();
+    session.audio().init();
     Station::init();
     Nankyoku::init();
     Skill::init();
@@ -40,7 +40,7 @@ engine::DisplayObject setUp(engine::Runtime& rt, engine::DisplayObject view, Ses
     rt.scenes().setRecycleOnSceneChange(true);
     if (!Toast::hasLayer(rt)) Toast::createLayer();
     if (prepare) prepare(session);
-    LifeTimer::start();
+    session.lives().start();
     const auto& screen = rt.screen();
     const engine::DisplayObject sky = engine::display::newRect(view, screen.contentWidth / 2, screen.contentHeight / 2,
                                                                screen.contentWidth, screen.contentHeight);

@@ -34,40 +34,40 @@ void DebugDialog::buildContent() {
 }
 
 void DebugDialog::setGems(int gems) {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     gems = std::max(gems, 0);
     if (gems == save.getLotGemNum()) return;
     save.setLotGemNum(gems);
     (void)save.save();
-    MainMenu::updateDekatama(m_session);
+    MainMenu::updateDekatama(session());
 }
 
-void DebugDialog::addGems() { setGems(m_session.saveData().getLotGemNum() + GEM_STEP); }
-void DebugDialog::removeGems() { setGems(m_session.saveData().getLotGemNum() - GEM_STEP); }
+void DebugDialog::addGems() { setGems(session().saveData().getLotGemNum() + GEM_STEP); }
+void DebugDialog::removeGems() { setGems(session().saveData().getLotGemNum() - GEM_STEP); }
 
 void DebugDialog::setLevel(int level) {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     level = std::clamp(level, 1, MAX_LEVEL);
     if (level == save.getLevel()) return;
     save.setLevel(level);
     (void)save.save();
 }
 
-void DebugDialog::levelUp() { setLevel(m_session.saveData().getLevel() + 1); }
-void DebugDialog::levelDown() { setLevel(m_session.saveData().getLevel() - 1); }
+void DebugDialog::levelUp() { setLevel(session().saveData().getLevel() + 1); }
+void DebugDialog::levelDown() { setLevel(session().saveData().getLevel() - 1); }
 
 void DebugDialog::recoverLives() {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     const int missing = GameConst::MAX_LIFE_NUM - save.getLife();
     if (missing <= 0) return;
     save.setLife(GameConst::MAX_LIFE_NUM);
     save.setLifeTime(0);
-    MainMenu::addLife(m_session, missing);
+    MainMenu::addLife(session(), missing);
     (void)save.save();
 }
 
 void DebugDialog::loseLife() {
-    SaveData& save = m_session.saveData();
+    SaveData& save = session().saveData();
     const int lives = save.getLife();
     if (lives <= 1 || lives >= GameConst::MAX_LIFE_NUM) return;
     save.setLife(lives - 1);

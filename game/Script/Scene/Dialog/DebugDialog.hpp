@@ -39,12 +39,11 @@ public:
 private:
     friend class Dialog;
     DebugDialog(Session& session, engine::DisplayObject parent, DialogListener listener, bool withControls)
-        : Dialog(std::move(parent), std::move(listener)), m_session(session), m_withControls(withControls) {}
+        : Dialog(session, std::move(parent), std::move(listener)), m_withControls(withControls) {}
     void buildContent() override;
     void setGems(int gems);
     void setLevel(int level);
 
-    Session& m_session;
     bool m_withControls;
     std::vector<DrawUtility::ButtonPtr> m_buttons;
 };

@@ -17,8 +17,7 @@ constexpr double TOAST_Y = 230;
 }  // namespace
 
 LifePresentDialog::LifePresentDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), Style{.startScale = 1, .reportsWillClose = true}),
-      m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), Style{.startScale = 1, .reportsWillClose = true}) {}
 
 DialogHandle<LifePresentDialog> LifePresentDialog::open(Session& session, engine::DisplayObject parent,
                                                         DialogListener listener) {
@@ -51,28 +50,28 @@ void LifePresentDialog::buildContent() {
     m_video->group.setName("lifeVideoButton");
 
     GoogleAnalytics::sendScreenEasyTracker("lifepresent_dialog");
-    Online::ads().showBanner("dialog_rectangle", 1);
-    MainMenu::Openers::getVideoPrepared(m_session);
+    session().online().ads().showBanner("dialog_rectangle", 1);
+    MainMenu::Openers::getVideoPrepared(session());
 
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_closeHook = m_session.hooks().lifePresentDialogClose.set([weak] {
+    m_closeHook = session().hooks().lifePresentDialogClose.set([weak] {
         if (auto self = weak.lock()) self->close();
     });
 }
 
 void LifePresentDialog::onVideo() {
-    if (MainMenu::Openers::isPreparedAdMovie(m_session) == 1) {
+    if (MainMenu::Openers::isPreparedAdMovie(session()) == 1) {
         // The video lives inside this panel; when it has closed the offer holds the back key
         // again by itself (the video's registration is gone).
-        MainMenu::Openers::lifeVideo(m_session, panel(), {});
+        MainMenu::Openers::lifeVideo(session(), panel(), {});
         return;
     }
     if (engine::Runtime* rt = runtime(); rt && Toast::hasLayer(*rt)) Toast::show(*rt, NOT_PREPARED, TOAST_Y);
-    MainMenu::Openers::getVideoPrepared(m_session);
+    MainMenu::Openers::getVideoPrepared(session());
     GoogleAnalytics::sendEvent("Movie Ad", "Not Prepared", "ad_life", 0);
 }
 
 void LifePresentDialog::onClosing() {
-    Online::ads().hideBanner();
+    session().online().ads().hideBanner();
     m_closeHook.reset();
 }

@@ -29,7 +29,6 @@ private:
     void onClosing() override;
     void onVideo();
 
-    Session& m_session;
     DrawUtility::ButtonPtr m_video;
     Hooks::Hook<>::Registration m_closeHook;
 };

@@ -36,7 +36,7 @@ std::string text(const char* key) { return MultiLanguage::get(key).value_or("");
 }  // namespace
 
 RepairDialog::RepairDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), Style{.hasChildLayer = true}), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), Style{.hasChildLayer = true}) {}
 
 DialogHandle<RepairDialog> RepairDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     return make<RepairDialog>(session, std::move(parent), std::move(listener));
@@ -44,7 +44,7 @@ DialogHandle<RepairDialog> RepairDialog::open(Session& session, engine::DisplayO
 
 void RepairDialog::buildContent() {
     using namespace DrawUtility;
-    Online::ranking().asyncUpdateUserAccessPage("lifezero");
+    session().online().ranking().asyncUpdateUserAccessPage("lifezero");
     const engine::DisplayObject p = panel();
     newImage(p, "dialog_back.png", 0, 0, BACK_X_SCALE, BACK_Y_SCALE);
     addCloseControl(newCircleButton(p, "close", BACK_W * BACK_X_SCALE / 2 - 50, 20 - BACK_H * BACK_Y_SCALE / 2, 0.5, 0.5,
@@ -100,16 +100,16 @@ bool RepairDialog::onHealTouch(const engine::TouchEvent& e) {
             if (!m_tapGuard) break;
             m_tapGuard = false;
             const engine::DisplayObject offerLayer = childLayer();
-            Session& session = m_session;
+            Session& owner = session();
             close();
-            MainMenu::Openers::lifePresent(session, offerLayer, {});
+            MainMenu::Openers::lifePresent(owner, offerLayer, {});
             break;
         }
     }
     return true;
 }
 
-void RepairDialog::onStore() { MainMenu::Openers::siblingStorePage(m_session); }
+void RepairDialog::onStore() { MainMenu::Openers::siblingStorePage(session()); }
 
 void RepairDialog::onClosing() {
     if (m_pulse) m_pulse->stop();

@@ -33,7 +33,6 @@ private:
     bool onHealTouch(const engine::TouchEvent& e);
     void onStore();
 
-    Session& m_session;
     engine::DisplayObject m_heal;
     DrawUtility::ButtonPtr m_store;
     std::unique_ptr<ButtonPulse> m_pulse;

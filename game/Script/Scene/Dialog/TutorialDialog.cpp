@@ -20,7 +20,7 @@ constexpr const char* PAGE3 = "とりあえず\n勝ち抜きバトルに\n挑戦
 }  // namespace
 
 TutorialDialog::TutorialDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), Style{.reportsWillClose = true}), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), Style{.reportsWillClose = true}) {}
 
 DialogHandle<TutorialDialog> TutorialDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     return make<TutorialDialog>(session, std::move(parent), std::move(listener));
@@ -112,7 +112,7 @@ void TutorialDialog::onNext() {
 void TutorialDialog::end() {
     if (state() != State::Open) return;
     std::weak_ptr<Dialog> weak = weak_from_this();
-    Session& session = m_session;
+    Session& session = this->session();
     // The run action comes 300 ms after the tap, while the tutorial is still fading out.
     timers().set(
         END_DELAY_MS,

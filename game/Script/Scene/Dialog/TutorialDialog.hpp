@@ -35,7 +35,6 @@ private:
     void end();
     void guide(engine::DisplayObject group, double x, double y, const char* speech);
 
-    Session& m_session;
     engine::DisplayObject m_pageGroup;
     int m_page = 0;
     DrawUtility::ButtonPtr m_next;

@@ -94,7 +94,7 @@ void Menu::open() {
         if (auto self = weak.lock()) Openers::lifePresent(self->m_session, self->m_offerLayer, {});
     });
 
-    Online::ranking().asyncUpdateUserAccessPage("mainmenu");
+    m_session.online().ranking().asyncUpdateUserAccessPage("mainmenu");
     if (save.getChallengeNo() > Challenge::RIVAL_COUNT) {
         std::puts("初期化");
         save.setChallengeNo(Challenge::RIVAL_COUNT + 1);
@@ -170,7 +170,7 @@ void Menu::takeBackKey() {
     });
 }
 
-void Menu::onBackKey() { Online::ads().showInterstitial("exchanger", 0); }
+void Menu::onBackKey() { m_session.online().ads().showInterstitial("exchanger", 0); }
 
 void Menu::autoOpen() {
     SaveData& save = m_session.saveData();
@@ -209,7 +209,7 @@ void Menu::autoOpen() {
 }
 
 void Menu::requestPresentCount() {
-    Online::Ranking& ranking = Online::ranking();
+    Online::Ranking& ranking = m_session.online().ranking();
     if (ranking.getActiveNetworkInfo() == 1 && ranking.friendCount() > 0 && m_session.saveData().isLudaraOn() &&
         ranking.getIsFetchPresents() == 1)
         ranking.getPresentsListSize();
@@ -257,14 +257,14 @@ void Menu::PopupBoostRatioDialog() {
 void Menu::runAction(const std::optional<std::string>& stageType) {
     SaveData& save = m_session.saveData();
     if (save.getLife() <= 0) {
-        AudioManager::stopBGM(1);
-        AudioManager::playSE("start");
-        Openers::repair(m_session, m_dialogLayer, listen([](const DialogEvent& e) {
-                            if (e.isClosed()) AudioManager::playBGM("title");
+        m_session.audio().stopBGM(1);
+        m_session.audio().playSE("start");
+        Openers::repair(m_session, m_dialogLayer, listen([this](const DialogEvent& e) {
+                            if (e.isClosed()) m_session.audio().playBGM("title");
                         }));
         return;
     }
-    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+    m_session.audio().stopBGM(m_session.audio().getCurentBGMTrack());
     if (!m_raceStarted) startRace(stageType);
     // From the race start on the back key does nothing: the menu's registration stays on top
     // with an empty action until the menu goes with its scene.
@@ -309,7 +309,7 @@ void Menu::startRace(const std::optional<std::string>& stageType) {
 
 void Menu::enterRace() {
     m_session.runtime().scenes().gotoScene(Game::SCENE_NAME);
-    (void)Online::ranking().getDisplayName();
+    (void)m_session.online().ranking().getDisplayName();
     m_tweens.cancelAll();
 }
 

@@ -40,7 +40,7 @@ void TopBar::build() {
     showPlusLife();
     const int lives = save.getLife();
     for (int i = 0; i < lives; ++i) drawHeart(FIRST_HEART_X + HEART_STEP * i, false);
-    if (LifeTimer::isEnabled()) buildTimerBox();
+    if (m_session.lives().isEnabled()) buildTimerBox();
     if (lives <= 0) buildNoLivesButton();
     m_tweens.to(m_group, {.timeMs = 500, .easing = engine::easing::outExpo, .to = {{Prop::Y, BAR_Y}}});
 }
@@ -64,14 +64,14 @@ void TopBar::buildTimerBox() {
     m_boxTargetX = x;
     m_box = DrawUtility::newRoudRectDouble(m_group, x, ROW_Y, BOX_WIDTH, BOX_HEIGHT, BOX_RADIUS);
     m_box.setName("lifeTimerBox");
-    m_boxText = DrawUtility::newText(m_box, LifeTimer::getString(), 0, 0, 24);
+    m_boxText = DrawUtility::newText(m_box, m_session.lives().getString(), 0, 0, 24);
     m_boxText.setFillColor(0, 0, 0);
-    m_lifeListener = LifeTimer::setEventListener([this](const LifeTimer::LifeTimerEvent& e) { onLifeTimer(e); });
+    m_lifeListener = m_session.lives().setEventListener([this](const LifeTimer::LifeTimerEvent& e) { onLifeTimer(e); });
 }
 
 void TopBar::onLifeTimer(const LifeTimer::LifeTimerEvent& e) {
     if (e.name == LifeTimer::EventName::UpdatedTime) {
-        m_boxText.setText(LifeTimer::getString());
+        m_boxText.setText(m_session.lives().getString());
         return;
     }
     m_boxText.setText("Ready!");

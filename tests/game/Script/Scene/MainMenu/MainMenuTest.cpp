@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, TheNoLivesButtonOpensTheOfferOnceUntilItsLockOpensAgain) {
 TEST_F(MainMenuTest, SixLivesAndTheClockAddingTheSeventh) {
     save().setLife(6);
     save().setLifeTime(static_cast<double>(m_core.now() - 599));
-    LifeTimer::start();
+    session().lives().start();
     auto menu = openMenu();
     const auto& bar = menu->topBar();
     EXPECT_EQ(bar.heartCount(), 6);
@@ -146,7 +146,7 @@ TEST_F(MainMenuTest, WithoutALifeTheRunActionOpensTheOutOfLivesScreenAndItsClose
     EXPECT_TRUE(backKey());  // the screen's close action
     frames(ANIMATION_FRAMES + 1);
     EXPECT_EQ(dialogsIn(menu->dialogLayer()), 0);
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1);
+    EXPECT_EQ(session().audio().getCurentBGMTrack(), 1);
     // The back key is the menu's again.
     EXPECT_TRUE(backKey());
     EXPECT_EQ(ads.interstitials, std::vector<std::string>{"exchanger"});

@@ -54,8 +54,8 @@ protected:
     MenuFixture() {
         model_test::loadContent();
         PlayerLevel::init();
-        AudioManager::init();
-        LifeTimer::load();
+        session().audio().init();
+        session().lives().load();
         Toast::createLayer();
         rt().scenes().registerScene(Game::SCENE_NAME, [] { return std::make_unique<engine::Scene>(); });
         SaveData& s = save();
@@ -85,8 +85,8 @@ protected:
 
     RecordingAds ads;
     RecordingRanking ranking;
-    ServiceSlot<Online::Ads>::Registration adsToken = Online::adsSlot().install(ads);
-    ServiceSlot<Online::Ranking>::Registration rankingToken = Online::rankingSlot().install(ranking);
+    ServiceSlot<Online::Ads>::Registration adsToken = session().online().adsSlot().install(ads);
+    ServiceSlot<Online::Ranking>::Registration rankingToken = session().online().rankingSlot().install(ranking);
 };
 
 }  // namespace menu_test
