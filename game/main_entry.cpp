@@ -5,6 +5,7 @@
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/MenuScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerMenuScenarios();
+    registerRankingScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

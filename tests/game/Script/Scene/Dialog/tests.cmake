@@ -11,4 +11,7 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
 )
