@@ -55,6 +55,10 @@ struct Slots {
     Hook<> mainMenuPopupBoostRatioDialog;
     // LifePresentDialog.close(): closes the life-present offer shown, filled while it is open.
     Hook<> lifePresentDialogClose;
+    // StageItemDialog.glogalSetGemTxt(text): replaces the gem label of the open pre-race item
+    // choice ("glogal": the function's name, kept). The rewarded-video flow calls it after paying
+    // big gems; the item choice fills it while it is open.
+    Hook<const std::string&> stageItemDialogGlogalSetGemTxt;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.
     Hook<> ludaraAsyncFetchPresents;

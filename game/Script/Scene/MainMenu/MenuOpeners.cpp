@@ -7,6 +7,7 @@
 #include "Script/Scene/Dialog/RepairDialog.hpp"
 #include "Script/Scene/Dialog/TutorialDialog.hpp"
 #include "Script/Scene/MainMenu/MainMenu.hpp"
+#include "Script/Scene/StageMap/MainMapDialog.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
@@ -23,15 +24,8 @@ void settings(Session&, engine::DisplayObject, DialogListener) { notYet("the set
 // STAND-IN until the option hub lands (OptionDialog::open).
 void options(Session&, engine::DisplayObject, DialogListener) { notYet("the option hub"); }
 
-// STAND-IN until the stage map lands (MainMapDialog::open): the map's PLAY starts a challenge
-// race, so the stand-in does that at once when the player presses PLAY (opened by itself it
-// shows nothing: a race must not start without the player).
-void stageMap(Session& session, engine::DisplayObject, DialogListener, bool autoOpened) {
-    if (autoOpened) {
-        notYet("the stage map");
-        return;
-    }
-    (void)runAction(session, std::string("nomal"));
+void stageMap(Session& session, engine::DisplayObject parent, DialogListener listener, bool) {
+    (void)MainMapDialog::open(session, std::move(parent), std::move(listener));
 }
 
 // STAND-IN until rider selection lands (UpdateTolviDialog::open).

@@ -2,10 +2,8 @@
 // The dialogs the main menu opens, one function each, so that every call into another screen's
 // module stands in one place. Each opens its dialog into `parent` with `listener`.
 //
-// Screens that other modules build and that have not landed yet are marked STAND-IN below: each
-// does the least that keeps the menu's flow whole (the stage map's stand-in starts the race as the
-// map's PLAY would; the others write a console line and open nothing) until its module replaces
-// it.
+// Screens that other modules build and that have not landed yet are marked STAND-IN in the
+// source: each writes a console line and opens nothing until its module replaces it.
 #include <optional>
 #include <string>
 
