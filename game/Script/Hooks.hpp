@@ -42,22 +42,24 @@ struct Slots {
     Hook<bool> mainMenuSeenLudaraRequestAlert;
     // The rest of the main menu's module functions (MainMenu.hpp calls them by name), filled
     // and emptied the same way: runAction(stage type or none) starts a race or opens the repair
-    // screen; addLifeAndToast() refills every life with its toast; updateDekatama() redraws the
-    // big-gem count; updateGachaAble() and showRecordNewIcon() refresh the option button's two
-    // badges; updateTolvi() rebuilds the rider button; PopupBoostRatioDialog() draws a boost
-    // ratio and opens the boost card.
+    // screen; updateGachaAble() and showRecordNewIcon() refresh the option button's two badges;
+    // updateTolvi() rebuilds the rider button.
     Hook<const std::optional<std::string>&> mainMenuRunAction;
-    Hook<> mainMenuAddLifeAndToast;
-    Hook<> mainMenuUpdateDekatama;
     Hook<> mainMenuUpdateGachaAble;
     Hook<> mainMenuShowRecordNewIcon;
     Hook<> mainMenuUpdateTolvi;
+    // What a watched rewarded video calls (VideoReward.hpp), filled by the screens that show
+    // what it changes; each call does nothing while its screen is not built (the reward itself
+    // is paid all the same: the video flow stores it when the hook is empty):
+    //   MainMenu.addLifeAndToast()      lives to the maximum (clock 0, saved, hearts drawn), toast
+    //   MainMenu.PopupBoostRatioDialog() draws the boost ratio 2-4, stores it, shows the boost card
+    //   MainMenu.updateDekatama()       redraws the big-gem counter
+    //   LifePresentDialog.close()       closes the life-present offer
+    //   StageItemDialog.glogalSetGemTxt(text)  the item choice's big-gem label ("でか玉：60個")
+    Hook<> mainMenuAddLifeAndToast;
     Hook<> mainMenuPopupBoostRatioDialog;
-    // LifePresentDialog.close(): closes the life-present offer shown, filled while it is open.
+    Hook<> mainMenuUpdateDekatama;
     Hook<> lifePresentDialogClose;
-    // StageItemDialog.glogalSetGemTxt(text): replaces the gem label of the open pre-race item
-    // choice ("glogal": the function's name, kept). The rewarded-video flow calls it after paying
-    // big gems; the item choice fills it while it is open.
     Hook<const std::string&> stageItemDialogGlogalSetGemTxt;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.

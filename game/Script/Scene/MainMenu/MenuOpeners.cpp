@@ -2,15 +2,19 @@
 
 #include <cstdio>
 
+#include "Script/Data/StoreSettings.hpp"
+#include "Script/Manager/Ad/VideoAds.hpp"
 #include "Script/Scene/Dialog/DebugDialog.hpp"
+#include "Script/Scene/Dialog/Evaluation2Dialog.hpp"
 #include "Script/Scene/Dialog/LifePresentDialog.hpp"
+#include "Script/Scene/Dialog/NoticeDialog.hpp"
 #include "Script/Scene/Dialog/RepairDialog.hpp"
 #include "Script/Scene/Dialog/TutorialDialog.hpp"
+#include "Script/Scene/Dialog/VideoAdDialog.hpp"
 #include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/StageMap/MainMapDialog.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/app/Runtime.hpp"
-#include "engine/services/Services.hpp"
 
 namespace MainMenu::Openers {
 namespace {
@@ -39,23 +43,25 @@ void tutorial(Session& session, engine::DisplayObject parent, DialogListener lis
     (void)TutorialDialog::open(session, std::move(parent), std::move(listener));
 }
 
-// STAND-IN until the notice page lands (NoticeDialog::open).
-void noticePage(Session&, engine::DisplayObject, DialogListener) { notYet("the notice page"); }
+void noticePage(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)NoticeDialog::open(session, std::move(parent), std::move(listener));
+}
 
-// STAND-IN until the review prompt lands (Evaluation2Dialog::open).
-void reviewPrompt(Session&, engine::DisplayObject, DialogListener) { notYet("the review prompt"); }
+void reviewPrompt(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)Evaluation2Dialog::open(session, std::move(parent), std::move(listener));
+}
 
 void lifePresent(Session& session, engine::DisplayObject parent, DialogListener listener) {
     (void)LifePresentDialog::open(session, std::move(parent), std::move(listener));
 }
 
-// STAND-IN until the rewarded-video dialog lands (VideoAdDialog::open with "repairdialog",
-// "ad_boost").
-void boostVideo(Session&, engine::DisplayObject, DialogListener) { notYet("the boost video"); }
+void boostVideo(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_boost", std::move(listener));
+}
 
-// STAND-IN until the rewarded-video dialog lands (VideoAdDialog::open with "repairdialog",
-// "ad_life").
-void lifeVideo(Session&, engine::DisplayObject, DialogListener) { notYet("the life video"); }
+void lifeVideo(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_life", std::move(listener));
+}
 
 // STAND-IN until the boost card lands (BoostGatyaDialog::open).
 void boostCard(Session&, engine::DisplayObject, int, DialogListener) { notYet("the boost card"); }
@@ -64,17 +70,12 @@ void debug(Session& session, engine::DisplayObject parent, DialogListener listen
     (void)DebugDialog::open(session, std::move(parent), std::move(listener), SystemUtility::DEBUG_MODE);
 }
 
-// STAND-IN until the store-address settings land (StoreSettings::openStorePage with the sibling
-// game's address).
-void siblingStorePage(Session&) { notYet("the sibling game's store page"); }
-
-// STAND-IN until the rewarded videos' state lands in the session (VideoAds): the provider is
-// asked each time (Android answers at once; elsewhere no answer counts as not ready).
-int isPreparedAdMovie(Session& session) {
+void siblingStorePage(Session& session) {
     engine::Runtime& rt = session.runtime();
-    if (rt.platform() != engine::Platform::Android) return 0;
-    return rt.services().ads().moviePrepared("test") == 1 ? 1 : 0;
+    (void)StoreSettings::openStorePage(rt, StoreSettings::siblingStoreUrl(rt.platform()));
 }
-void getVideoPrepared(Session&) {}
+
+int isPreparedAdMovie(Session& session) { return session.videoAds().isPreparedAdMovie(); }
+void getVideoPrepared(Session& session) { session.videoAds().getVideoPrepared(); }
 
 }  // namespace MainMenu::Openers

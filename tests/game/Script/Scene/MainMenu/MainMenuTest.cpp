@@ -167,6 +167,21 @@ TEST_F(MainMenuTest, TheBackKeyReturnsToTheMenuWhenTheLifeOfferCloses) {
     EXPECT_EQ(ads.interstitials.size(), 2u);
 }
 
+TEST_F(MainMenuTest, TheBackKeyReturnsToTheMenuWhenTheBoostVideoCloses) {
+    auto recorded = std::make_unique<engine::services::RecordedAdsProvider>();
+    recorded->setPrepared(1);
+    rt().services().setAds(std::move(recorded));
+    auto menu = openMenu();
+    frames(ANIMATION_FRAMES);
+    tapButton(menu->boost().button());
+    EXPECT_EQ(dialogsIn(menu->dialogLayer()), 1);  // the video dialog
+    frames(2 * ANIMATION_FRAMES + 2);  // no video can play here: it closes by itself
+    EXPECT_EQ(dialogsIn(menu->dialogLayer()), 0);
+    ads.interstitials.clear();
+    EXPECT_TRUE(backKey());
+    EXPECT_EQ(ads.interstitials, std::vector<std::string>{"exchanger"});
+}
+
 TEST_F(MainMenuTest, ANewPlayerMeetsTheTutorialWhoseEndStartsTheFirstRace) {
     save().setTutorialA(false);
     save().setExp(0);
