@@ -175,9 +175,12 @@ TEST_F(MainMenuTest, TheBackKeyReturnsToTheMenuWhenTheBoostVideoCloses) {
     frames(ANIMATION_FRAMES);
     tapButton(menu->boost().button());
     EXPECT_EQ(dialogsIn(menu->dialogLayer()), 1);  // the video dialog
-    frames(2 * ANIMATION_FRAMES + 2);  // no video can play here: it closes by itself
-    EXPECT_EQ(dialogsIn(menu->dialogLayer()), 0);
+    frames(ANIMATION_FRAMES);
     ads.interstitials.clear();
+    EXPECT_TRUE(backKey());  // closes the video
+    EXPECT_TRUE(ads.interstitials.empty());
+    frames(ANIMATION_FRAMES + 1);
+    EXPECT_EQ(dialogsIn(menu->dialogLayer()), 0);
     EXPECT_TRUE(backKey());
     EXPECT_EQ(ads.interstitials, std::vector<std::string>{"exchanger"});
 }
@@ -345,13 +348,13 @@ TEST_F(MainMenuTest, TheBoostTextRefreshesEveryMinuteWhileABoostRuns) {
 }
 
 TEST_F(MainMenuTest, TheBoostButtonWithoutAVideoTellsThePlayer) {
+    auto recorded = std::make_unique<engine::services::RecordedAdsProvider>();
+    recorded->setPrepared(0);
+    rt().services().setAds(std::move(recorded));
     auto menu = openMenu();
     EXPECT_EQ(menu->boost().text().text(), "視察して経験値アップ！");
     EXPECT_FALSE(menu->boost().refreshPending());
     frames(ANIMATION_FRAMES);
-    auto recorded = std::make_unique<engine::services::RecordedAdsProvider>();
-    recorded->setPrepared(0);
-    rt().services().setAds(std::move(recorded));
     tapButton(menu->boost().button());
     EXPECT_EQ(dialogsIn(menu->dialogLayer()), 0);
 }
