@@ -9,6 +9,7 @@
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/TitleScenarios.hpp"
 #include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerMenuScenarios();
+    registerTitleScenarios();
     registerOnlineDialogScenarios();
     registerRankingScenarios();
     registerStageMapScenarios();
