@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/MenuScenarios.hpp"
 #include "Testbed/OnlineDialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/OptionScenarios.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerMenuScenarios();
     registerTitleScenarios();
     registerOnlineDialogScenarios();
     registerRankingScenarios();

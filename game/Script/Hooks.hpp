@@ -5,6 +5,7 @@
 // nothing, so the core works the same before the module that fills a hook exists, before it has
 // filled it (the main menu before its first open) and after it has gone. The slots belong to the
 // run's Session (Session::hooks()).
+#include <optional>
 #include <string>
 
 #include "Script/Util/HookSlot.hpp"
@@ -39,6 +40,14 @@ struct Slots {
     Hook<> mainMenuMovieAdHide;
     Hook<bool> mainMenuSeenLudaraPresentAlert;
     Hook<bool> mainMenuSeenLudaraRequestAlert;
+    // The rest of the main menu's module functions (MainMenu.hpp calls them by name), filled
+    // and emptied the same way: runAction(stage type or none) starts a race or opens the repair
+    // screen; updateGachaAble() and showRecordNewIcon() refresh the option button's two badges;
+    // updateTolvi() rebuilds the rider button.
+    Hook<const std::optional<std::string>&> mainMenuRunAction;
+    Hook<> mainMenuUpdateGachaAble;
+    Hook<> mainMenuShowRecordNewIcon;
+    Hook<> mainMenuUpdateTolvi;
     // What a watched rewarded video calls (VideoReward.hpp), filled by the screens that show
     // what it changes; each call does nothing while its screen is not built (the reward itself
     // is paid all the same: the video flow stores it when the hook is empty):

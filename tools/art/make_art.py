@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 from artlib import course  # noqa: E402
 from artlib import interface  # noqa: E402
 from artlib import items  # noqa: E402
+from artlib import menu  # noqa: E402
 from artlib import onlinedialogs  # noqa: E402
 from artlib import options  # noqa: E402
 from artlib import ranking  # noqa: E402
@@ -47,6 +48,7 @@ def catalogue(sizes):
     out.update(items.pictures(sizes))
     out.update(riders.pictures())
     out.update(interface.pictures(sizes))
+    out.update(menu.pictures(sizes))
     out.update(onlinedialogs.pictures(sizes))
     out.update(ranking.pictures(sizes))
     out.update(options.pictures(sizes))

@@ -8,6 +8,7 @@ target_sources(game PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Game/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Dialog/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/MainMenu/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Title/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/StageMap/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/StageItem/sources.cmake)

@@ -14,8 +14,13 @@
 
 namespace SystemUtility {
 
-// Build switch of the debug paths; false keeps every debug path off.
+// Build switch of the debug paths (CMake option ZANDORU_DEBUG_MODE, off by default); false keeps
+// every debug path off: the main menu then shows no debug button.
+#ifdef ZANDORU_DEBUG_MODE
+inline constexpr bool DEBUG_MODE = true;
+#else
 inline constexpr bool DEBUG_MODE = false;
+#endif
 // Build switch of the optional store-rating plug-in (not used).
 inline constexpr bool USE_LIBRARY = false;
 

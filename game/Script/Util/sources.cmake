@@ -8,4 +8,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DrawUtility.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Toast.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SaveFailureNotice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonPulse.cpp
 )

@@ -3,6 +3,10 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DialogEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelupDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RepairDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LifePresentDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DebugDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PauseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CharityDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Share.cpp

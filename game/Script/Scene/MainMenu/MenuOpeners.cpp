@@ -1,0 +1,81 @@
+#include "Script/Scene/MainMenu/MenuOpeners.hpp"
+
+#include <cstdio>
+
+#include "Script/Data/StoreSettings.hpp"
+#include "Script/Manager/Ad/VideoAds.hpp"
+#include "Script/Scene/Dialog/DebugDialog.hpp"
+#include "Script/Scene/Dialog/Evaluation2Dialog.hpp"
+#include "Script/Scene/Dialog/LifePresentDialog.hpp"
+#include "Script/Scene/Dialog/NoticeDialog.hpp"
+#include "Script/Scene/Dialog/RepairDialog.hpp"
+#include "Script/Scene/Dialog/TutorialDialog.hpp"
+#include "Script/Scene/Dialog/VideoAdDialog.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
+#include "Script/Scene/StageMap/MainMapDialog.hpp"
+#include "Script/Util/SystemUtility.hpp"
+#include "engine/app/Runtime.hpp"
+
+namespace MainMenu::Openers {
+namespace {
+// What a stand-in does for a screen that is not there yet: says so on the console.
+void notYet(const char* screen) { std::printf("MainMenu: %s is not built yet\n", screen); }
+}  // namespace
+
+// STAND-IN until the settings panel lands (SettingDialog::open).
+void settings(Session&, engine::DisplayObject, DialogListener) { notYet("the settings panel"); }
+
+// STAND-IN until the option hub lands (OptionDialog::open).
+void options(Session&, engine::DisplayObject, DialogListener) { notYet("the option hub"); }
+
+void stageMap(Session& session, engine::DisplayObject parent, DialogListener listener, bool) {
+    (void)MainMapDialog::open(session, std::move(parent), std::move(listener));
+}
+
+// STAND-IN until rider selection lands (UpdateTolviDialog::open).
+void riderSelection(Session&, engine::DisplayObject, DialogListener) { notYet("rider selection"); }
+
+void repair(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)RepairDialog::open(session, std::move(parent), std::move(listener));
+}
+
+void tutorial(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)TutorialDialog::open(session, std::move(parent), std::move(listener));
+}
+
+void noticePage(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)NoticeDialog::open(session, std::move(parent), std::move(listener));
+}
+
+void reviewPrompt(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)Evaluation2Dialog::open(session, std::move(parent), std::move(listener));
+}
+
+void lifePresent(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)LifePresentDialog::open(session, std::move(parent), std::move(listener));
+}
+
+void boostVideo(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_boost", std::move(listener));
+}
+
+void lifeVideo(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_life", std::move(listener));
+}
+
+// STAND-IN until the boost card lands (BoostGatyaDialog::open).
+void boostCard(Session&, engine::DisplayObject, int, DialogListener) { notYet("the boost card"); }
+
+void debug(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)DebugDialog::open(session, std::move(parent), std::move(listener), SystemUtility::DEBUG_MODE);
+}
+
+void siblingStorePage(Session& session) {
+    engine::Runtime& rt = session.runtime();
+    (void)StoreSettings::openStorePage(rt, StoreSettings::siblingStoreUrl(rt.platform()));
+}
+
+int isPreparedAdMovie(Session& session) { return session.videoAds().isPreparedAdMovie(); }
+void getVideoPrepared(Session& session) { session.videoAds().getVideoPrepared(); }
+
+}  // namespace MainMenu::Openers
