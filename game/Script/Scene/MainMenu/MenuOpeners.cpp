@@ -4,6 +4,7 @@
 
 #include "Script/Data/StoreSettings.hpp"
 #include "Script/Manager/Ad/VideoAds.hpp"
+#include "Script/Scene/Dialog/BoostGatyaDialog.hpp"
 #include "Script/Scene/Dialog/DebugDialog.hpp"
 #include "Script/Scene/Dialog/Evaluation2Dialog.hpp"
 #include "Script/Scene/Dialog/LifePresentDialog.hpp"
@@ -11,6 +12,7 @@
 #include "Script/Scene/Dialog/RepairDialog.hpp"
 #include "Script/Scene/Dialog/TutorialDialog.hpp"
 #include "Script/Scene/Dialog/VideoAdDialog.hpp"
+#include "Script/Scene/Dialog/Settings/SettingDialog.hpp"
 #include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/StageMap/MainMapDialog.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -22,8 +24,9 @@ namespace {
 void notYet(const char* screen) { std::printf("MainMenu: %s is not built yet\n", screen); }
 }  // namespace
 
-// STAND-IN until the settings panel lands (SettingDialog::open).
-void settings(Session&, engine::DisplayObject, DialogListener) { notYet("the settings panel"); }
+void settings(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)SettingDialog::open(session, std::move(parent), std::move(listener));
+}
 
 // STAND-IN until the option hub lands (OptionDialog::open).
 void options(Session&, engine::DisplayObject, DialogListener) { notYet("the option hub"); }
@@ -63,8 +66,9 @@ void lifeVideo(Session& session, engine::DisplayObject parent, DialogListener li
     (void)VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_life", std::move(listener));
 }
 
-// STAND-IN until the boost card lands (BoostGatyaDialog::open).
-void boostCard(Session&, engine::DisplayObject, int, DialogListener) { notYet("the boost card"); }
+void boostCard(Session& session, engine::DisplayObject parent, int ratio, DialogListener listener) {
+    (void)BoostGatyaDialog::open(session, std::move(parent), ratio, std::move(listener));
+}
 
 void debug(Session& session, engine::DisplayObject parent, DialogListener listener) {
     (void)DebugDialog::open(session, std::move(parent), std::move(listener), SystemUtility::DEBUG_MODE);
