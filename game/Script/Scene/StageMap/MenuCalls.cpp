@@ -3,24 +3,20 @@
 #include "Script/Scene/Dialog/AdDekaDialog.hpp"
 #include "Script/Scene/Dialog/AdItemDialog.hpp"
 #include "Script/Scene/Dialog/VideoAdDialog.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/RunAction.hpp"
 
 namespace MenuCalls {
 
 void runAction(Session& session, const std::string& stageType) {
-    // MENU-PENDING: MainMenu::runAction(session, stageType) once the main menu lands; until then
-    // the stand-in run action starts the race (it refuses with a toast without a life).
-    (void)RunAction::start(session, stageType);
+    // The menu built last starts the race (or opens the repair screen without a life). Without a
+    // menu (the test beds open the ladder's screens on their own) the run action starts it.
+    if (!MainMenu::runAction(session, stageType)) (void)RunAction::start(session, stageType);
 }
 
-std::optional<std::string> rivalComment(int) {
-    // MENU-PENDING: MainMenu::getRivalComment(lostRaces) holds the taunts.
-    return std::nullopt;
-}
+std::optional<std::string> rivalComment(int lostRaces) { return MainMenu::getRivalComment(lostRaces); }
 
-void updateDekatama(Session&) {
-    // MENU-PENDING: MainMenu::updateDekatama(session).
-}
+void updateDekatama(Session& session) { MainMenu::updateDekatama(session); }
 
 bool isVideoReady(Session& session) { return session.videoAds().isPreparedAdMovie() == 1; }
 
