@@ -4,6 +4,7 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Scene/Lottery/LotDialog1.hpp"
 #include "Script/Scene/MainMenu/MainMenu.hpp"
 
 namespace {
@@ -16,6 +17,12 @@ constexpr double BUTTON_STEP = 130;
 DialogHandle<DebugDialog> DebugDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener,
                                             bool withControls) {
     return make<DebugDialog>(session, std::move(parent), std::move(listener), withControls);
+}
+
+Dialog::Style DebugDialog::debugStyle() {
+    Style s;
+    s.hasChildLayer = true;  // the big-gem lottery opens over it
+    return s;
 }
 
 void DebugDialog::buildContent() {
@@ -31,6 +38,9 @@ void DebugDialog::buildContent() {
         m_buttons.push_back(addControl(newTextButton(p, "button_wide.png", LABELS[i], 0, top + BUTTON_STEP * i, 0.7, 0.7,
                                                      0, 0, 50, act(actions[i]))));
     }
+    // No screen opens the big-gem lottery: the developer reaches it here.
+    m_lottery = addControl(newTextButton(p, "button_wide.png", LOTTERY_LABEL, 0, top - BUTTON_STEP * 0.8, 0.5, 0.5, 0, 0,
+                                         50, act(&DebugDialog::openLottery)));
 }
 
 void DebugDialog::setGems(int gems) {
@@ -65,6 +75,8 @@ void DebugDialog::recoverLives() {
     MainMenu::addLife(session(), missing);
     (void)save.save();
 }
+
+void DebugDialog::openLottery() { (void)LotDialog1::open(session(), childLayer(), {}); }
 
 void DebugDialog::loseLife() {
     SaveData& save = session().saveData();

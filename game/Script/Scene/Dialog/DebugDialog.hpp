@@ -8,7 +8,8 @@
 // Limits: big gems never go below 0 and the level stays within 1 to 120 (the main menu reads the
 // level table's row of the current level); a tap that changes nothing saves nothing. "ライフ回復"
 // draws the missing hearts on the main menu; "ライフを1つ減らす" acts only between 2 and 6 lives
-// and leaves the menu's hearts as they are.
+// and leaves the menu's hearts as they are. With the controls there is also "でか玉くじ", which
+// opens the big-gem lottery (no other screen opens it) in the dialog's childLayer.
 //
 // Standard dialog (blocker 0.58, pop-in, pop-out, back key = close while enabled); "closed" only.
 #include <array>
@@ -25,6 +26,8 @@ public:
     static DialogHandle<DebugDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener,
                                           bool withControls);
 
+    static constexpr const char* LOTTERY_LABEL = "でか玉くじ";
+
     // The six buttons in LABELS order (empty without controls).
     [[nodiscard]] const std::vector<DrawUtility::ButtonPtr>& buttons() const { return m_buttons; }
 
@@ -35,15 +38,19 @@ public:
     void levelDown();
     void recoverLives();
     void loseLife();
+    [[nodiscard]] const DrawUtility::ButtonPtr& lotteryButton() const { return m_lottery; }
 
 private:
     friend class Dialog;
     DebugDialog(Session& session, engine::DisplayObject parent, DialogListener listener, bool withControls)
-        : Dialog(session, std::move(parent), std::move(listener)), m_withControls(withControls) {}
+        : Dialog(session, std::move(parent), std::move(listener), debugStyle()), m_withControls(withControls) {}
+    static Style debugStyle();
+    void openLottery();
     void buildContent() override;
     void setGems(int gems);
     void setLevel(int level);
 
     bool m_withControls;
     std::vector<DrawUtility::ButtonPtr> m_buttons;
+    DrawUtility::ButtonPtr m_lottery;
 };

@@ -122,6 +122,20 @@ TEST_F(LivesDialogsTest, TheDebugDialogWithoutTheSwitchShowsOnlyItsPanelAndClose
     EXPECT_EQ(events, std::vector<std::string>{"closed"});
 }
 
+TEST_F(LivesDialogsTest, TheDebugDialogOpensTheBigGemLotteryOverItself) {
+    auto d = DebugDialog::open(session(), layer, recorder(), true).lock();
+    frames(ANIMATION_FRAMES);
+    ASSERT_TRUE(d->lotteryButton());
+    EXPECT_EQ(d->childLayer().numChildren(), 0u);
+    tapObject(d->lotteryButton()->group);
+    frames(ANIMATION_FRAMES);
+    EXPECT_GT(d->childLayer().numChildren(), 0u);
+    backKey();  // the lottery's
+    frames(ANIMATION_FRAMES * 2);
+    EXPECT_EQ(d->state(), Dialog::State::Open);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(LivesDialogsTest, TheDebugDialogKeepsGemsAtZeroAndTheLevelBetweenOneAnd120) {
     auto d = DebugDialog::open(session(), layer, recorder(), true).lock();
     ASSERT_EQ(d->buttons().size(), 6u);
