@@ -5,6 +5,7 @@
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
+#include "Testbed/RiderMenuScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+    registerRiderMenuScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

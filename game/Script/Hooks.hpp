@@ -39,6 +39,17 @@ struct Slots {
     Hook<> mainMenuMovieAdHide;
     Hook<bool> mainMenuSeenLudaraPresentAlert;
     Hook<bool> mainMenuSeenLudaraRequestAlert;
+    // The main menu's and the option hub's refreshes after the rider screens change the save,
+    // filled by each when it opens (empty before its first open and after it has gone).
+    // MainMenu.updateTolvi() redraws the menu's rider button with the current rider and its
+    // level; MainMenu.updateGachaAble() and OptionDialog.showGachaNumIcon() show the ticket badge
+    // with the count while tickets remain, else hide it; MainMenu.showRecordNewIcon() and
+    // OptionDialog.showRecordNewIcon() show the record badge while either record flag is 1.
+    Hook<> mainMenuUpdateTolvi;
+    Hook<> mainMenuUpdateGachaAble;
+    Hook<> mainMenuShowRecordNewIcon;
+    Hook<> optionShowRecordNewIcon;
+    Hook<> optionShowGachaNumIcon;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.
     Hook<> ludaraAsyncFetchPresents;

@@ -5,5 +5,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RiderScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenarios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioSetup.cpp
 )

@@ -5,4 +5,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DialogScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenariosTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenariosTest.cpp
 )

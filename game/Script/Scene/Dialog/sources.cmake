@@ -14,3 +14,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Gacha/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Records/sources.cmake)

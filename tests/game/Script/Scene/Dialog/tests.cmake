@@ -12,3 +12,6 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Gacha/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Records/tests.cmake)
