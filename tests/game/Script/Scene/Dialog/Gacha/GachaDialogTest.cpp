@@ -76,12 +76,16 @@ TEST_F(GachaDialogTest, ADrawSpendsATicketOpensTheCardAndRefreshesTheBadges) {
     auto card = d->card();
     ASSERT_TRUE(card);
     EXPECT_GT(d->childLayer().numChildren(), 0u);  // the card lies in the screen's childLayer
+    card.reset();
 
     // The button keeps its label and does nothing without a ticket.
     frames(40);
     EXPECT_EQ(d->drawButton()->text.text(), "まわす！");
     // The back key closes the card first, then the screen.
+    auto shownCard = d->card();
     EXPECT_TRUE(backKey());
+    EXPECT_EQ(shownCard->state(), Dialog::State::Closing);
+    shownCard.reset();
     frames(ANIMATION_FRAMES + 1);
     EXPECT_FALSE(d->card());
     EXPECT_TRUE(d->isShown());

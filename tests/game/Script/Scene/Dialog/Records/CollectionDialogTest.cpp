@@ -176,7 +176,7 @@ TEST_F(CollectionDialogTest, TheLoopLineFlagIsClearedAtOpening) {
 
 TEST_F(CollectionDialogTest, TheSouthPoleFlagStaysUntilItsTabIsChosen) {
     save().setFlgNankyoku(true);
-    save().setTotalDistance(20000);  // milestones 1 and 2
+    save().setTotalDistance(20000);  // milestones 1 to 3 (600, 16000 and 19000 m)
     auto d = openShown();
     EXPECT_TRUE(d->southPoleBadge().isVisible());
     EXPECT_EQ(badgeRefreshes, (std::vector<std::string>{"01"}));
@@ -187,7 +187,7 @@ TEST_F(CollectionDialogTest, TheSouthPoleFlagStaysUntilItsTabIsChosen) {
     EXPECT_EQ(badgeRefreshes, (std::vector<std::string>{"01", "00"}));
     auto tab = southPole(*d);
     ASSERT_TRUE(tab);
-    EXPECT_EQ(tab->reached(), 2);
+    EXPECT_EQ(tab->reached(), 3);
     EXPECT_TRUE(tab->badge());  // at the last milestone reached
     EXPECT_TRUE(showsText(tab->group(), "20,000m"));
     EXPECT_TRUE(showsText(tab->group(), "16kmを走った!"));

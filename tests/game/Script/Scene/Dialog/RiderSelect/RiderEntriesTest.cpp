@@ -55,7 +55,9 @@ TEST_F(RiderEntriesTest, RivalStatesFollowTheLaddersProgress) {
         EXPECT_EQ(t.base.image, c.base);
         EXPECT_DOUBLE_EQ(t.base.scale, std::string(c.base) == "playerhatena.png" ? 1 : 0.5);
         EXPECT_EQ(t.cover.has_value(), c.covered);
-        if (t.cover) EXPECT_EQ(*t.cover, (Picture{"playerhatena.png", 1, 0.7}));
+        if (t.cover) {
+            EXPECT_EQ(*t.cover, (Picture{"playerhatena.png", 1, 0.7}));
+        }
     }
 }
 
@@ -73,7 +75,7 @@ TEST_F(RiderEntriesTest, GridGeometryAndOpeningScroll) {
         int rider;
         double x, y;
     } places[] = {{1, 120, 50}, {5, 600, 50}, {6, 120, 170}, {15, 600, 290},
-                  {1001, 120, 400}, {1005, 600, 400}, {1006, 120, 520}, {1288, 480, 7240}};
+                  {1001, 120, 400}, {1005, 600, 400}, {1006, 120, 520}, {1288, 360, 7240}};
     for (const auto& p : places) {
         const auto at = RiderEntries::gridPosition(p.rider);
         EXPECT_DOUBLE_EQ(at.x, p.x) << p.rider;

@@ -79,15 +79,22 @@ TEST_F(UpdateTolviDialogTest, TappingEntriesShowsThemAndADragSelectsNothing) {
     EXPECT_EQ(d->shownRider(), 2);
     EXPECT_EQ(d->detailPicture().node()->imageName, "images/playerhatena.png");
     EXPECT_EQ(actionLabel(*d), "選択不可");
-    for (const auto& line : detailLines(*d))
-        if (line != "選択不可") EXPECT_TRUE(line.empty() || line == " ") << line;
+    for (const auto& line : detailLines(*d)) {
+        if (line != "選択不可") {
+            EXPECT_TRUE(line.empty() || line == " ") << line;
+        }
+    }
+    tapEntry(*d, 10);  // the empty slot changes nothing
+    EXPECT_EQ(d->shownRider(), 2);
+    // The rivals lie below the view's edge: scroll down to them first.
+    d->grid()->scrollView().setContentPosition(0, -300);
     tapEntry(*d, 1007);  // met, not owned
     EXPECT_EQ(d->shownRider(), 1007);
     EXPECT_DOUBLE_EQ(d->detailPicture().alpha(), 0.5);
     EXPECT_TRUE(showsText(d->detailGroup(), "あやかどん LV.0"));
     tapEntry(*d, 1008);  // not met: not tappable
     EXPECT_EQ(d->shownRider(), 1007);
-    tapEntry(*d, 10);  // the empty slot changes nothing
+    tapEntry(*d, 2);  // scrolled out of the view: the tap misses it
     EXPECT_EQ(d->shownRider(), 1007);
 
     // A drag that starts on an entry scrolls the grid and shows nothing.
@@ -97,7 +104,7 @@ TEST_F(UpdateTolviDialogTest, TappingEntriesShowsThemAndADragSelectsNothing) {
     touch(engine::TouchPhase::Moved, x, y - 60);
     touch(engine::TouchPhase::Ended, x, y - 60);
     EXPECT_EQ(d->shownRider(), 1007);
-    EXPECT_LT(d->grid()->scrollView().contentPosition().y, -30);
+    EXPECT_LT(d->grid()->scrollView().contentPosition().y, -330);
 }
 
 TEST_F(UpdateTolviDialogTest, ChangingTheRiderSavesRefreshesTheMenuAndConfirms) {
