@@ -76,13 +76,13 @@ static void BM_WholeRace(benchmark::State& state) {
         Session& session = test_support::keepSession(rt);
         engine::backend::installMetrics(rt);
         (void)Content::load(rt.resourceDir() / Content::DIRECTORY);
-        SaveData::active().init();
-        GameData::active().init();
+        session.saveData().init();
+        session.gameData().init();
         Toast::createLayer();
-        AudioManager::init();
-        LifeTimer::load();
+        session.audio().init();
+        session.lives().load();
         rt.scenes().setRecycleOnSceneChange(true);
-        Game::registerScene(rt, {nullptr, std::make_shared<ClosingDialogs>()});
+        Game::registerScene(rt, session, {nullptr, std::make_shared<ClosingDialogs>()});
         ReTitle::registerScene(rt, session);
         rt.scenes().gotoScene(ReTitle::SCENE_NAME);
         rt.step();

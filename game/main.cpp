@@ -91,14 +91,14 @@ void onStart(engine::Runtime& rt, App& app, const nlohmann::json& launchOptions)
     Toast::createLayer();
     app.noticeLayer = engine::display::newGroup();
     createBars(rt, app);
-    Notification::init();
-    Notification::cancel();
+    app.session.notification().init();
+    app.session.notification().cancel();
     if (launchOptions.is_object()) {
         if (const auto it = launchOptions.find("notification"); it != launchOptions.end() && !it->is_null())
             app.launchNotification = *it;
     }
     if (!app.launchNotification.is_null())
-        Notification::eventListener(Notification::eventFromJson(app.launchNotification));
+        app.session.notification().eventListener(Notification::eventFromJson(app.launchNotification));
 }
 
 void onSuspend(engine::Runtime& rt, App& app) {
@@ -112,11 +112,11 @@ void onSuspend(engine::Runtime& rt, App& app) {
                                                                        : GameConst::NOTIFICATION_REMAINDER_TIME_2;
     int index = static_cast<int>(saveData.getRemainderIndex());
     if (index < 1 || index > REMAINDER_COUNT) index = 1;  // a stored index outside the table
-    Notification::set(interval, reminderText(index));
+    app.session.notification().set(interval, reminderText(index));
     index = advance(index);
-    Notification::set(2 * interval, reminderText(index));
+    app.session.notification().set(2 * interval, reminderText(index));
     index = advance(index);
-    Notification::set(3 * interval, reminderText(index));
+    app.session.notification().set(3 * interval, reminderText(index));
     // The third reminder's index, not the one after it: the next suspend starts with this text.
     saveData.setRemainderIndex(index);
     (void)saveData.save();
@@ -128,12 +128,12 @@ void onSuspend(engine::Runtime& rt, App& app) {
         const int lives = static_cast<int>(saveData.getLife());
         if (lives < GameConst::MAX_LIFE_NUM)
             delay += static_cast<std::int64_t>(GameConst::MAX_LIFE_NUM - lives - 1) * GameConst::GET_LIFE_TIME;
-        if (delay > 0) Notification::set(delay, text("notification_repaired"));
+        if (delay > 0) app.session.notification().set(delay, text("notification_repaired"));
     }
 
     engine::time::Calendar target = rt.wallClock().local();
     target.minute += minutesToBonusTime(target);
-    Notification::set(engine::time::fromCalendar(target) - now, text("notification_bonustime"));
+    app.session.notification().set(engine::time::fromCalendar(target) - now, text("notification_bonustime"));
 }
 
 void onResume(engine::Runtime& rt, App& app) {
@@ -153,7 +153,7 @@ void onResume(engine::Runtime& rt, App& app) {
         app.session.hooks().loginBonusDialogOpen.call(app.noticeLayer, amount, [](const std::string&) {});
     }
 
-    Notification::cancel();
+    app.session.notification().cancel();
     app.session.resumeEventListener().call();
 }
 
@@ -207,8 +207,8 @@ std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     // Load-time work of the units used here: the lives timer's registry, the notification unit
     // with the analytics wrapper (both services initialised). The save store opens its database
     // file per access, so it has nothing to do here.
-    LifeTimer::load();
-    Notification::load();
+    app->session.lives().load();
+    app->session.notification().load();
     app->saveFailureNotice = SaveFailureNotice::install(rt, app->session.saveData());
     // The online services, installed in their slots for the run.
     app->online = std::make_unique<OnlineModules>(rt, app->session);
@@ -219,7 +219,7 @@ std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     ReTitle::registerScene(rt, app->session, [weak = std::weak_ptr<App>(app)] {
         if (auto owner = weak.lock()) owner->online->startForLaunch();
     });
-    Game::registerScene(rt);
+    Game::registerScene(rt, app->session);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);
     // The status bar: the desktop window has none to hide.

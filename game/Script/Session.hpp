@@ -8,6 +8,12 @@
 //   gameData()             the record of the running race (GameData.hpp)
 //   course()               what the courses and riders share across a run (CourseRunState.hpp)
 //   frameRate()            the frame-rate setting ("fps.txt") and the minimum-rate meter
+//   audio()                the music and sound effects (AudioManager.hpp)
+//   lives()                the lives timer (LifeTimer.hpp)
+//   notification()         the reminder and push notifications (Notification.hpp)
+//   dataUpdater()          the remote configuration and content download (DataUpdater.hpp)
+//   online()               the online services' slots (OnlineServices.hpp)
+//   counts()               counts kept for the run and never saved (result screens)
 //   hooks()                the slots through which the core calls modules that register later
 //   backKeyListener()      the handlers of the hardware back key: screens take turns (the top one
 //                          runs on each press; the entry point calls it)
@@ -20,13 +26,23 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
+#include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/DataUpdater.hpp"
 #include "Script/Manager/FPSManager.hpp"
+#include "Script/Manager/LifeTimer.hpp"
+#include "Script/Manager/Notification.hpp"
+#include "Script/Manager/Online/OnlineServices.hpp"
 #include "Script/Manager/Course/CourseRunState.hpp"
 #include "Script/Util/HandlerStack.hpp"
 #include "engine/app/Runtime.hpp"
 
 class Session {
 public:
+    // Counts kept for the run (never saved).
+    struct RunCounts {
+        long long resultScreens = 0;  // result screens opened (the interstitial's rotation)
+    };
+
     explicit Session(engine::Runtime& rt);
     ~Session();
     Session(const Session&) = delete;
@@ -44,6 +60,12 @@ public:
     [[nodiscard]] CourseRunState& course() { return m_course; }
     [[nodiscard]] FPSManager& frameRate() { return m_frameRate; }
     [[nodiscard]] Hooks::Slots& hooks() { return m_hooks; }
+    [[nodiscard]] AudioManager& audio() { return m_audio; }
+    [[nodiscard]] LifeTimer& lives() { return m_lives; }
+    [[nodiscard]] Notification& notification() { return m_notification; }
+    [[nodiscard]] DataUpdater& dataUpdater() { return m_dataUpdater; }
+    [[nodiscard]] Online::Slots& online() { return m_online; }
+    [[nodiscard]] RunCounts& counts() { return m_counts; }
     // Stacks of scoped registrations (HandlerStack.hpp), both empty at start. A screen or dialog
     // that answers the back key installs its handler when it opens and keeps the token; dropping
     // the token when it closes (or is destroyed) makes its opener's handler active again, so a
@@ -60,6 +82,12 @@ private:
     CourseRunState m_course;
     FPSManager m_frameRate;
     Hooks::Slots m_hooks;
+    Online::Slots m_online;
+    RunCounts m_counts;
+    AudioManager m_audio;
+    LifeTimer m_lives;
+    Notification m_notification;
+    DataUpdater m_dataUpdater;
     Handlers m_backKey;
     Handlers m_resume;
     engine::ServicePollerId m_savePoller;  // collects the save store's outcomes

@@ -21,7 +21,7 @@ void startRace(engine::Runtime& rt) {
     Session& session = ScenarioSetup::sessionOf(rt);
     SaveData& saveData = session.saveData();
     if (!saveData.load()) saveData.init();
-    AudioManager::init();
+    session.audio().init();
     rt.scenes().setRecycleOnSceneChange(true);
     // The after-race title's create does the loading scene's model set-up; the race needs it
     // first, so the scenario passes through it.

@@ -40,8 +40,9 @@ constexpr double TITLE_REPLACE_MS = 3000;
 class RaceRideScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
-        AudioManager::init();
+        Session& session = ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this));
+        session.saveData().init();
+        session.audio().init();
         startRide();
         m_touch = ScenarioSetup::runtimeOf(*this).input().addGlobalListener([this](const engine::TouchEvent& e) {
             if (e.phase == engine::TouchPhase::Began && m_player) m_player->jump();
@@ -131,9 +132,10 @@ private:
 class TitleRidersScene final : public RiderScenarioScene {
 public:
     void create(const nlohmann::json&) override {
-        ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this)).saveData().init();
-        AudioManager::init();
-        GameData::active().init();
+        Session& session = ScenarioSetup::sessionOf(ScenarioSetup::runtimeOf(*this));
+        session.saveData().init();
+        session.audio().init();
+        session.gameData().init();
         engine::Runtime& rt = ScenarioSetup::runtimeOf(*this);
         ScenarioSetup::startPhysics(rt, ScenarioSetup::TITLE_GRAVITY_Y);
         DisplayObject background;

@@ -106,7 +106,7 @@ TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
     auto dialogs = std::make_shared<race_test::RecordingDialogs>();
     dialogs->closeAtOnce = true;
     auto services = std::make_shared<race_test::RecordingServices>();
-    Game::registerScene(core.rt(), {services, dialogs, {}});
+    Game::registerScene(core.rt(), core.session(), {services, dialogs, {}});
     ReTitle::registerScene(core.rt(), core.session());
     ASSERT_TRUE(ReTitle::runAction(core.rt(), core.session(), "nomal"));
     core.rt().step();

@@ -489,7 +489,7 @@ TEST_F(CoreMainTest, AnotherAppsAudioStopsTheGamesAudioOnResume) {
         Options o;
         o.audioMixingSupported = row.supported;
         auto c = boot(o);
-        AudioManager::playBGM("title");
+        Session::active().audio().playBGM("title");
         auto& audio = c->rt().audio();
         const auto title = audio.load("audios/title.mp3");
         int channel = 0;
@@ -499,7 +499,7 @@ TEST_F(CoreMainTest, AnotherAppsAudioStopsTheGamesAudioOnResume) {
         c->rt().setOtherAudioPlaying(row.otherPlaying);
         c->system(SystemEventType::ApplicationResume);
         EXPECT_EQ(!audio.isPlaying(channel), row.stopped);
-        AudioManager::resumeBGM(1);  // a stopped channel stays silent
+        Session::active().audio().resumeBGM(1);  // a stopped channel stays silent
         c->steps(1);
         EXPECT_EQ(!audio.isPlaying(channel), row.stopped);
     }

@@ -1,5 +1,4 @@
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <map>
@@ -8,15 +7,12 @@
 
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
-#include "Script/Util/SystemUtility.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/app/Runtime.hpp"
 
-namespace AudioManager {
-
-using enum FileType;
-const std::array<EffectEntry, 76> SE_TABLE = {{
+using enum AudioManager::FileType;
+const std::array<AudioManager::EffectEntry, 76> AudioManager::SE_TABLE = {{
     {"jump1", Wav}, {"jump2", Wav}, {"jump3", Wav}, {"hit", Wav}, {"stepon", Wav}, {"start", Wav},
     {"lot", Wav}, {"result", Wav}, {"jumpramp", Wav}, {"cannon", Wav}, {"crow", Mp3},
     {"propeller", Mp3}, {"motor", Mp3}, {"rock", Mp3}, {"donabe", Mp3}, {"break", Mp3},
@@ -60,23 +56,28 @@ struct Effect {
     bool shortPlayer = false;  // Android "wav": the fire-and-forget short-effect player
 };
 
-struct State {
+}  // namespace
+
+struct AudioManager::State {
     std::map<std::string, engine::audio::SoundId, std::less<>> music;
     std::map<std::string, Effect, std::less<>> effects;
     std::map<int, PlayPtr> tracks;                         // slot → the music started there
     std::map<std::string, std::vector<PlayPtr>> effectPlays;  // swapped name → its live plays
     int currentTrack = 0;
 };
-// Shared so that a completion listener can tell whether its state is still the current one.
-std::shared_ptr<State> g_state = std::make_shared<State>();
 
-engine::audio::Audio& audio() { return engine::Runtime::active().audio(); }
+namespace {
+
+using State = AudioManager::State;
 
 // The play still owns its channel (the extra sound check guards against a stop that skipped
 // the completion listener).
-bool owns(const Play& p) { return p.live && p.channel != 0 && audio().soundOn(p.channel) == p.sound; }
+bool owns(engine::audio::Audio& audio, const Play& p) {
+    return p.live && p.channel != 0 && audio.soundOn(p.channel) == p.sound;
+}
 
-PlayPtr startPlay(engine::audio::SoundId sound, int loops, std::function<void(const PlayPtr&)> onEnd) {
+PlayPtr startPlay(engine::audio::Audio& audio, engine::audio::SoundId sound, int loops,
+                  std::function<void(const PlayPtr&)> onEnd) {
     auto play = std::make_shared<Play>();
     play->sound = sound;
     std::weak_ptr<Play> weak = play;
@@ -88,7 +89,7 @@ PlayPtr startPlay(engine::audio::SoundId sound, int loops, std::function<void(co
         p->live = false;
         if (onEnd) onEnd(p);
     };
-    play->channel = audio().play(sound, std::move(options));
+    play->channel = audio.play(sound, std::move(options));
     if (play->channel == 0) return nullptr;
     return play;
 }
@@ -106,12 +107,19 @@ constexpr std::array<std::string_view, 8> VOICED_FUMBREL = {
 constexpr std::array<std::string_view, 10> VOICED_ZORBEK = {
     "jump1", "jump2", "jump3", "hit", "cannon", "propeller", "motor", "jumpramp", "growup", "getit"};
 
+bool isAndroid(const engine::Runtime& rt) { return rt.platform() == engine::Platform::Android; }
+
 }  // namespace
 
-void init() {
+AudioManager::AudioManager(engine::Runtime& rt, SaveData& save, const GameData& race)
+    : m_rt(rt), m_save(save), m_race(race), m_state(std::make_shared<State>()) {}
+
+AudioManager::~AudioManager() = default;
+
+void AudioManager::init() {
     auto state = std::make_shared<State>();
-    auto& a = audio();
-    const bool android = SystemUtility::isAndroid();
+    auto& a = m_rt.audio();
+    const bool android = isAndroid(m_rt);
     for (auto name : BGM_NAMES)
         state->music.emplace(std::string(name), a.load("audios/" + std::string(name) + ".mp3"));
     for (const auto& e : SE_TABLE) {
@@ -126,17 +134,18 @@ void init() {
         state->effects.emplace(name, effect);
     }
     if (android) a.setMasterVolume(ANDROID_MASTER_VOLUME);
-    g_state = std::move(state);
+    m_state = std::move(state);
 }
 
-void playBGM(const std::string& name, int track) {
-    if (!SaveData::active().isBGMOn()) return;
-    State& s = *g_state;
+void AudioManager::playBGM(const std::string& name, int track) {
+    if (!m_save.isBGMOn()) return;
+    State& s = *m_state;
+    auto& audio = m_rt.audio();
     s.currentTrack = track;
-    if (SystemUtility::isAndroid()) audio().setMasterVolume(ANDROID_MASTER_VOLUME);
+    if (isAndroid(m_rt)) audio.setMasterVolume(ANDROID_MASTER_VOLUME);
     // A looping music must stay stoppable: what the slot played is stopped before it is replaced.
     if (auto it = s.tracks.find(track); it != s.tracks.end()) {
-        if (owns(*it->second)) audio().stop(it->second->channel);
+        if (owns(audio, *it->second)) audio.stop(it->second->channel);
         s.tracks.erase(it);
     }
     const auto music = s.music.find(name);
@@ -144,43 +153,46 @@ void playBGM(const std::string& name, int track) {
         engine::log::print("AudioManager: no music named \"" + name + "\"");
         return;
     }
-    if (auto play = startPlay(music->second, -1, nullptr)) s.tracks[track] = std::move(play);
+    if (auto play = startPlay(audio, music->second, -1, nullptr)) s.tracks[track] = std::move(play);
 }
 
-void pauseBGM(int track) {
-    const auto it = g_state->tracks.find(track);
-    if (it != g_state->tracks.end() && owns(*it->second)) audio().pause(it->second->channel);
+void AudioManager::pauseBGM(int track) {
+    auto& audio = m_rt.audio();
+    const auto it = m_state->tracks.find(track);
+    if (it != m_state->tracks.end() && owns(audio, *it->second)) audio.pause(it->second->channel);
 }
 
-void resumeBGM(int track) {
-    State& s = *g_state;
+void AudioManager::resumeBGM(int track) {
+    State& s = *m_state;
+    auto& audio = m_rt.audio();
     const auto it = s.tracks.find(track);
     if (it == s.tracks.end()) return;
     s.currentTrack = track;
-    if (owns(*it->second)) audio().resume(it->second->channel);
+    if (owns(audio, *it->second)) audio.resume(it->second->channel);
 }
 
-void stopBGM(int track) {
-    State& s = *g_state;
+void AudioManager::stopBGM(int track) {
+    State& s = *m_state;
+    auto& audio = m_rt.audio();
     const auto it = s.tracks.find(track);
     if (it == s.tracks.end()) return;
-    if (owns(*it->second)) audio().stop(it->second->channel);
+    if (owns(audio, *it->second)) audio.stop(it->second->channel);
     s.tracks.erase(it);
     s.currentTrack = 0;
 }
 
-int getCurentBGMTrack() { return g_state->currentTrack; }
+int AudioManager::getCurentBGMTrack() const { return m_state->currentTrack; }
 
-std::string voiceVariant(const std::string& name) {
-    const int rider = SaveData::active().getTolviCurrentNo();
+std::string AudioManager::voiceVariant(const std::string& name) const {
+    const int rider = m_save.getTolviCurrentNo();
     switch (rider) {
         case 5:
             if (contains(VOICED_TEN, name)) return name + "_drenhal";
             break;
         case 6:
-            if (name == "jump1") return "jump" + std::to_string(GameData::active().oskarelJump1) + "_oskarel";
-            if (name == "jump2") return "jump" + std::to_string(GameData::active().oskarelJump2) + "_oskarel";
-            if (name == "jump3") return "jump" + std::to_string(GameData::active().oskarelJump3) + "_oskarel";
+            if (name == "jump1") return "jump" + std::to_string(m_race.oskarelJump1) + "_oskarel";
+            if (name == "jump2") return "jump" + std::to_string(m_race.oskarelJump2) + "_oskarel";
+            if (name == "jump3") return "jump" + std::to_string(m_race.oskarelJump3) + "_oskarel";
             if (contains(VOICED_TEN, name)) return name + "_oskarel";
             break;
         case 7:
@@ -198,20 +210,21 @@ std::string voiceVariant(const std::string& name) {
     return name;
 }
 
-void playSE(const std::string& name, int loops) {
+void AudioManager::playSE(const std::string& name, int loops) {
     const std::string swapped = voiceVariant(name);
-    if (!SaveData::active().isSEOn()) return;
-    const auto it = g_state->effects.find(swapped);
-    if (it == g_state->effects.end()) {
+    if (!m_save.isSEOn()) return;
+    auto& audio = m_rt.audio();
+    const auto it = m_state->effects.find(swapped);
+    if (it == m_state->effects.end()) {
         engine::log::print("AudioManager: no sound effect named \"" + swapped + "\"");
         return;
     }
     if (it->second.shortPlayer) {
-        audio().playEffect(it->second.sound, ANDROID_EFFECT_VOLUME);
+        audio.playEffect(it->second.sound, ANDROID_EFFECT_VOLUME);
         return;
     }
-    std::weak_ptr<State> owner = g_state;
-    auto play = startPlay(it->second.sound, loops, [owner, swapped](const PlayPtr& p) {
+    std::weak_ptr<State> owner = m_state;
+    auto play = startPlay(audio, it->second.sound, loops, [owner, swapped](const PlayPtr& p) {
         auto state = owner.lock();
         if (!state) return;
         auto list = state->effectPlays.find(swapped);
@@ -219,44 +232,46 @@ void playSE(const std::string& name, int loops) {
         std::erase(list->second, p);
         if (list->second.empty()) state->effectPlays.erase(list);
     });
-    if (play) g_state->effectPlays[swapped].push_back(std::move(play));
+    if (play) m_state->effectPlays[swapped].push_back(std::move(play));
 }
 
-void stopSE(const std::string& name) {
-    const auto it = g_state->effectPlays.find(voiceVariant(name));
-    if (it == g_state->effectPlays.end()) return;
+void AudioManager::stopSE(const std::string& name) {
+    auto& audio = m_rt.audio();
+    const auto it = m_state->effectPlays.find(voiceVariant(name));
+    if (it == m_state->effectPlays.end()) return;
     // A copy: the list may change while the plays are stopped.
     const std::vector<PlayPtr> plays = it->second;
     for (const auto& p : plays)
-        if (owns(*p)) audio().stop(p->channel);
+        if (owns(audio, *p)) audio.stop(p->channel);
 }
 
 namespace {
 template <class Fn>
-void forEachEffect(Fn fn) {
+void forEachEffect(const State& state, engine::audio::Audio& audio, Fn fn) {
     std::vector<PlayPtr> plays;
-    for (const auto& [name, list] : g_state->effectPlays) plays.insert(plays.end(), list.begin(), list.end());
+    for (const auto& [name, list] : state.effectPlays) plays.insert(plays.end(), list.begin(), list.end());
     for (const auto& p : plays)
-        if (owns(*p)) fn(p->channel);
+        if (owns(audio, *p)) fn(p->channel);
 }
 }  // namespace
 
-void puaseAllSE() {
-    forEachEffect([](int ch) {
-        if (audio().isPlaying(ch)) audio().pause(ch);
+void AudioManager::puaseAllSE() {
+    auto& audio = m_rt.audio();
+    forEachEffect(*m_state, audio, [&audio](int ch) {
+        if (audio.isPlaying(ch)) audio.pause(ch);
     });
 }
 
-void resumeAllSE() {
-    forEachEffect([](int ch) {
-        if (audio().isPaused(ch)) audio().resume(ch);
+void AudioManager::resumeAllSE() {
+    auto& audio = m_rt.audio();
+    forEachEffect(*m_state, audio, [&audio](int ch) {
+        if (audio.isPaused(ch)) audio.resume(ch);
     });
 }
 
-void stopAllSE() {
-    forEachEffect([](int ch) {
-        if (audio().isPlaying(ch)) audio().stop(ch);
+void AudioManager::stopAllSE() {
+    auto& audio = m_rt.audio();
+    forEachEffect(*m_state, audio, [&audio](int ch) {
+        if (audio.isPlaying(ch)) audio.stop(ch);
     });
 }
-
-}  // namespace AudioManager

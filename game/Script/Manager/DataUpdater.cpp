@@ -1,5 +1,4 @@
 #include "Script/Manager/DataUpdater.hpp"
-#include "Script/Session.hpp"
 
 #include <optional>
 #include <string>
@@ -21,71 +20,73 @@
 #include "engine/app/Backends.hpp"
 #include "config.hpp"
 
-namespace DataUpdater {
 namespace {
 
-struct Run {
-    engine::RuntimeSerial launch = 0;  // the runtime (launch) whose run this is
+const char* documentName() {
+    return SystemUtility::DEBUG_MODE ? DataUpdater::DOCUMENT_NAME_DEV : DataUpdater::DOCUMENT_NAME;
+}
+
+// `v` is a whole number within ±RemoteConfig::MAX_VERSION (versionValue), so the cast is exact.
+std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
+
+// What a run killed part way left in the documents directory: the download's part file (up to
+// the download cap), the archive and the unpacker's staging folder. Nothing of an earlier run is
+// resumed, so they go before this run starts.
+void removeLeftovers(const engine::Runtime& rt) {
+    const auto archive = rt.documentsDir() / DataUpdater::ARCHIVE_FILE;
+    engine::io::removeFile(engine::net::partFileFor(archive));
+    engine::io::removeFile(archive);
+    (void)engine::io::removeStagingFolder(rt.documentsDir());
+}
+
+}  // namespace
+
+// The state of the launch's run (reset by load()).
+struct DataUpdater::Run {
     bool running = false;
     std::string restoreVersion;      // the version file's text at start
     std::string storedVersionText;
     double documentVersion = 0;
     RemoteConfig::Values values;
     std::optional<DownloadProgress> progress;
-    engine::CallToken transfer;
+    engine::CallToken transfer;  // withdraws the run's listener when the run (or the updater) goes
 };
-Run g_run;
 
-// The runtime of the run while it exists.
-engine::Runtime* runRuntime() { return engine::Runtime::find(g_run.launch); }
+DataUpdater::DataUpdater(engine::Runtime& rt, SaveData& save) : m_rt(rt), m_save(save) {}
 
-const char* documentName() { return SystemUtility::DEBUG_MODE ? DOCUMENT_NAME_DEV : DOCUMENT_NAME; }
+DataUpdater::~DataUpdater() = default;
 
-std::filesystem::path documentsFile(std::string_view name) {
-    return engine::io::documentsPath(engine::Runtime::active().documentsDir(), name);
+std::filesystem::path DataUpdater::documentsFile(std::string_view name) const {
+    return engine::io::documentsPath(m_rt.documentsDir(), name);
 }
 
-// `v` is a whole number within ±RemoteConfig::MAX_VERSION (versionValue), so the cast is exact.
-std::string versionText(double v) { return std::to_string(static_cast<long long>(v)); }
-
-void writeVersionFile(const std::string& text) {
+void DataUpdater::writeVersionFile(const std::string& text) {
     if (!engine::io::writeFileAtomic(documentsFile(VERSION_FILE), text))
         engine::log::print(std::string("DataUpdater: cannot write ") + VERSION_FILE);
 }
 
-void end() {
-    g_run.running = false;
-    if (g_run.progress) g_run.progress->remove();
+void DataUpdater::end() {
+    m_run->running = false;
+    if (m_run->progress) m_run->progress->remove();
 }
 
 // Both flags at 1 without applying anything (no connection, not found, not newer, unreadable).
-void endWithFlags() {
-    SaveData::active().setIsDownloadedXml(1);
-    SaveData::active().setIsDownloadedZip(1);
-    (void)SaveData::active().save();
+void DataUpdater::endWithFlags() {
+    m_save.setIsDownloadedXml(1);
+    m_save.setIsDownloadedZip(1);
+    (void)m_save.save();
     end();
 }
 
-void downloadFailed() {
-    writeVersionFile(g_run.restoreVersion);
-    SaveData::active().setLogoFileName();
-    SaveData::active().setIsDownloadedZip(1);
-    (void)SaveData::active().save();
-    if (g_run.progress) g_run.progress->remove();
+void DataUpdater::downloadFailed() {
+    writeVersionFile(m_run->restoreVersion);
+    m_save.setLogoFileName();
+    m_save.setIsDownloadedZip(1);
+    (void)m_save.save();
+    if (m_run->progress) m_run->progress->remove();
     engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
-
-// What a run killed part way left in the documents directory: the download's part file (up to
-// the download cap), the archive and the unpacker's staging folder. Nothing of an earlier run is
-// resumed, so they go before this run starts.
-void removeLeftovers(const engine::Runtime& rt) {
-    const auto archive = rt.documentsDir() / ARCHIVE_FILE;
-    engine::io::removeFile(engine::net::partFileFor(archive));
-    engine::io::removeFile(archive);
-    (void)engine::io::removeStagingFolder(rt.documentsDir());
-}
-
 // GCC 12 reports a false -Wrestrict for assigning a short literal to a std::string once the
 // assignment is inlined here (GCC bug 105329: an overlap of "9223372036854775810 or more bytes"
 // that cannot happen); the warning is silenced for this function alone.
@@ -93,40 +94,39 @@ void removeLeftovers(const engine::Runtime& rt) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
-void checkForLocalUpdateDataFile() {
+void DataUpdater::checkForLocalUpdateDataFile() {
     const auto path = documentsFile(VERSION_FILE);
     if (auto text = engine::io::readFile(path, 4096)) {
-        g_run.storedVersionText = *text;
+        m_run->storedVersionText = *text;
     } else {
         writeVersionFile("1");
-        g_run.storedVersionText = "1";
+        m_run->storedVersionText = "1";
     }
-    g_run.restoreVersion = g_run.storedVersionText;
+    m_run->restoreVersion = m_run->storedVersionText;
 }
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic pop
 #endif
 
-void zipListener(const engine::io::ZipResult& result) {
+void DataUpdater::zipListener(const engine::io::ZipResult& result) {
     if (!result.ok()) {
         engine::log::print(std::string("DataUpdater: the archive was not unpacked (") +
                            engine::io::zipErrorName(result.error) + ")");
         downloadFailed();
         return;
     }
-    if (g_run.progress) g_run.progress->remove();
-    writeVersionFile(versionText(g_run.documentVersion));
-    SaveData::active().setIsDownloadedZip(1);
-    (void)SaveData::active().save();
+    if (m_run->progress) m_run->progress->remove();
+    writeVersionFile(versionText(m_run->documentVersion));
+    m_save.setIsDownloadedZip(1);
+    (void)m_save.save();
     engine::io::removeFile(documentsFile(ARCHIVE_FILE));
     end();
 }
 
-void unpack() {
+void DataUpdater::unpack() {
     engine::io::ZipSettings settings;
     settings.protectedNames = protectedFileNames();
-    engine::Runtime* rt = runRuntime();
-    if (!rt) return;
+    engine::Runtime* const rt = &m_rt;
     const auto docs = rt->documentsDir();
     const engine::io::ZipResult result = engine::io::extractZip(docs / ARCHIVE_FILE, docs, settings);
     // New pictures (a title logo among them) may have arrived: the engine looks image names up
@@ -135,11 +135,11 @@ void unpack() {
     zipListener(result);
 }
 
-void updateProgress(double fraction) {
-    if (g_run.progress) g_run.progress->update(fraction);
+void DataUpdater::updateProgress(double fraction) {
+    if (m_run->progress) m_run->progress->update(fraction);
 }
 
-void networkListenerZipFile(const engine::net::DownloadEvent& event) {
+void DataUpdater::networkListenerZipFile(const engine::net::DownloadEvent& event) {
     if (event.isError || (event.phase == engine::net::DownloadPhase::Ended && event.status != 200)) {
         downloadFailed();
         return;
@@ -147,22 +147,21 @@ void networkListenerZipFile(const engine::net::DownloadEvent& event) {
     const bool sizeKnown = event.bytesEstimated > 0;
     switch (event.phase) {
         case engine::net::DownloadPhase::Began:
-            if (sizeKnown && g_run.progress) g_run.progress->show();
+            if (sizeKnown && m_run->progress) m_run->progress->show();
             break;
         case engine::net::DownloadPhase::Progress:
-            if (sizeKnown && g_run.progress && g_run.progress->isShown())
+            if (sizeKnown && m_run->progress && m_run->progress->isShown())
                 updateProgress(static_cast<double>(event.bytesTransferred) / static_cast<double>(event.bytesEstimated));
             break;
         case engine::net::DownloadPhase::Ended:
-            if (g_run.progress && g_run.progress->isShown()) updateProgress(1);
+            if (m_run->progress && m_run->progress->isShown()) updateProgress(1);
             unpack();
             break;
     }
 }
 
-void downZipFileProcess(const std::string& zipName) {
-    engine::Runtime* rt = runRuntime();
-    if (!rt) return;
+void DataUpdater::downZipFileProcess(const std::string& zipName) {
+    engine::Runtime* const rt = &m_rt;
     const std::string base = GameConst::serverHostUrl(rt->config().serverUrl);
     const auto baseUrl = engine::net::parseUrl(base);
     const std::string address = base + zipName;
@@ -175,23 +174,23 @@ void downZipFileProcess(const std::string& zipName) {
     engine::net::Request request;
     request.method = engine::net::Method::Get;
     request.url = address;
-    g_run.transfer = rt->http().download(
-        std::move(request), documentsFile(ARCHIVE_FILE), networkListenerZipFile);
+    m_run->transfer = rt->http().download(
+        std::move(request), documentsFile(ARCHIVE_FILE), [this](const engine::net::DownloadEvent& e) { networkListenerZipFile(e); });
 }
 
-void getChallengerData() {
-    SaveData::active().setIsDownloadedXml(1);
-    (void)SaveData::active().save();
+void DataUpdater::getChallengerData() {
+    m_save.setIsDownloadedXml(1);
+    (void)m_save.save();
 }
 
-void saveChallengeData(const std::string& sheet) {
+void DataUpdater::saveChallengeData(const std::string& sheet) {
     if (!engine::io::writeFileAtomic(documentsFile(CHALLENGE_FILE), sheet))
         engine::log::print(std::string("DataUpdater: cannot write ") + CHALLENGE_FILE);
     getChallengerData();
 }
 
-void applyDocument() {
-    const auto& v = g_run.values;
+void DataUpdater::applyDocument() {
+    const auto& v = m_run->values;
     if (auto it = v.find("challengerSheet"); it != v.end()) {
         saveChallengeData(it->second);
     } else {
@@ -200,28 +199,27 @@ void applyDocument() {
     RemoteConfig::apply(v);
     if (auto it = v.find("logofileName"); it != v.end()) {
         if (RemoteConfig::isSafeLogoName(it->second)) {
-            SaveData::active().setLogoFileName(it->second);
+            m_save.setLogoFileName(it->second);
         } else {
             engine::log::print("DataUpdater: the logo name is not a plain file name; the built-in logo stays");
-            SaveData::active().setLogoFileName();
+            m_save.setLogoFileName();
         }
     }
-    (void)SaveData::active().save();
+    (void)m_save.save();
     if (auto it = v.find("zipfileName"); it != v.end()) {
         downZipFileProcess(it->second);
         return;
     }
-    writeVersionFile(versionText(g_run.documentVersion));
-    SaveData::active().setIsDownloadedZip(1);
-    (void)SaveData::active().save();
+    writeVersionFile(versionText(m_run->documentVersion));
+    m_save.setIsDownloadedZip(1);
+    (void)m_save.save();
     end();
 }
 
-void parseXML(const std::string& document) {
-    engine::Runtime* rt = runRuntime();
-    if (!rt) return;
+void DataUpdater::parseXML(const std::string& document) {
+    engine::Runtime* const rt = &m_rt;
     auto values = RemoteConfig::read(document, rt->platform());
-    const auto stored = RemoteConfig::versionValue(g_run.storedVersionText);
+    const auto stored = RemoteConfig::versionValue(m_run->storedVersionText);
     std::optional<double> version;
     if (values) {
         if (auto it = values->find("version"); it != values->end()) version = RemoteConfig::versionValue(it->second);
@@ -238,12 +236,12 @@ void parseXML(const std::string& document) {
         endWithFlags();
         return;
     }
-    g_run.documentVersion = *version;
-    g_run.values = std::move(*values);
+    m_run->documentVersion = *version;
+    m_run->values = std::move(*values);
     applyDocument();
 }
 
-void networkListenerRequest(const engine::net::Response& response) {
+void DataUpdater::networkListenerRequest(const engine::net::Response& response) {
     if (response.isError) {
         // The line above it ("http POST host path error KIND") names the transport's reason; this
         // one says what it means for the player.
@@ -260,31 +258,27 @@ void networkListenerRequest(const engine::net::Response& response) {
     parseXML(response.body);
 }
 
-void loadXML(engine::Runtime& rt) {
+void DataUpdater::loadXML() {
+    engine::Runtime& rt = m_rt;
     engine::net::Request request;
     request.method = engine::net::Method::Post;
     request.url = GameConst::serverHostUrl(rt.config().serverUrl) + "/" + documentName();
-    g_run.transfer = rt.http().request(std::move(request), networkListenerRequest);
+    m_run->transfer = rt.http().request(std::move(request), [this](const engine::net::Response& r) { networkListenerRequest(r); });
 }
 
-}  // namespace
-
-void load(engine::Runtime& rt) {
-    if (g_run.launch == rt.serial()) return;  // this launch's run has started already
-    g_run = Run{};
-    g_run.launch = rt.serial();
-    g_run.running = true;
-    g_run.progress.emplace(rt);
-    removeLeftovers(rt);
+void DataUpdater::load() {
+    if (m_run) return;  // this launch's run has started already
+    m_run = std::make_unique<Run>();
+    m_run->running = true;
+    m_run->progress.emplace(m_rt);
+    removeLeftovers(m_rt);
     checkForLocalUpdateDataFile();
-    loadXML(rt);
+    loadXML();
 }
 
-bool isRunning(const engine::Runtime& rt) {
-    return g_run.launch == rt.serial() && g_run.running;
-}
+bool DataUpdater::isRunning() const { return m_run && m_run->running; }
 
-std::vector<std::string> protectedFileNames() {
+std::vector<std::string> DataUpdater::protectedFileNames() {
     // Each writer names its own files, so a file added to one of them is protected with it.
     std::vector<std::string> names = SaveData::storedFileNames();
     const auto add = [&](std::string_view name, bool atomic) {
@@ -304,5 +298,3 @@ std::vector<std::string> protectedFileNames() {
     names.emplace_back(engine::io::STAGING_FOLDER_NAME);
     return names;
 }
-
-}  // namespace DataUpdater

@@ -2,7 +2,7 @@
 // DataUpdater: the remote configuration and content download, one run per launch.
 //
 // load() starts the run (the loading scene calls it in its show "will" phase); a second call in
-// the same launch (the same runtime) does nothing. The run goes on by itself through the HTTP,
+// the same launch (the same session) does nothing. The run goes on by itself through the HTTP,
 // download and unpacking listeners; it has no other operation and reports only through the save
 // document's two flags "xml_loaded" and "download_zip" (main section), which it sets to 1 on
 // every path that ends, and never back to 0. Its only display is the archive's progress bar.
@@ -40,29 +40,68 @@
 //
 // The archive is unpacked all or nothing into the documents directory (engine::io::extractZip)
 // and may not replace the game's own files (protectedFileNames()).
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+namespace io { struct ZipResult; }
+namespace net { struct DownloadEvent; struct Response; }
+}  // namespace engine
+class SaveData;
 
-namespace DataUpdater {
+// One per session (`session.dataUpdater()`), on the session's runtime (its HTTP client, platform,
+// documents directory and the server address it was given) and save store. The run's listeners
+// are withdrawn when the updater goes.
+class DataUpdater {
+public:
+    static constexpr const char* DOCUMENT_NAME = "updateNewData.xml";
+    static constexpr const char* DOCUMENT_NAME_DEV = "updateNewDataDev.xml";  // while DEBUG_MODE is on
+    static constexpr const char* VERSION_FILE = "lastUpdateVersion.txt";
+    static constexpr const char* CHALLENGE_FILE = "challenge_list.json";
+    static constexpr const char* ARCHIVE_FILE = "temp.zip";
 
-inline constexpr const char* DOCUMENT_NAME = "updateNewData.xml";
-inline constexpr const char* DOCUMENT_NAME_DEV = "updateNewDataDev.xml";  // while DEBUG_MODE is on
-inline constexpr const char* VERSION_FILE = "lastUpdateVersion.txt";
-inline constexpr const char* CHALLENGE_FILE = "challenge_list.json";
-inline constexpr const char* ARCHIVE_FILE = "temp.zip";
+    // `rt` and `save` must outlive the object (the session owns both).
+    DataUpdater(engine::Runtime& rt, SaveData& save);
+    ~DataUpdater();
+    DataUpdater(const DataUpdater&) = delete;
+    DataUpdater& operator=(const DataUpdater&) = delete;
 
-// Starts the run of this launch on `rt` (its HTTP client, platform and documents directory, and
-// the server address it was given); later calls in the same launch (the same runtime) do nothing.
-// Once that runtime is gone the run's listeners do nothing.
-void load(engine::Runtime& rt);
+    // Starts the run of this launch; later calls do nothing.
+    void load();
 
-// True from load(rt) until the run on `rt` has ended.
-[[nodiscard]] bool isRunning(const engine::Runtime& rt);
+    // True from load() until the run has ended.
+    [[nodiscard]] bool isRunning() const;
 
-// The names in the documents directory that an archive may not replace: the save files, the
-// database and its journals, "fps.txt", the updater's own files and the stand-ins' records.
-[[nodiscard]] std::vector<std::string> protectedFileNames();
+    // The names in the documents directory that an archive may not replace: the save files, the
+    // database and its journals, "fps.txt", the updater's own files and the stand-ins' records.
+    [[nodiscard]] static std::vector<std::string> protectedFileNames();
 
-}  // namespace DataUpdater
+private:
+    struct Run;
+
+    [[nodiscard]] std::filesystem::path documentsFile(std::string_view name) const;
+    void writeVersionFile(const std::string& text);
+    void end();
+    void endWithFlags();
+    void downloadFailed();
+    void checkForLocalUpdateDataFile();
+    void zipListener(const engine::io::ZipResult& result);
+    void unpack();
+    void updateProgress(double fraction);
+    void networkListenerZipFile(const engine::net::DownloadEvent& event);
+    void downZipFileProcess(const std::string& zipName);
+    void getChallengerData();
+    void saveChallengeData(const std::string& sheet);
+    void applyDocument();
+    void parseXML(const std::string& document);
+    void networkListenerRequest(const engine::net::Response& response);
+    void loadXML();
+
+    engine::Runtime& m_rt;
+    SaveData& m_save;
+    std::unique_ptr<Run> m_run;  // from load()
+};

@@ -1,5 +1,4 @@
 #include "Script/Manager/LifeTimer.hpp"
-#include "Script/Session.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,28 +10,22 @@
 #include "Script/Util/TimerManager.hpp"
 #include "engine/app/Runtime.hpp"
 
-namespace LifeTimer {
 namespace {
 
 constexpr double TICK_MS = 1000;
 
-struct State {
-    std::unique_ptr<TimerManager> timers;
-};
-State g_state;
+// Lua-style floored division and remainder, so a countdown past its end still reads sensibly.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-Hooks::Hook<const LifeTimerEvent&>& slot() {
-    static Hooks::Hook<const LifeTimerEvent&> hook;
-    return hook;
-}
+}  // namespace
 
-std::int64_t now() { return engine::Runtime::active().wallClock().now(); }
-std::int64_t lifeClock() { return static_cast<std::int64_t>(std::floor(SaveData::active().getLifeTime())); }
-int lives() { return static_cast<int>(SaveData::active().getLife()); }
+LifeTimer::LifeTimer(engine::Runtime& rt, SaveData& save) : m_rt(rt), m_save(save), m_timers(rt) {}
 
-void makeRegistry(engine::Runtime& rt) { g_state.timers = std::make_unique<TimerManager>(rt); }
+std::int64_t LifeTimer::now() const { return m_rt.wallClock().now(); }
+std::int64_t LifeTimer::lifeClock() const { return static_cast<std::int64_t>(std::floor(m_save.getLifeTime())); }
+int LifeTimer::lives() const { return static_cast<int>(m_save.getLife()); }
 
-void tick() {
+void LifeTimer::tick() {
     const std::int64_t clock = lifeClock();
     if (clock <= 0) return;
     const std::int64_t elapsed = now() - clock;
@@ -44,55 +37,48 @@ void tick() {
             n = std::max(0, GameConst::MAX_LIFE_NUM - held);
             newClock = 0;
         }
-        SaveData::active().setLife(held + static_cast<double>(n));
-        SaveData::active().setLifeTime(static_cast<double>(newClock));
-        (void)SaveData::active().save();
-        slot().call(LifeTimerEvent{EventName::AddedLife, static_cast<int>(n)});
+        m_save.setLife(held + static_cast<double>(n));
+        m_save.setLifeTime(static_cast<double>(newClock));
+        (void)m_save.save();
+        m_slot.call(LifeTimerEvent{EventName::AddedLife, static_cast<int>(n)});
     } else {
-        slot().call(LifeTimerEvent{EventName::UpdatedTime, 0});
+        m_slot.call(LifeTimerEvent{EventName::UpdatedTime, 0});
     }
 }
 
-// Lua-style floored division and remainder, so a countdown past its end still reads sensibly.
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-}  // namespace
-
-const char* eventNameText(EventName name) {
+const char* LifeTimer::eventNameText(EventName name) {
     return name == EventName::AddedLife ? "addedLife" : "updatedTime";
 }
 
-void load() {
-    makeRegistry(engine::Runtime::active());
-    slot().clear();
+void LifeTimer::load() {
+    m_timers.cancelAll();
+    m_slot.clear();
 }
 
-void start() {
-    engine::Runtime& rt = engine::Runtime::active();
-    if (!g_state.timers || !g_state.timers->isOn(rt)) makeRegistry(rt);
-    g_state.timers->cancelAll();
+void LifeTimer::start() {
+    m_timers.cancelAll();
     tick();
-    g_state.timers->set(TICK_MS, [](const engine::TimerEvent&) { tick(); }, 0);
+    m_timers.set(TICK_MS, [this](const engine::TimerEvent&) { tick(); }, 0);
 }
 
-void useLife() {
-    if (lifeClock() <= 0) SaveData::active().setLifeTime(static_cast<double>(now()));
-    SaveData::active().setLife(std::max(0, lives() - 1));
-    (void)SaveData::active().save();
+void LifeTimer::useLife() {
+    if (lifeClock() <= 0) m_save.setLifeTime(static_cast<double>(now()));
+    m_save.setLife(std::max(0, lives() - 1));
+    (void)m_save.save();
 }
 
-bool isEnabled() { return SaveData::active().getLifeTime() > 0; }
+bool LifeTimer::isEnabled() const { return m_save.getLifeTime() > 0; }
 
-ListenerRegistration setEventListener(Listener fn) { return slot().set(std::move(fn)); }
+LifeTimer::ListenerRegistration LifeTimer::setEventListener(Listener fn) { return m_slot.set(std::move(fn)); }
 
-std::string getString() {
+std::string LifeTimer::getString() const {
     const std::int64_t remain = GameConst::GET_LIFE_TIME - (now() - lifeClock());
     const std::int64_t minutes = floorDiv(remain, 60);
     const std::int64_t seconds = remain - minutes * 60;
     return "+1 " + std::to_string(minutes) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
 }
 
-long long getRemainTime() {
+long long LifeTimer::getRemainTime() const {
     const std::int64_t clock = lifeClock();
     if (clock <= 0) return 0;
     const std::int64_t next = GameConst::GET_LIFE_TIME - (now() - clock);
@@ -100,6 +86,4 @@ long long getRemainTime() {
     return next + static_cast<long long>(further) * GameConst::GET_LIFE_TIME;
 }
 
-void setLifeTimer() { tick(); }
-
-}  // namespace LifeTimer
+void LifeTimer::setLifeTimer() { tick(); }

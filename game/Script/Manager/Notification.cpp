@@ -1,23 +1,14 @@
 // Reminder and push notifications over the runtime's notification service.
 #include "Script/Manager/Notification.hpp"
-#include "Script/Session.hpp"
 
 #include "Script/Hooks.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
-#include "Script/Util/SystemUtility.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/services/Services.hpp"
 
-namespace Notification {
 namespace {
 
-struct State {
-    std::optional<std::string> deviceToken;
-    bool isDeviceToken = false;
-};
-State g_state;
-
-engine::services::Notifications& service() { return engine::Runtime::active().services().notifications(); }
+bool isIOS(const engine::Runtime& rt) { return rt.platform() == engine::Platform::IOS; }
 
 std::string withoutHyphens(const std::string& token) {
     std::string out;
@@ -29,7 +20,11 @@ std::string withoutHyphens(const std::string& token) {
 
 }  // namespace
 
-NotificationEvent eventFromJson(const nlohmann::json& notification) {
+Notification::Notification(engine::Runtime& rt, Hooks::Slots& hooks) : m_rt(rt), m_hooks(hooks) {}
+
+engine::services::Notifications& Notification::service() const { return m_rt.services().notifications(); }
+
+Notification::NotificationEvent Notification::eventFromJson(const nlohmann::json& notification) {
     NotificationEvent event;
     if (!notification.is_object()) return event;
     const auto type = notification.find("type");
@@ -47,46 +42,45 @@ NotificationEvent eventFromJson(const nlohmann::json& notification) {
     return event;
 }
 
-void load() {
+void Notification::load() {
     GoogleAnalytics::load();
-    g_state = State{};
+    m_deviceToken.reset();
+    m_isDeviceToken = false;
 }
 
-void init() {
-    if (SystemUtility::isIOS()) service().setEventHandler(eventListener);
+void Notification::init() {
+    if (isIOS(m_rt)) service().setEventHandler(m_lifetime.guard([this](const NotificationEvent& e) { eventListener(e); }));
 }
 
-void eventListener(const NotificationEvent& event) {
+void Notification::eventListener(const NotificationEvent& event) {
     switch (event.type) {
         case EventType::Local:
             return;
         case EventType::PushRegistration:
             if (event.token) {
-                g_state.deviceToken = withoutHyphens(*event.token);
-                g_state.isDeviceToken = true;
+                m_deviceToken = withoutHyphens(*event.token);
+                m_isDeviceToken = true;
             }
             return;
         case EventType::Remote:
-            if (SystemUtility::isIOS()) Session::active().hooks().ludaraAsyncFetchPresents.call();
+            if (isIOS(m_rt)) m_hooks.ludaraAsyncFetchPresents.call();
             return;
         case EventType::Other:
             return;
     }
 }
 
-void set(std::int64_t seconds, const std::string& text) {
-    service().schedule(seconds, engine::Runtime::active().wallClock().now(), text);
+void Notification::set(std::int64_t seconds, const std::string& text) {
+    service().schedule(seconds, m_rt.wallClock().now(), text);
 }
 
-void cancel() { service().cancelAll(); }
+void Notification::cancel() { service().cancelAll(); }
 
-void registerPushNotifications() {
-    if (!SystemUtility::isIOS()) return;
-    if (g_state.deviceToken) Session::active().hooks().ludaraAsyncRegisterDevice.call(*g_state.deviceToken);
+void Notification::registerPushNotifications() {
+    if (!isIOS(m_rt)) return;
+    if (m_deviceToken) m_hooks.ludaraAsyncRegisterDevice.call(*m_deviceToken);
     service().requestPushRegistration();
 }
 
-std::optional<std::string> deviceToken() { return g_state.deviceToken; }
-bool isDeviceToken() { return g_state.isDeviceToken; }
-
-}  // namespace Notification
+std::optional<std::string> Notification::deviceToken() const { return m_deviceToken; }
+bool Notification::isDeviceToken() const { return m_isDeviceToken; }

@@ -29,6 +29,5 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LifeTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Notification.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StageTermCounters.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Online/OnlineServices.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Online/OnlineModules.cpp
 )

@@ -23,7 +23,7 @@ constexpr double SHOW_MS = 3000;
 // configuration in its show "will" phase; until it lands this placeholder starts it the same way,
 // so a launch fetches the configuration and the archive and sets the two flags the loading scene
 // will wait for. Remove this call when the loading scene starts DataUpdater itself.
-void startDataUpdaterAsTheLoadingSceneWill(engine::Runtime& rt) { DataUpdater::load(rt); }
+void startDataUpdaterAsTheLoadingSceneWill(Session& session) { session.dataUpdater().load(); }
 
 class Scene final : public engine::Scene {
 public:
@@ -39,8 +39,8 @@ public:
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase == engine::ScenePhase::Will) {
-            AudioManager::init();
-            startDataUpdaterAsTheLoadingSceneWill(m_rt);
+            m_session.audio().init();
+            startDataUpdaterAsTheLoadingSceneWill(m_session);
             return;
         }
         m_timers.set(SHOW_MS, [this](const engine::TimerEvent&) { m_rt.scenes().gotoScene(NEXT_SCENE); }, 1);

@@ -57,8 +57,8 @@ public:
     }
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase != engine::ScenePhase::Did) return;
-        AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-        LifeTimer::start();
+        m_session.audio().stopBGM(m_session.audio().getCurentBGMTrack());
+        m_session.lives().start();
         m_shown = true;
         if (m_onShown) m_onShown();
     }
@@ -83,10 +83,10 @@ bool runAction(engine::Runtime& rt, Session& session, const std::string& stageTy
         Toast::show(NO_LIFE_TEXT);
         return false;
     }
-    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
+    session.audio().stopBGM(session.audio().getCurentBGMTrack());
     // The display name is read before every race, so the result screen knows whether it may
     // submit the race's score to the ranking service.
-    (void)Online::ranking().getDisplayName();
+    (void)session.online().ranking().getDisplayName();
     session.gameData().init();
     if (!stageType.empty()) session.gameData().stageType = stageType;
     return rt.scenes().gotoScene(Game::SCENE_NAME);

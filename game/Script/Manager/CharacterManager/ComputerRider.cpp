@@ -1,6 +1,7 @@
 // The computer riders: feelers, jumps, speed rule, chase rules, run-ahead removal, contacts and
 // stomps, crash and dispose.
 #include "Script/Manager/CharacterManager/ComputerRider.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -320,7 +321,7 @@ void ComputerRider::postCollision(const ContactRecord& record) {
 
 void ComputerRider::stomp(Rider& other) {
     if (std::shared_ptr<Rider> target = m_target.lock(); target && target.get() == &other) {
-        AudioManager::playSE("stepon");
+        Session::active().audio().playSE("stepon");
         m_run.updateTolviExp(1);
         if (std::shared_ptr<CourseManager> c = m_course.lock()) c->meters().exciteUp(-10);
     }

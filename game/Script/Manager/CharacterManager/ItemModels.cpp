@@ -127,14 +127,14 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
     if (item == "motor") {
         m_l.run.terms.addTermsCount(TermCounter::Motor);
         m_l.run.updateTolviExp(1);
-        AudioManager::playSE("motor", -1);
+        Session::active().audio().playSE("motor", -1);
         m_speed.startMotor();
     } else if (item == "db" || item == "db2") {
         m_l.run.riders.inPot = true;
         m_l.run.updateTolviExp(3);
-        AudioManager::pauseBGM(1);
-        AudioManager::playBGM("fever", 2);
-        AudioManager::playSE("donabe", -1);
+        Session::active().audio().pauseBGM(1);
+        Session::active().audio().playBGM("fever", 2);
+        Session::active().audio().playSE("donabe", -1);
         m_speed.setSpinFloor(POT_SPIN_FLOOR);
         m_l.physics().setAngularVelocity(m_l.body.bodyId(), POT_SPIN_FLOOR);
         RiderEvent e;
@@ -182,11 +182,11 @@ void ItemModels::startEffects(const std::string& item, ItemModel& model) {
         m_l.run.terms.addTermsCount(TermCounter::Propeller);
         m_l.run.updateTolviExp(1);
         if (course) course->hazards().startBirdAttack();
-        AudioManager::playSE("propeller", -1);
-        AudioManager::playSE("crow", -1);
+        Session::active().audio().playSE("propeller", -1);
+        Session::active().audio().playSE("crow", -1);
     } else if (item == "rockfall") {
         if (course) course->hazards().startRockAttack();
-        AudioManager::playSE("rock", -1);
+        Session::active().audio().playSE("rock", -1);
     }
 }
 
@@ -258,16 +258,16 @@ void ItemModels::dropModel(const std::string& item) {
 void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
     std::shared_ptr<CourseManager> course = m_l.lockCourse();
     if (item == "motor") {
-        AudioManager::stopSE("motor");
+        Session::active().audio().stopSE("motor");
         m_speed.endMotor();
     } else if (item == "db" || item == "db2") {
         m_l.run.riders.inPot = false;
         m_speed.setSpinFloor(PLAYER_SPIN_FLOOR);
         m_l.physics().setAngularVelocity(m_l.body.bodyId(), PLAYER_SPIN_FLOOR);
         if (m_l.world.defaultScale) m_l.zoomTo(*m_l.world.defaultScale);
-        AudioManager::stopBGM(2);
-        AudioManager::stopSE("donabe");
-        AudioManager::resumeBGM(1);
+        Session::active().audio().stopBGM(2);
+        Session::active().audio().stopSE("donabe");
+        Session::active().audio().resumeBGM(1);
         GameData::active().superDropNum = 0;
         RiderEvent end;
         end.action = RiderAction::EndDonabe;
@@ -298,8 +298,8 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         }
     } else if (item == "propeller") {
         if (course) course->hazards().stopBirdAttack();
-        AudioManager::stopSE("propeller");
-        AudioManager::stopSE("crow");
+        Session::active().audio().stopSE("propeller");
+        Session::active().audio().stopSE("crow");
     } else if (item == "sea") {
         const double cap = m_speed.endSea();
         if (course) {
@@ -311,7 +311,7 @@ void ItemModels::endEffects(const std::string& item, const ItemModel& model) {
         m_speed.set(cap);
     } else if (item == "rockfall") {
         if (course) course->hazards().stopRockAttack();
-        AudioManager::stopSE("rock");
+        Session::active().audio().stopSE("rock");
     }
 }
 

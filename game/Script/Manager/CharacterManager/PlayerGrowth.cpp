@@ -52,7 +52,7 @@ void PlayerGrowth::pulsePicture(double to) {
 void PlayerGrowth::grow() {
     if (m_l.run.riders.grown) return;
     m_l.run.riders.grown = true;
-    AudioManager::playSE("growup", 1);
+    Session::active().audio().playSE("growup", 1);
     m_l.replaceBody(BIG_RADIUS, BIG_DENSITY);
     m_models.scaleGrownGroups(2);
     pulsePicture(BIG_PICTURE_SCALE);

@@ -100,11 +100,11 @@ void PlayerJumps::normalJump() {
         p.setRotate(JUMP_ROTATION);
     }
     if (m_s.jumpCount == 1) {
-        AudioManager::playSE("jump1");
+        Session::active().audio().playSE("jump1");
     } else if (m_s.jumpCount == 2) {
-        AudioManager::playSE("jump2");
+        Session::active().audio().playSE("jump2");
     } else {
-        AudioManager::playSE("jump3");
+        Session::active().audio().playSE("jump3");
         m_l.run.updateTolviExp(1);
     }
     const double scale = pushScale();
@@ -204,7 +204,7 @@ bool PlayerJumps::rampLaunch(const engine::DisplayObject& ramp) {
         spring.easing = engine::easing::outElastic;
         spring.to = {{engine::display::Prop::YScale, xScale}};
         m_l.transitions.to(ramp, std::move(spring));
-        AudioManager::playSE("jumpramp");
+        Session::active().audio().playSE("jumpramp");
         m_s.onGround = false;
         if (m_s.landingCount < 3) p.setRotate(-30);
     }
@@ -243,7 +243,7 @@ void PlayerJumps::cannonLaunch(const engine::DisplayObject& cannon) {
                                      std::atan2(v.y, v.x));
         },
         10);
-    AudioManager::playSE("cannon");
+    Session::active().audio().playSE("cannon");
     if (m_l.world.scale && m_l.world.defaultScale && *m_l.world.scale == *m_l.world.defaultScale)
         m_l.zoomTo(*m_l.world.defaultScale - CANNON_ZOOM_OUT);
     m_l.run.updateTolviExp(1);
@@ -251,7 +251,7 @@ void PlayerJumps::cannonLaunch(const engine::DisplayObject& cannon) {
 
 void PlayerJumps::stomp(Rider& other) {
     Rider& p = m_l.body;
-    AudioManager::playSE("stepon");
+    Session::active().audio().playSE("stepon");
     m_l.run.updateTolviExp(5);
     if (isSparkling() && !other.isGameover()) other.gameover();
     if (std::shared_ptr<CourseManager> c = m_l.lockCourse()) c->meters().exciteUp(5);

@@ -1,6 +1,7 @@
 // The player rider: making, the per-frame step (speed rule, spin, direction of travel, fall), the
 // contact queue, the crash and dispose.
 #include "Script/Manager/CharacterManager/PlayerRider.hpp"
+#include "Script/Session.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -139,7 +140,7 @@ void PlayerRider::gameover() {
     if (m_models.state().isModel && m_models.holds("cave"))
         if (std::shared_ptr<CourseManager> c = course()) c->hazards().blackoutOn();
     deleteModelAll();
-    AudioManager::playSE("hit");
+    Session::active().audio().playSE("hit");
     RiderEvent event;
     event.action = RiderAction::Gameover;
     event.charaType = toString(RiderKind::Player);

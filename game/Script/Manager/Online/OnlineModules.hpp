@@ -16,6 +16,7 @@
 namespace engine {
 class Runtime;
 }
+class Notification;
 class Session;
 
 class OnlineModules {
@@ -38,6 +39,7 @@ public:
 
 private:
     SaveData& m_save;
+    Notification& m_notification;
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;
     GameService m_gameService;

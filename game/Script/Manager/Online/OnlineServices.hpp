@@ -135,16 +135,33 @@ public:
     }
 };
 
-// The slots. Installing returns a token (ServiceSlot.hpp); the null implementation answers
-// while nothing is installed.
-ServiceSlot<Ads>& adsSlot();
-ServiceSlot<GameNetwork>& gameNetworkSlot();
-ServiceSlot<Ranking>& rankingSlot();
-ServiceSlot<RatingPrompt>& ratingSlot();
+// The slots of one session (`session.online()`). Installing returns a token (ServiceSlot.hpp);
+// the null implementation answers while nothing is installed.
+class Slots {
+public:
+    Slots() = default;
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
 
-inline Ads& ads() { return adsSlot().get(); }
-inline GameNetwork& gameNetwork() { return gameNetworkSlot().get(); }
-inline Ranking& ranking() { return rankingSlot().get(); }
-inline RatingPrompt& rating() { return ratingSlot().get(); }
+    [[nodiscard]] ServiceSlot<Ads>& adsSlot() { return m_adsSlot; }
+    [[nodiscard]] ServiceSlot<GameNetwork>& gameNetworkSlot() { return m_gameNetworkSlot; }
+    [[nodiscard]] ServiceSlot<Ranking>& rankingSlot() { return m_rankingSlot; }
+    [[nodiscard]] ServiceSlot<RatingPrompt>& ratingSlot() { return m_ratingSlot; }
+
+    [[nodiscard]] Ads& ads() const { return m_adsSlot.get(); }
+    [[nodiscard]] GameNetwork& gameNetwork() const { return m_gameNetworkSlot.get(); }
+    [[nodiscard]] Ranking& ranking() const { return m_rankingSlot.get(); }
+    [[nodiscard]] RatingPrompt& rating() const { return m_ratingSlot.get(); }
+
+private:
+    NullAds m_nullAds;
+    NullGameNetwork m_nullGameNetwork;
+    NullRanking m_nullRanking;
+    NullRatingPrompt m_nullRating;
+    ServiceSlot<Ads> m_adsSlot{m_nullAds};
+    ServiceSlot<GameNetwork> m_gameNetworkSlot{m_nullGameNetwork};
+    ServiceSlot<Ranking> m_rankingSlot{m_nullRanking};
+    ServiceSlot<RatingPrompt> m_ratingSlot{m_nullRating};
+};
 
 }  // namespace Online

@@ -3,9 +3,9 @@
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Manager/GoogleAnalytics.hpp"
 
-DialogHandle<CharityDialog> CharityDialog::open(engine::DisplayObject parent, DialogListener listener) {
+DialogHandle<CharityDialog> CharityDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
     GoogleAnalytics::sendScreenEasyTracker("under10000_dialog");
-    return make<CharityDialog>(std::move(parent), std::move(listener));
+    return make<CharityDialog>(session, std::move(parent), std::move(listener));
 }
 
 void CharityDialog::buildContent() {

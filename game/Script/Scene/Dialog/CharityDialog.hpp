@@ -7,10 +7,10 @@
 
 class CharityDialog final : public Dialog {
 public:
-    static DialogHandle<CharityDialog> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<CharityDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener);
 
 private:
     friend class Dialog;
-    CharityDialog(engine::DisplayObject parent, DialogListener listener) : Dialog(std::move(parent), std::move(listener)) {}
+    CharityDialog(Session& session, engine::DisplayObject parent, DialogListener listener) : Dialog(session, std::move(parent), std::move(listener)) {}
     void buildContent() override;
 };

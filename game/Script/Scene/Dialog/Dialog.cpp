@@ -14,8 +14,8 @@ namespace {
 constexpr double END_SCALE = 0.5;
 }  // namespace
 
-Dialog::Dialog(DisplayObject parent, DialogListener listener, Style style)
-    : m_parent(std::move(parent)), m_listener(std::move(listener)), m_style(style) {
+Dialog::Dialog(Session& session, DisplayObject parent, DialogListener listener, Style style)
+    : m_session(session), m_parent(std::move(parent)), m_listener(std::move(listener)), m_style(style) {
     // The dialog lives in its parent's runtime; without one, make() builds nothing.
     engine::Runtime* rt = engine::Runtime::issuerOf(m_parent.id());
     if (!rt) return;
@@ -59,7 +59,7 @@ void Dialog::present() {
     animateIn();
 
     std::weak_ptr<Dialog> weak = weak_from_this();
-    m_backKey = Session::active().backKeyListener().install([weak] {
+    m_backKey = m_session.backKeyListener().install([weak] {
         if (auto self = weak.lock()) self->onBackKey();
     });
 }

@@ -17,7 +17,7 @@
 //            cancelled, the back-key registration dropped, and then "closed" reported (last).
 // close() outside Open does nothing, so two quick taps close once and report "closed" once.
 //
-// Back key: the dialog installs its handler on Session::active().backKeyListener() when it opens and
+// Back key: the dialog installs its handler on its session's backKeyListener() when it opens and
 // drops the registration when it has closed (or is destroyed), so the opener's own handler is the
 // active one again by the time "closed" arrives — nobody has to put it back.
 //
@@ -29,9 +29,11 @@
 // listener to a ListenerToken of their own (DialogEvent.hpp). A dialog removed before closing
 // reports nothing.
 //
-// Runtime: a dialog takes the runtime its parent belongs to when it is made and keeps it (by its
-// serial, so a runtime that is gone is seen as gone). A parent whose runtime is gone (or a null
-// parent) makes no dialog: make() returns an expired handle and nothing is built or reported.
+// Session and runtime: a dialog is made with the session it works on (its first constructor
+// argument; the session outlives the dialog) and takes the runtime its parent belongs to and
+// keeps it (by its serial, so a runtime that is gone is seen as gone). A parent whose runtime is
+// gone (or a null parent) makes no dialog: make() returns an expired handle and nothing is built
+// or reported.
 //
 // Writing a dialog: derive, build the content into panel() in buildContent() with the controls
 // made by addControl()/addCloseControl(), and make it through Dialog::make<D>(…), which builds the
@@ -100,8 +102,9 @@ public:
     }
 
 protected:
-    Dialog(engine::DisplayObject parent, DialogListener listener, Style style);
-    Dialog(engine::DisplayObject parent, DialogListener listener) : Dialog(std::move(parent), std::move(listener), Style{}) {}
+    Dialog(Session& session, engine::DisplayObject parent, DialogListener listener, Style style);
+    Dialog(Session& session, engine::DisplayObject parent, DialogListener listener)
+        : Dialog(session, std::move(parent), std::move(listener), Style{}) {}
 
     // Fills panel(); called once while opening, before the controls are disabled.
     virtual void buildContent() = 0;
@@ -140,6 +143,8 @@ protected:
     void report(const DialogEvent& event) const { m_listener(event); }
 
     [[nodiscard]] engine::DisplayObject parent() const { return m_parent; }
+    // The session the dialog works on.
+    [[nodiscard]] Session& session() const { return m_session; }
     TransitionManager& transitions() { return *m_transitions; }
     TimerManager& timers() { return *m_timers; }
     LoopManager& loops() { return *m_loops; }
@@ -155,6 +160,7 @@ private:
     void onBackKey();
     void cancelRegistries();
 
+    Session& m_session;
     engine::DisplayObject m_parent;
     engine::RuntimeSerial m_runtime{};
     DialogListener m_listener;

@@ -35,32 +35,32 @@ std::string DonabeEventDialog::getDonabeName(int kind) {
     return "item_db_gold" + std::to_string(((kind % 10) + 10) % 10) + "_2.png";
 }
 
-DonabeEventDialog::DonabeEventDialog(engine::DisplayObject parent, int attackPoints, int goldPoints, int bonusPoints,
+DonabeEventDialog::DonabeEventDialog(Session& session, engine::DisplayObject parent, int attackPoints, int goldPoints, int bonusPoints,
                                      DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener)),
+    : Dialog(session, std::move(parent), std::move(listener)),
       m_attack(std::max(0, attackPoints)),
       m_gold(goldPoints),
       m_bonus(bonusPoints) {
     GoogleAnalytics::sendScreenEasyTracker("donabeevent_dialog");
-    m_potNumber = potNumberOf(SaveData::active().getGoldNumber());
-    m_damageBefore = damageOf(SaveData::active().getGoldPoint());
+    m_potNumber = potNumberOf(session.saveData().getGoldNumber());
+    m_damageBefore = damageOf(session.saveData().getGoldPoint());
     m_durability = durability(m_potNumber);
     m_damageAfter = m_damageBefore + m_attack;
-    SaveData::active().setGoldPoint(m_damageAfter);
-    if (!SaveData::active().save()) engine::log::print("DonabeEventDialog: saving the pot damage failed");
+    session.saveData().setGoldPoint(m_damageAfter);
+    if (!session.saveData().save()) engine::log::print("DonabeEventDialog: saving the pot damage failed");
     m_broke = m_damageAfter >= m_durability;
     if (m_broke) {
         // Damage beyond the durability is dropped, not carried to the next pot.
-        SaveData::active().setGoldNumber(m_potNumber + 1);
-        SaveData::active().setGoldPoint(0);
+        session.saveData().setGoldNumber(m_potNumber + 1);
+        session.saveData().setGoldPoint(0);
         m_damageAfter = 0;
     }
     m_pictureKind = (m_broke ? m_potNumber + 1 : m_potNumber) % 10;
 }
 
-DialogHandle<DonabeEventDialog> DonabeEventDialog::open(engine::DisplayObject parent, int attackPoints, int goldPoints,
+DialogHandle<DonabeEventDialog> DonabeEventDialog::open(Session& session, engine::DisplayObject parent, int attackPoints, int goldPoints,
                                                         int bonusPoints, DialogListener listener) {
-    return make<DonabeEventDialog>(std::move(parent), attackPoints, goldPoints, bonusPoints, std::move(listener));
+    return make<DonabeEventDialog>(session, std::move(parent), attackPoints, goldPoints, bonusPoints, std::move(listener));
 }
 
 void DonabeEventDialog::buildContent() {
@@ -129,7 +129,7 @@ void DonabeEventDialog::count(int i) {
         makeCloseButton();
     }
     m_shownDurability = std::max(0, m_shownDurability);
-    if (i % 2 == 1) AudioManager::playSE("break");
+    if (i % 2 == 1) session().audio().playSE("break");
     showCount(damage, m_shownDurability);
     if (last && m_broke) breakPot();
 }
@@ -167,7 +167,7 @@ void DonabeEventDialog::blink() {
 void DonabeEventDialog::splitPot() {
     using namespace DrawUtility;
     m_pot.removeSelf();
-    AudioManager::playSE("break");
+    session().audio().playSE("break");
     const engine::DisplayObject p = panel();
     m_left = newImage(p, "donabe_left.png", -80, -108, 1.4, 1.4);
     m_right = newImage(p, "donabe_right.png", 70, -108, 1.4, 1.4);
@@ -198,7 +198,7 @@ void DonabeEventDialog::flyRight() {
 void DonabeEventDialog::uncover() {
     m_statusLayer.removeSelf();
     m_rewardLayer.setAlpha(1);
-    AudioManager::playSE("result");
+    session().audio().playSE("result");
     const engine::DisplayObject flash = m_flash;
     transitions().to(flash, {.timeMs = 1000,
                              .easing = engine::easing::outExpo,

@@ -22,7 +22,7 @@ public:
     static constexpr double COUNT_MS = 50;
 
     // The attack points of the race and their gold-pot and seasonal-pot parts.
-    static DialogHandle<DonabeEventDialog> open(engine::DisplayObject parent, int attackPoints, int goldPoints,
+    static DialogHandle<DonabeEventDialog> open(Session& session, engine::DisplayObject parent, int attackPoints, int goldPoints,
                                                 int bonusPoints, DialogListener listener);
 
     // The durability of pot n: 50 + floor(50 × (n − 1) × 0.2).
@@ -39,7 +39,7 @@ public:
 
 private:
     friend class Dialog;
-    DonabeEventDialog(engine::DisplayObject parent, int attackPoints, int goldPoints, int bonusPoints,
+    DonabeEventDialog(Session& session, engine::DisplayObject parent, int attackPoints, int goldPoints, int bonusPoints,
                       DialogListener listener);
     void buildContent() override;
     void count(int firing);

@@ -50,8 +50,8 @@ DrawUtility::TextLine blackLines(engine::DisplayObject parent, const char* text,
 std::string potFrame(int frame) { return "item_db_gold0_" + std::to_string(frame) + ".png"; }
 }  // namespace
 
-DialogHandle<DonabeExplainDialog> DonabeExplainDialog::open(engine::DisplayObject parent, DialogListener listener) {
-    return make<DonabeExplainDialog>(std::move(parent), std::move(listener));
+DialogHandle<DonabeExplainDialog> DonabeExplainDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    return make<DonabeExplainDialog>(session, std::move(parent), std::move(listener));
 }
 
 void DonabeExplainDialog::buildContent() {

@@ -11,7 +11,7 @@ public:
     static constexpr int PAGES = 3;
     static constexpr double FRAME_MS = 300;
 
-    static DialogHandle<DonabeExplainDialog> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<DonabeExplainDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener);
 
     [[nodiscard]] int page() const { return m_page; }
     [[nodiscard]] engine::DisplayObject pageGroup() const { return m_pageGroup; }
@@ -21,8 +21,8 @@ public:
 
 private:
     friend class Dialog;
-    DonabeExplainDialog(engine::DisplayObject parent, DialogListener listener)
-        : Dialog(std::move(parent), std::move(listener)) {}
+    DonabeExplainDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
+        : Dialog(session, std::move(parent), std::move(listener)) {}
     void buildContent() override;
     void getPage(int page);
     void donabeMv(int frame);

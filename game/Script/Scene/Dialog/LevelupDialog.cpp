@@ -6,8 +6,8 @@
 
 #include "Script/Data/SaveData.hpp"
 
-DialogHandle<LevelupDialog> LevelupDialog::open(engine::DisplayObject parent, DialogListener listener) {
-    return make<LevelupDialog>(std::move(parent), std::move(listener));
+DialogHandle<LevelupDialog> LevelupDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    return make<LevelupDialog>(session, std::move(parent), std::move(listener));
 }
 
 const char* LevelupDialog::rewardText(int level) {
@@ -17,7 +17,7 @@ const char* LevelupDialog::rewardText(int level) {
 void LevelupDialog::buildContent() {
     using namespace DrawUtility;
     const engine::DisplayObject p = panel();
-    const int level = static_cast<int>(std::floor(SaveData::active().getLevel()));
+    const int level = static_cast<int>(std::floor(session().saveData().getLevel()));
 
     newImage(p, "dialog_levelup.png", 0, 0, 1.2, 1.2);
     newTextWithShadow(p, "LV " + std::to_string(level), 0, -110, 80).setFillColor(1, 0, 0);

@@ -10,13 +10,13 @@ public:
     // The level at which the ranking opens: the third line names it instead of the score bonus.
     static constexpr int RANKING_LEVEL = 3;
 
-    static DialogHandle<LevelupDialog> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<LevelupDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener);
 
     // The third line's text for a new level.
     [[nodiscard]] static const char* rewardText(int level);
 
 private:
     friend class Dialog;
-    LevelupDialog(engine::DisplayObject parent, DialogListener listener) : Dialog(std::move(parent), std::move(listener)) {}
+    LevelupDialog(Session& session, engine::DisplayObject parent, DialogListener listener) : Dialog(session, std::move(parent), std::move(listener)) {}
     void buildContent() override;
 };

@@ -17,15 +17,15 @@ std::string kilometres(int metres) {
 }
 }  // namespace
 
-NankyokuDialog::NankyokuDialog(engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener)) {
-    m_row = Nankyoku::reached(SaveData::active().getTotalDistance());
-    SaveData::active().setNankyoku(m_row);
-    if (!SaveData::active().save()) engine::log::print("NankyokuDialog: saving milestone " + std::to_string(m_row) + " failed");
+NankyokuDialog::NankyokuDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
+    : Dialog(session, std::move(parent), std::move(listener)) {
+    m_row = Nankyoku::reached(session.saveData().getTotalDistance());
+    session.saveData().setNankyoku(m_row);
+    if (!session.saveData().save()) engine::log::print("NankyokuDialog: saving milestone " + std::to_string(m_row) + " failed");
 }
 
-DialogHandle<NankyokuDialog> NankyokuDialog::open(engine::DisplayObject parent, DialogListener listener) {
-    return make<NankyokuDialog>(std::move(parent), std::move(listener));
+DialogHandle<NankyokuDialog> NankyokuDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    return make<NankyokuDialog>(session, std::move(parent), std::move(listener));
 }
 
 void NankyokuDialog::buildContent() {

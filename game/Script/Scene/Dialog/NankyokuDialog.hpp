@@ -7,12 +7,12 @@
 
 class NankyokuDialog final : public Dialog {
 public:
-    static DialogHandle<NankyokuDialog> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<NankyokuDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener);
     [[nodiscard]] int reachedRow() const { return m_row; }
 
 private:
     friend class Dialog;
-    NankyokuDialog(engine::DisplayObject parent, DialogListener listener);
+    NankyokuDialog(Session& session, engine::DisplayObject parent, DialogListener listener);
     void buildContent() override;
     int m_row = 0;
 };

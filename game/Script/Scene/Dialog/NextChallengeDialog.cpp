@@ -47,9 +47,9 @@ std::string rivalName(double x) {
 std::string rivalPicture(double x) { return "rival/rival" + std::to_string(NextChallengeDialog::inLapNumber(x)) + ".png"; }
 }  // namespace
 
-DialogHandle<NextChallengeDialog> NextChallengeDialog::open(engine::DisplayObject parent, double beatenNo,
+DialogHandle<NextChallengeDialog> NextChallengeDialog::open(Session& session, engine::DisplayObject parent, double beatenNo,
                                                             double nextNo, DialogListener listener) {
-    return make<NextChallengeDialog>(std::move(parent), beatenNo, nextNo, std::move(listener));
+    return make<NextChallengeDialog>(session, std::move(parent), beatenNo, nextNo, std::move(listener));
 }
 
 int NextChallengeDialog::inLapNumber(double x) {
@@ -111,8 +111,8 @@ void NextChallengeDialog::buildContent() {
     char next[32];
     std::snprintf(next, sizeof next, "%.14g", m_nextNo);
     GoogleAnalytics::sendScreenEasyTracker(std::string("nextchallange_dialog/next/") + next);  // "challange": the screen's name
-    const bool cleared = SaveData::active().getIsBossClear() == 1;
-    m_texts = texts(m_beatenNo, m_nextNo, SaveData::active().getChallengeNo(), cleared);
+    const bool cleared = session().saveData().getIsBossClear() == 1;
+    m_texts = texts(m_beatenNo, m_nextNo, session().saveData().getChallengeNo(), cleared);
     const engine::DisplayObject p = panel();
 
     newImage(p, "dialog_back.png", 0, 0, 1, 1.1);
@@ -127,7 +127,7 @@ void NextChallengeDialog::buildContent() {
     newImage(winner, "winner_3.png", 55, 45, 0.8, 0.8);
     newImage(p, "winner_1.png", 0, BIKE_Y, 0.9, 0.9);
 
-    const double rider = SaveData::active().getTolviCurrentNo();
+    const double rider = session().saveData().getTolviCurrentNo();
     const std::string bike = bikePicture(rider);
     if (bike.empty()) {
         const engine::DisplayObject holder = engine::display::newGroup(p);

@@ -17,7 +17,7 @@ public:
     static constexpr double BIKE_Y = -98;
 
     // `beatenNo` the rival just beaten (1-864), `nextNo` the one after it.
-    static DialogHandle<NextChallengeDialog> open(engine::DisplayObject parent, double beatenNo, double nextNo,
+    static DialogHandle<NextChallengeDialog> open(Session& session, engine::DisplayObject parent, double beatenNo, double nextNo,
                                                   DialogListener listener);
 
     // The in-lap number (x − 1) mod 288 + 1 of a rival number; 1 for a number that is none.
@@ -45,8 +45,8 @@ public:
 
 private:
     friend class Dialog;
-    NextChallengeDialog(engine::DisplayObject parent, double beatenNo, double nextNo, DialogListener listener)
-        : Dialog(std::move(parent), std::move(listener)), m_beatenNo(beatenNo), m_nextNo(nextNo) {}
+    NextChallengeDialog(Session& session, engine::DisplayObject parent, double beatenNo, double nextNo, DialogListener listener)
+        : Dialog(session, std::move(parent), std::move(listener)), m_beatenNo(beatenNo), m_nextNo(nextNo) {}
     void buildContent() override;
     void onClosing() override;
     void bob(int step);

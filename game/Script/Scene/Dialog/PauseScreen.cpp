@@ -10,11 +10,11 @@ Dialog::Style pauseStyle() {
 }
 }  // namespace
 
-PauseScreen::PauseScreen(engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), pauseStyle()) {}
+PauseScreen::PauseScreen(Session& session, engine::DisplayObject parent, DialogListener listener)
+    : Dialog(session, std::move(parent), std::move(listener), pauseStyle()) {}
 
-DialogHandle<PauseScreen> PauseScreen::open(engine::DisplayObject parent, DialogListener listener) {
-    return make<PauseScreen>(std::move(parent), std::move(listener));
+DialogHandle<PauseScreen> PauseScreen::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    return make<PauseScreen>(session, std::move(parent), std::move(listener));
 }
 
 void PauseScreen::buildContent() {

@@ -9,11 +9,11 @@
 
 class PauseScreen final : public Dialog {
 public:
-    static DialogHandle<PauseScreen> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<PauseScreen> open(Session& session, engine::DisplayObject parent, DialogListener listener);
 
 private:
     friend class Dialog;
-    PauseScreen(engine::DisplayObject parent, DialogListener listener);
+    PauseScreen(Session& session, engine::DisplayObject parent, DialogListener listener);
     void buildContent() override;
     void animateIn() override;
     void animateOut() override;

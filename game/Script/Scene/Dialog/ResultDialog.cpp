@@ -18,8 +18,6 @@
 #include "engine/tween/Easing.hpp"
 
 namespace {
-long long g_resultScreenCount = 0;  // for the run; never saved
-
 constexpr double RANKING_MIN_LEVEL = 2;  // the level must be above it
 
 // A number from the downloaded configuration as a network choice; anything that is no whole
@@ -62,7 +60,7 @@ int ResultDialog::interstitialNetwork(long long count, double r, double a, doubl
     return 0;
 }
 
-long long ResultDialog::resultScreenCount() { return g_resultScreenCount; }
+long long ResultDialog::resultScreenCount(Session& session) { return session.counts().resultScreens; }
 
 std::string ResultDialog::shareMessage(long long score, const std::string& remark, bool android) {
     // The Android text has no "点" after the score.
@@ -75,25 +73,27 @@ std::string ResultDialog::lineText(long long score, const std::string& remark) {
            remark + "」と言われた。" + std::string(Share::CRLF) + " " + std::string(Share::SHORT_LINK);
 }
 
-ResultDialog::ResultDialog(engine::DisplayObject parent, long long score, bool isNewBest, double distance, double exp,
+ResultDialog::ResultDialog(Session& session, engine::DisplayObject parent, long long score, bool isNewBest, double distance, double exp,
                            double bigGems, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), resultStyle()),
+    : Dialog(session, std::move(parent), std::move(listener), resultStyle()),
       m_score(score),
       m_isNewBest(isNewBest),
       m_distance(distance),
       m_exp(exp),
       m_bigGems(bigGems) {}
 
-DialogHandle<ResultDialog> ResultDialog::open(engine::DisplayObject parent, long long score, bool isNewBest,
+DialogHandle<ResultDialog> ResultDialog::open(Session& session, engine::DisplayObject parent, long long score, bool isNewBest,
                                               double distance, double exp, double bigGems, DialogListener listener) {
-    return make<ResultDialog>(std::move(parent), score, isNewBest, distance, exp, bigGems, std::move(listener));
+    return make<ResultDialog>(session, std::move(parent), score, isNewBest, distance, exp, bigGems, std::move(listener));
 }
 
 void ResultDialog::requestInterstitial() {
-    const int network = interstitialNetwork(g_resultScreenCount, SaveData::active().getIntersitialRatio(),
-                                            SaveData::active().getAdGeneIntersitialRatio(), SaveData::active().getAdxIntersitialRatio());
-    ++g_resultScreenCount;
-    Online::ads().showInterstitial("result_interstitial", network);
+    SaveData& save = session().saveData();
+    long long& count = session().counts().resultScreens;
+    const int network = interstitialNetwork(count, save.getIntersitialRatio(), save.getAdGeneIntersitialRatio(),
+                                            save.getAdxIntersitialRatio());
+    ++count;
+    session().online().ads().showInterstitial("result_interstitial", network);
 }
 
 void ResultDialog::buildContent() {
@@ -126,7 +126,7 @@ void ResultDialog::buildContent() {
     newTextWithShadow(p, "でか玉 " + numberText(m_bigGems) + "個", -130, -10, 30, 0).setFillColor(0, 0, 0);
     newImage(p, "exp_star.png", -170, 45, 0.5, 0.5);
     std::string expText = "経験値 +" + numberText(m_exp);
-    if (SaveData::active().getEnableBoost()) expText += " (x" + numberText(SaveData::active().getBoostRatio()) + ")";
+    if (session().saveData().getEnableBoost()) expText += " (x" + numberText(session().saveData().getBoostRatio()) + ")";
     newTextWithShadow(p, expText, -130, 45, 30, 0).setFillColor(0, 0, 0);
     newImage(p, "ranking_line.png", 0, 90);
 
@@ -153,19 +153,19 @@ void ResultDialog::animateIn() {
 }
 
 void ResultDialog::onShown() {
-    Online::Ads& ads = Online::ads();
+    Online::Ads& ads = session().online().ads();
     ads.hideBanner();
-    const double choice = SystemUtility::isAndroid() ? SaveData::active().getBannerAdSelectAndroid(1) : SaveData::active().getBannerAdSelect(1);
+    const double choice = SystemUtility::isAndroid() ? session().saveData().getBannerAdSelectAndroid(1) : session().saveData().getBannerAdSelect(1);
     ads.showBanner("result_banner", networkChoice(choice));
 }
 
 void ResultDialog::submitScore() const {
-    if (!SaveData::active().isLudaraOn() || !(SaveData::active().getLevel() > RANKING_MIN_LEVEL)) return;
-    Online::Ranking& ranking = Online::ranking();
+    if (!session().saveData().isLudaraOn() || !(session().saveData().getLevel() > RANKING_MIN_LEVEL)) return;
+    Online::Ranking& ranking = session().online().ranking();
     const auto name = ranking.displayName();  // "NO_NAME" counts as a name here
     if (!name || name->empty()) return;
     ranking.sendScoreWithStage(static_cast<double>(m_score), Online::Ranking::SEND_HISCORE_RANKING,
-                               numberText(SaveData::active().getTolviCurrentNo()));
+                               numberText(session().saveData().getTolviCurrentNo()));
 }
 
 void ResultDialog::onLeaderboards() {
@@ -179,16 +179,16 @@ void ResultDialog::onAchievements() {
 }
 
 void ResultDialog::openGameScreen(const std::string& screen, bool (Online::GameNetwork::*show)()) {
-    Online::GameNetwork& service = Online::gameNetwork();
+    Online::GameNetwork& service = session().online().gameNetwork();
     if (SystemUtility::isAndroid()) {
         if (service.isSignedIn() == 0) {
             GoogleAnalytics::sendEventEasyTracker("/sns_login/");
-            service.login([show] { (Online::gameNetwork().*show)(); });
+            service.login([show, &online = session().online()] { (online.gameNetwork().*show)(); });
         } else {
             GoogleAnalytics::sendEventEasyTracker("/gpgs_" + screen + "/");
             (service.*show)();
         }
-    } else if (!SaveData::active().getAutoLoginSns()) {
+    } else if (!session().saveData().getAutoLoginSns()) {
         GoogleAnalytics::sendEventEasyTracker("/sns_login/");
         service.login({});
     } else {

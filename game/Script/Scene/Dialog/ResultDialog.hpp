@@ -12,7 +12,7 @@
 // At opening it requests the result interstitial (rotating between two ad networks by a count of
 // result screens kept for the run), reports the screen "result_dialog" and submits the score to
 // the ranking service when that is on, the player is above level 2 and has a display name. The
-// online services are reached through Online:: (OnlineServices.hpp).
+// online services are reached through the session's slots (`session.online()`, OnlineServices.hpp).
 #include <string>
 
 #include "Script/Manager/Online/OnlineServices.hpp"
@@ -27,7 +27,7 @@ public:
 
     // `score` after the station and South Pole bonuses; `exp` and `bigGems` as the race computed
     // them.
-    static DialogHandle<ResultDialog> open(engine::DisplayObject parent, long long score, bool isNewBest,
+    static DialogHandle<ResultDialog> open(Session& session, engine::DisplayObject parent, long long score, bool isNewBest,
                                            double distance, double exp, double bigGems, DialogListener listener);
 
     // The remark row (1 to 30) of a score's band.
@@ -38,8 +38,8 @@ public:
     // first of the run) with the downloaded ratios R, A and X. A ratio R that is not a positive
     // number means no interstitial.
     [[nodiscard]] static int interstitialNetwork(long long count, double r, double a, double x);
-    // Result screens opened in this run.
-    [[nodiscard]] static long long resultScreenCount();
+    // Result screens opened in this run of `session`.
+    [[nodiscard]] static long long resultScreenCount(Session& session);
 
     // The share texts of a result.
     [[nodiscard]] static std::string shareMessage(long long score, const std::string& remark, bool android);
@@ -49,7 +49,7 @@ public:
 
 private:
     friend class Dialog;
-    ResultDialog(engine::DisplayObject parent, long long score, bool isNewBest, double distance, double exp,
+    ResultDialog(Session& session, engine::DisplayObject parent, long long score, bool isNewBest, double distance, double exp,
                  double bigGems, DialogListener listener);
     void buildContent() override;
     void animateIn() override;

@@ -7,16 +7,16 @@
 #include "Script/Model/Station.hpp"
 #include "engine/core/Log.hpp"
 
-YamanotesenDialog::YamanotesenDialog(engine::DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener)) {
+YamanotesenDialog::YamanotesenDialog(Session& session, engine::DisplayObject parent, DialogListener listener)
+    : Dialog(session, std::move(parent), std::move(listener)) {
     // The saved row changes at opening, whatever the player does afterwards.
-    m_row = Station::reached(SaveData::active().getNoMissDistance());
-    SaveData::active().setStation(m_row);
-    if (!SaveData::active().save()) engine::log::print("YamanotesenDialog: saving station " + std::to_string(m_row) + " failed");
+    m_row = Station::reached(session.saveData().getNoMissDistance());
+    session.saveData().setStation(m_row);
+    if (!session.saveData().save()) engine::log::print("YamanotesenDialog: saving station " + std::to_string(m_row) + " failed");
 }
 
-DialogHandle<YamanotesenDialog> YamanotesenDialog::open(engine::DisplayObject parent, DialogListener listener) {
-    return make<YamanotesenDialog>(std::move(parent), std::move(listener));
+DialogHandle<YamanotesenDialog> YamanotesenDialog::open(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    return make<YamanotesenDialog>(session, std::move(parent), std::move(listener));
 }
 
 void YamanotesenDialog::buildContent() {

@@ -7,12 +7,12 @@
 
 class YamanotesenDialog final : public Dialog {
 public:
-    static DialogHandle<YamanotesenDialog> open(engine::DisplayObject parent, DialogListener listener);
+    static DialogHandle<YamanotesenDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener);
     [[nodiscard]] int reachedRow() const { return m_row; }
 
 private:
     friend class Dialog;
-    YamanotesenDialog(engine::DisplayObject parent, DialogListener listener);
+    YamanotesenDialog(Session& session, engine::DisplayObject parent, DialogListener listener);
     void buildContent() override;
     int m_row = 0;
 };

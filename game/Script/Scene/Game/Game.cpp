@@ -32,16 +32,16 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 }  // namespace
 
-void registerScene(engine::Runtime& rt, GameEnv env) {
-    if (!env.services) env.services = RaceServices::makeGameServices();
-    if (!env.dialogs) env.dialogs = RaceDialogs::makeGameDialogs();
-    if (!env.run) env.run = std::make_shared<CourseRunState>();
+void registerScene(engine::Runtime& rt, Session& session, GameEnv env) {
+    if (!env.services) env.services = RaceServices::makeGameServices(session.online());
+    if (!env.dialogs) env.dialogs = RaceDialogs::makeGameDialogs(session);
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
-    rt.scenes().registerScene(SCENE_NAME, [&rt, env] { return std::make_unique<RaceScene>(rt, env); });
+    rt.scenes().registerScene(SCENE_NAME,
+                              [&rt, &session, env] { return std::make_unique<RaceScene>(rt, session, env); });
 }
 
-RaceScene::RaceScene(engine::Runtime& rt, GameEnv env)
-    : m_rt(rt), m_env(std::move(env)), m_run(*m_env.run), m_loops(rt), m_timers(rt), m_transitions(rt) {}
+RaceScene::RaceScene(engine::Runtime& rt, Session& session, GameEnv env)
+    : m_rt(rt), m_session(session), m_env(std::move(env)), m_run(session.course()), m_loops(rt), m_timers(rt), m_transitions(rt) {}
 
 RaceScene::~RaceScene() = default;
 
@@ -59,7 +59,7 @@ void RaceScene::create(const nlohmann::json&) {
     // 5-9.
     makeCourse();
     m_postRace = std::make_unique<PostRaceChain>(
-        PostRaceChain::Links{m_rt, m_run, *m_env.services, *m_env.dialogs, m_dialogLayer, m_course->meters(),
+        PostRaceChain::Links{m_rt, m_session, m_run, *m_env.services, *m_env.dialogs, m_dialogLayer, m_course->meters(),
                              m_guard});
     makeHudTexts();
     if (m_setup.riderNo == 6) shuffleGuestVoices();
@@ -175,7 +175,7 @@ void RaceScene::makeInput() {
 
 void RaceScene::startMusic() {
     const auto i = m_rt.random().integer(1, 5);
-    AudioManager::playBGM(RACE_TUNES[i - 1]);
+    m_session.audio().playBGM(RACE_TUNES[i - 1]);
 }
 
 void RaceScene::reportPage() {
@@ -194,7 +194,7 @@ void RaceScene::show(engine::ScenePhase phase, const nlohmann::json&) {
     }
     if (m_crashed) return;
     m_input->setInput(true);
-    m_resumeSlot = Session::active().resumeEventListener().install(guarded([this] { pauseRace(); }));
+    m_resumeSlot = m_session.resumeEventListener().install(guarded([this] { pauseRace(); }));
 }
 
 void RaceScene::destroy() {
@@ -208,10 +208,10 @@ void RaceScene::destroy() {
     m_dialogLayer.removeSelf();
     if (m_input) m_input->remove();
     m_setup.rivals.clear();
-    AudioManager::stopAllSE();
-    for (const char* name : {"propeller", "crow", "motor"}) AudioManager::stopSE(name);
-    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    AudioManager::playBGM(TITLE_TUNES[m_rt.random().integer(1, 3) - 1]);
+    m_session.audio().stopAllSE();
+    for (const char* name : {"propeller", "crow", "motor"}) m_session.audio().stopSE(name);
+    m_session.audio().stopBGM(m_session.audio().getCurentBGMTrack());
+    m_session.audio().playBGM(TITLE_TUNES[m_rt.random().integer(1, 3) - 1]);
 }
 
 }  // namespace Game

@@ -57,20 +57,19 @@ namespace Game {
 
 inline constexpr const char* SCENE_NAME = "Script.Scene.Game";
 
-// What the race talks to outside itself. Empty members get the game's own (the online services'
-// slots, the game's dialogs).
+// What the race talks to outside itself. Empty members get the game's own (the session's online
+// services' slots, the game's dialogs on the session).
 struct GameEnv {
     std::shared_ptr<RaceServices> services;
     std::shared_ptr<RaceDialogs> dialogs;
     // A hand-made course in place of the course's chooser (tests); empty: the real chooser.
     ChunkBuilder courseChooser;
-    // The state the run's courses and riders share; empty: the registration keeps one for the
-    // run (until the session owns it).
-    std::shared_ptr<CourseRunState> run;
 };
 
-// Registers the scene on the runtime's scene manager (a second call replaces nothing).
-void registerScene(engine::Runtime& rt, GameEnv env = {});
+// Registers the scene on the runtime's scene manager (a second call replaces nothing). The race
+// works on `session` (its save, race record, the run's course state, audio, lives…), which must
+// outlive the runtime's scenes.
+void registerScene(engine::Runtime& rt, Session& session, GameEnv env = {});
 
 // Timing of the race (ms).
 inline constexpr double ZOOM_MS = 1000;
@@ -86,7 +85,7 @@ inline constexpr double START_PLAYER_SCREEN_Y = 650;
 
 class RaceScene final : public engine::Scene {
 public:
-    RaceScene(engine::Runtime& rt, GameEnv env);
+    RaceScene(engine::Runtime& rt, Session& session, GameEnv env);
     ~RaceScene() override;
 
     void create(const nlohmann::json& params) override;
@@ -150,6 +149,7 @@ private:
     }
 
     engine::Runtime& m_rt;
+    Session& m_session;
     GameEnv m_env;
     CourseRunState& m_run;
     engine::Lifetime m_lifetime;

@@ -11,8 +11,8 @@ namespace Game {
 void RaceScene::pauseRace() {
     if (m_paused || m_crashed) return;
     m_paused = true;
-    AudioManager::puaseAllSE();
-    AudioManager::pauseBGM(AudioManager::getCurentBGMTrack());
+    m_session.audio().puaseAllSE();
+    m_session.audio().pauseBGM(m_session.audio().getCurentBGMTrack());
     m_resumeSlot.reset();
     m_timers.pauseAll();
     m_transitions.pauseAll();
@@ -26,9 +26,9 @@ void RaceScene::pauseRace() {
 void RaceScene::resumeRace() {
     if (!m_paused) return;
     m_paused = false;
-    AudioManager::resumeAllSE();
-    AudioManager::resumeBGM(AudioManager::getCurentBGMTrack());
-    m_resumeSlot = Session::active().resumeEventListener().install(guarded([this] { pauseRace(); }));
+    m_session.audio().resumeAllSE();
+    m_session.audio().resumeBGM(m_session.audio().getCurentBGMTrack());
+    m_resumeSlot = m_session.resumeEventListener().install(guarded([this] { pauseRace(); }));
     m_timers.resumeAll();
     m_transitions.resumeAll();
     m_loops.resumeAll();

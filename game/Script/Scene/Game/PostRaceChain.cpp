@@ -22,15 +22,16 @@ void PostRaceChain::settle(const RaceEnd::RaceResult& race) {
     RaceEnd::Env env;
     env.clock = {m_l.rt.wallClock().now(), m_l.rt.wallClock().local().hour};
     env.services = &m_l.services;
-    env.useLife = [] { LifeTimer::useLife(); };
+    env.useLife = [&lives = m_l.session.lives()] { lives.useLife(); };
     m_outcome = RaceEnd::settle(race, env);
     // The course's counter holds the new best's 3 as well, as the result screen reads it.
     if (m_outcome->isBest) m_l.run.updateTolviExp(RaceScoring::MILESTONE_EXP);
-    GameData::active().superDropCnt = static_cast<int>(m_outcome->bigGems);
+    m_l.session.gameData().superDropCnt = static_cast<int>(m_outcome->bigGems);
 
-    AudioManager::stopBGM(AudioManager::getCurentBGMTrack());
-    AudioManager::stopAllSE();
-    AudioManager::playSE("result");
+    AudioManager& audio = m_l.session.audio();
+    audio.stopBGM(audio.getCurentBGMTrack());
+    audio.stopAllSE();
+    audio.playSE("result");
 
     const RaceDialogs::ResultValues values{m_outcome->score, m_outcome->isBest, m_outcome->distance, m_outcome->exp,
                                            m_outcome->bigGems};

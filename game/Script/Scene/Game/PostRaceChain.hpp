@@ -20,6 +20,7 @@ class CourseMeters;
 namespace engine {
 class Runtime;
 }
+class Session;
 
 namespace Game {
 
@@ -27,6 +28,7 @@ class PostRaceChain {
 public:
     struct Links {
         engine::Runtime& rt;  // the wall clock and the scene change
+        Session& session;     // the save, the race record, audio and lives
         CourseRunState& run;  // the run experience the result screen reads
         RaceServices& services;
         RaceDialogs& dialogs;

@@ -22,33 +22,39 @@ DialogListener onClosed(RaceDialogs::Closed closed) {
 
 class GameDialogs final : public RaceDialogs {
 public:
+    explicit GameDialogs(Session& session) : m_session(session) {}
     void openPause(engine::DisplayObject parent, Closed closed) override {
-        PauseScreen::open(std::move(parent), onClosed(std::move(closed)));
+        PauseScreen::open(m_session, std::move(parent), onClosed(std::move(closed)));
     }
     void openResult(engine::DisplayObject parent, const ResultValues& v, Closed closed) override {
-        ResultDialog::open(std::move(parent), v.score, v.isBest, v.distance, v.exp, static_cast<double>(v.bigGems),
+        ResultDialog::open(m_session, std::move(parent), v.score, v.isBest, v.distance, v.exp, static_cast<double>(v.bigGems),
                            onClosed(std::move(closed)));
     }
     void openLevelup(engine::DisplayObject parent, Closed closed) override {
-        LevelupDialog::open(std::move(parent), onClosed(std::move(closed)));
+        LevelupDialog::open(m_session, std::move(parent), onClosed(std::move(closed)));
     }
     void openDonabeEvent(engine::DisplayObject parent, int total, int gold, int bonus, Closed closed) override {
-        DonabeEventDialog::open(std::move(parent), total, gold, bonus, onClosed(std::move(closed)));
+        DonabeEventDialog::open(m_session, std::move(parent), total, gold, bonus, onClosed(std::move(closed)));
     }
     void openYamanotesen(engine::DisplayObject parent, Closed closed) override {
-        YamanotesenDialog::open(std::move(parent), onClosed(std::move(closed)));
+        YamanotesenDialog::open(m_session, std::move(parent), onClosed(std::move(closed)));
     }
     void openNankyoku(engine::DisplayObject parent, Closed closed) override {
-        NankyokuDialog::open(std::move(parent), onClosed(std::move(closed)));
+        NankyokuDialog::open(m_session, std::move(parent), onClosed(std::move(closed)));
     }
     void openNextChallenge(engine::DisplayObject parent, int beaten, int next, Closed closed) override {
-        NextChallengeDialog::open(std::move(parent), beaten, next, onClosed(std::move(closed)));
+        NextChallengeDialog::open(m_session, std::move(parent), beaten, next, onClosed(std::move(closed)));
     }
     void openCharity(engine::DisplayObject parent, Closed closed) override {
-        CharityDialog::open(std::move(parent), onClosed(std::move(closed)));
+        CharityDialog::open(m_session, std::move(parent), onClosed(std::move(closed)));
     }
+
+private:
+    Session& m_session;
 };
 
 }  // namespace
 
-std::shared_ptr<RaceDialogs> RaceDialogs::makeGameDialogs() { return std::make_shared<GameDialogs>(); }
+std::shared_ptr<RaceDialogs> RaceDialogs::makeGameDialogs(Session& session) {
+    return std::make_shared<GameDialogs>(session);
+}

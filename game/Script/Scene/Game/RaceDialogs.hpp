@@ -11,6 +11,8 @@
 
 #include "engine/display/Object.hpp"
 
+class Session;
+
 class RaceDialogs {
 public:
     using Closed = std::function<void()>;
@@ -34,6 +36,6 @@ public:
     virtual void openNextChallenge(engine::DisplayObject parent, int beaten, int next, Closed closed) = 0;
     virtual void openCharity(engine::DisplayObject parent, Closed closed) = 0;
 
-    // The game's dialogs (Script/Scene/Dialog).
-    [[nodiscard]] static std::shared_ptr<RaceDialogs> makeGameDialogs();
+    // The game's dialogs (Script/Scene/Dialog), opened on `session` (which must outlive them).
+    [[nodiscard]] static std::shared_ptr<RaceDialogs> makeGameDialogs(Session& session);
 };

@@ -8,22 +8,28 @@ namespace {
 
 class GameServices final : public RaceServices {
 public:
-    void sendHiscore(long long score) override { Online::gameNetwork().sendHiscore(static_cast<double>(score)); }
-    void sendDistance(double metres) override { Online::gameNetwork().sendDistance(metres); }
+    explicit GameServices(Online::Slots& online) : m_online(online) {}
+    void sendHiscore(long long score) override { m_online.gameNetwork().sendHiscore(static_cast<double>(score)); }
+    void sendDistance(double metres) override { m_online.gameNetwork().sendDistance(metres); }
     void unlockLongRideAchievement(double metres, const std::string& stageType) override {
-        Online::gameNetwork().unlockLongRideAchievement(metres, stageType);
+        m_online.gameNetwork().unlockLongRideAchievement(metres, stageType);
     }
     void asyncUpdateUserAccessPage(const std::string& page) override {
-        Online::ranking().asyncUpdateUserAccessPage(page);
+        m_online.ranking().asyncUpdateUserAccessPage(page);
     }
-    void hideBanner() override { Online::ads().hideBanner(); }
-    void hideInterstitialOnly() override { Online::ads().hideInterstitialOnly(); }
-    void showBanner(const std::string& type, int networkChoice) override { Online::ads().showBanner(type, networkChoice); }
+    void hideBanner() override { m_online.ads().hideBanner(); }
+    void hideInterstitialOnly() override { m_online.ads().hideInterstitialOnly(); }
+    void showBanner(const std::string& type, int networkChoice) override { m_online.ads().showBanner(type, networkChoice); }
     void showRateDialog(std::function<void(const std::string&)> answer) override {
-        Online::rating().show(std::move(answer));
+        m_online.rating().show(std::move(answer));
     }
+
+private:
+    Online::Slots& m_online;
 };
 
 }  // namespace
 
-std::shared_ptr<RaceServices> RaceServices::makeGameServices() { return std::make_shared<GameServices>(); }
+std::shared_ptr<RaceServices> RaceServices::makeGameServices(Online::Slots& online) {
+    return std::make_shared<GameServices>(online);
+}

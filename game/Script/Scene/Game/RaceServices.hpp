@@ -3,11 +3,15 @@
 // ranking service's page report, the banner placements and the rating prompt. Every call is
 // fire-and-forget: nothing is returned and no failure reaches the race. The base class does
 // nothing and answers the rating prompt with "later" at once (NullRaceServices, for tests);
-// makeGameServices() reaches the game's online services through their slots (Online::), whose
+// makeGameServices() reaches the game's online services through the session's slots, whose
 // null implementations answer until the online work installs the real ones.
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace Online {
+class Slots;
+}
 
 class RaceServices {
 public:
@@ -25,7 +29,8 @@ public:
     // The rating prompt: calls `answer` once with the answer word ("later", …).
     virtual void showRateDialog(std::function<void(const std::string& answer)> answer) { answer("later"); }
 
-    [[nodiscard]] static std::shared_ptr<RaceServices> makeGameServices();
+    // `online` (the session's slots) must outlive the services.
+    [[nodiscard]] static std::shared_ptr<RaceServices> makeGameServices(Online::Slots& online);
 };
 
 using NullRaceServices = RaceServices;

@@ -22,7 +22,7 @@ class CoreAudioManagerTest : public ::testing::Test {
 protected:
     explicit CoreAudioManagerTest(engine::Platform p = engine::Platform::IOS) : c(onPlatform(p)) {
         SaveData::active().init();
-        AudioManager::init();
+        Session::active().audio().init();
     }
 
     engine::audio::Audio& audio() { return c.rt().audio(); }
@@ -60,55 +60,55 @@ protected:
 }  // namespace
 
 TEST_F(CoreAudioManagerTest, TrackSlotsCarryTheClayPotMusicOverThePausedRaceMusic) {
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 0);
-    AudioManager::playBGM("tavesko");
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1);
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 0);
+    Session::active().audio().playBGM("tavesko");
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 1);
     EXPECT_EQ(playingCount(music("tavesko")), 1);
 
-    AudioManager::pauseBGM(1);  // the clay-pot mode starts
-    AudioManager::playBGM("fever", 2);
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 2);
+    Session::active().audio().pauseBGM(1);  // the clay-pot mode starts
+    Session::active().audio().playBGM("fever", 2);
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 2);
     EXPECT_EQ(pausedCount(music("tavesko")), 1);
     EXPECT_EQ(playingCount(music("fever")), 1);
 
-    AudioManager::pauseBGM(AudioManager::getCurentBGMTrack());  // the pause screen
+    Session::active().audio().pauseBGM(Session::active().audio().getCurentBGMTrack());  // the pause screen
     EXPECT_EQ(pausedCount(music("fever")), 1);
-    AudioManager::resumeBGM(AudioManager::getCurentBGMTrack());
+    Session::active().audio().resumeBGM(Session::active().audio().getCurentBGMTrack());
     EXPECT_EQ(playingCount(music("fever")), 1);
 
-    AudioManager::stopBGM(2);  // the clay-pot mode ends
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 0);
+    Session::active().audio().stopBGM(2);  // the clay-pot mode ends
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 0);
     EXPECT_TRUE(channelsOf(music("fever")).empty());
-    AudioManager::resumeBGM(1);
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1);
+    Session::active().audio().resumeBGM(1);
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 1);
     EXPECT_EQ(playingCount(music("tavesko")), 1);
 
     for (int notASlot : {0, 2, 3, -1}) {
-        AudioManager::stopBGM(notASlot);
-        EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1) << notASlot;
+        Session::active().audio().stopBGM(notASlot);
+        EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 1) << notASlot;
     }
-    AudioManager::stopBGM(1);
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 0);
+    Session::active().audio().stopBGM(1);
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 0);
     EXPECT_TRUE(channelsOf(music("tavesko")).empty());
 }
 
 TEST_F(CoreAudioManagerTest, PlayingIntoAnOccupiedSlotStopsWhatItPlayed) {
-    AudioManager::playBGM("title");
-    AudioManager::playBGM("title_2rd");
+    Session::active().audio().playBGM("title");
+    Session::active().audio().playBGM("title_2rd");
     EXPECT_TRUE(channelsOf(music("title")).empty());
     EXPECT_EQ(playingCount(music("title_2rd")), 1);
-    AudioManager::stopBGM(1);
+    Session::active().audio().stopBGM(1);
     c.steps(2);
     for (int ch = 1; ch <= engine::audio::CHANNEL_COUNT; ++ch) EXPECT_FALSE(audio().isPlaying(ch)) << ch;
 }
 
 TEST_F(CoreAudioManagerTest, MusicOffPlaysNothingAndKeepsTheSlot) {
-    AudioManager::playBGM("title");
+    Session::active().audio().playBGM("title");
     SaveData::active().setBGMFlg(false);
-    AudioManager::playBGM("fever", 2);
-    EXPECT_EQ(AudioManager::getCurentBGMTrack(), 1);
+    Session::active().audio().playBGM("fever", 2);
+    EXPECT_EQ(Session::active().audio().getCurentBGMTrack(), 1);
     EXPECT_TRUE(channelsOf(music("fever")).empty());
-    AudioManager::stopBGM(1);  // stopping still acts on what exists
+    Session::active().audio().stopBGM(1);  // stopping still acts on what exists
     EXPECT_TRUE(channelsOf(music("title")).empty());
 }
 
@@ -135,88 +135,88 @@ TEST_F(CoreAudioManagerTest, EffectsTakeTheVoiceOfTheRiderInUse) {
     GameData::active().oskarelJump3 = 12;
     for (const Row& row : rows) {
         SaveData::active().setTolviCurrentNo(row.rider);
-        EXPECT_EQ(AudioManager::voiceVariant(row.name), row.played) << row.rider << " " << row.name;
-        AudioManager::playSE(row.name);
+        EXPECT_EQ(Session::active().audio().voiceVariant(row.name), row.played) << row.rider << " " << row.name;
+        Session::active().audio().playSE(row.name);
         EXPECT_EQ(playingCount(ios(row.played)), 1) << row.rider << " " << row.name;
-        AudioManager::stopSE(row.name);
+        Session::active().audio().stopSE(row.name);
         EXPECT_TRUE(channelsOf(ios(row.played)).empty()) << row.rider << " " << row.name;
     }
 }
 
 TEST_F(CoreAudioManagerTest, EveryLivePlayOfALoopedEffectIsStoppedByName) {
     SaveData::active().setTolviCurrentNo(5);
-    AudioManager::playSE("motor", -1);
-    AudioManager::playSE("motor", -1);
+    Session::active().audio().playSE("motor", -1);
+    Session::active().audio().playSE("motor", -1);
     EXPECT_EQ(playingCount(ios("motor_drenhal")), 2);
-    AudioManager::stopSE("motor");
+    Session::active().audio().stopSE("motor");
     EXPECT_TRUE(channelsOf(ios("motor_drenhal")).empty());
 }
 
 TEST_F(CoreAudioManagerTest, PauseResumeAndStopAllActOnRememberedEffects) {
-    AudioManager::playSE("crow", -1);
-    AudioManager::playSE("rock", -1);
-    AudioManager::playSE("rock", -1);
-    AudioManager::puaseAllSE();
+    Session::active().audio().playSE("crow", -1);
+    Session::active().audio().playSE("rock", -1);
+    Session::active().audio().playSE("rock", -1);
+    Session::active().audio().puaseAllSE();
     EXPECT_EQ(pausedCount(ios("crow")), 1);
     EXPECT_EQ(pausedCount(ios("rock")), 2);
-    AudioManager::stopAllSE();  // paused ones stay paused
+    Session::active().audio().stopAllSE();  // paused ones stay paused
     EXPECT_EQ(pausedCount(ios("rock")), 2);
-    AudioManager::resumeAllSE();
+    Session::active().audio().resumeAllSE();
     EXPECT_EQ(playingCount(ios("crow")), 1);
     EXPECT_EQ(playingCount(ios("rock")), 2);
-    AudioManager::stopAllSE();
+    Session::active().audio().stopAllSE();
     EXPECT_TRUE(channelsOf(ios("crow")).empty());
     EXPECT_TRUE(channelsOf(ios("rock")).empty());
 }
 
 TEST_F(CoreAudioManagerTest, AFinishedEffectIsForgottenAndItsChannelLeftAlone) {
-    AudioManager::playSE("start");  // 1000 ms, silent: its file is missing
+    Session::active().audio().playSE("start");  // 1000 ms, silent: its file is missing
     ASSERT_EQ(playingCount(ios("start")), 1);
     const int channel = channelsOf(ios("start")).front();
     c.steps(62);
     EXPECT_TRUE(channelsOf(ios("start")).empty());
-    AudioManager::playBGM("title");  // takes the freed channel
+    Session::active().audio().playBGM("title");  // takes the freed channel
     ASSERT_EQ(channelsOf(music("title")), std::vector<int>{channel});
-    AudioManager::stopSE("start");
-    AudioManager::puaseAllSE();
-    AudioManager::stopAllSE();
+    Session::active().audio().stopSE("start");
+    Session::active().audio().puaseAllSE();
+    Session::active().audio().stopAllSE();
     EXPECT_EQ(playingCount(music("title")), 1);
 }
 
 TEST_F(CoreAudioManagerTest, SoundEffectsOffOrAnUnknownNamePlayNothing) {
-    AudioManager::playSE("nope");
+    Session::active().audio().playSE("nope");
     EXPECT_NE(std::find(logLines.begin(), logLines.end(), "AudioManager: no sound effect named \"nope\""),
               logLines.end());
     SaveData::active().setSEFlg(false);
-    AudioManager::playSE("jump1");
+    Session::active().audio().playSE("jump1");
     EXPECT_TRUE(channelsOf(ios("jump1")).empty());
     // A looped effect started while effects were on keeps playing until stopped.
     SaveData::active().setSEFlg(true);
-    AudioManager::playSE("propeller", -1);
+    Session::active().audio().playSE("propeller", -1);
     SaveData::active().setSEFlg(false);
     c.steps(90);
     EXPECT_EQ(playingCount(ios("propeller")), 1);
-    AudioManager::stopSE("propeller");
+    Session::active().audio().stopSE("propeller");
     EXPECT_TRUE(channelsOf(ios("propeller")).empty());
 }
 
 TEST_F(CoreAudioManagerAndroidTest, ShortEffectsGoThroughTheEventPlayerAndCannotBePaused) {
     EXPECT_DOUBLE_EQ(audio().masterVolume(), 0.3);
     const auto jump = audio().load("audios/android/jump1.wav");
-    AudioManager::playSE("jump1", -1);  // loops are ignored by the short-effect player
+    Session::active().audio().playSE("jump1", -1);  // loops are ignored by the short-effect player
     EXPECT_EQ(audio().effectPlays(jump), 1);
     EXPECT_TRUE(channelsOf("audios/android/jump1.wav").empty());
 
-    AudioManager::playSE("propeller", -1);  // an "mp3" effect plays on a channel
+    Session::active().audio().playSE("propeller", -1);  // an "mp3" effect plays on a channel
     EXPECT_EQ(playingCount("audios/android/propeller.mp3"), 1);
-    AudioManager::puaseAllSE();
+    Session::active().audio().puaseAllSE();
     EXPECT_EQ(pausedCount("audios/android/propeller.mp3"), 1);
 
     audio().setMasterVolume(1);
-    AudioManager::playBGM("title");
+    Session::active().audio().playBGM("title");
     EXPECT_DOUBLE_EQ(audio().masterVolume(), 0.3);
 
     SaveData::active().setSEFlg(false);
-    AudioManager::playSE("jump1");
+    Session::active().audio().playSE("jump1");
     EXPECT_EQ(audio().effectPlays(jump), 1);
 }

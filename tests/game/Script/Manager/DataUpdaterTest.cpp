@@ -48,7 +48,7 @@ struct Launch {
             session.saveData().init();
             (void)session.saveData().save();
         }
-        DataUpdater::load(net.rt());
+        session.dataUpdater().load();
         net.steps(frames);
     }
     // The save store's writer may still be writing into the documents directory.
@@ -67,7 +67,7 @@ std::string noServer() { return "http://127.0.0.1:" + std::to_string(test_suppor
 
 TEST(DataUpdater, FirstLaunchWithoutAServerSetsBothFlagsAndAppliesNothing) {
     Launch l({.server = noServer()}, 1);
-    EXPECT_FALSE(DataUpdater::isRunning(l.net.rt()));
+    EXPECT_FALSE(l.session.dataUpdater().isRunning());
     EXPECT_EQ(l.storedFlags(), std::make_pair(1.0, 1.0));
     EXPECT_EQ(readFile(l.file(DataUpdater::VERSION_FILE)), "1");
     EXPECT_FALSE(fs::exists(l.file(DataUpdater::DOCUMENT_NAME)));
@@ -94,15 +94,16 @@ TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimi
 TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
     TestServerProcess server({"--rule", "/updateNewData.xml=hang"});
     NetRuntime net({.server = server.base()});
-    ASSERT_TRUE(Main::load(net.rt()));
+    const std::shared_ptr<Session> session = Main::load(net.rt());
+    ASSERT_TRUE(session);
     net.rt().post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, {}}});
     net.steps(1);
-    EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
+    EXPECT_TRUE(session->dataUpdater().isRunning());
     net.steps(1);
-    EXPECT_FALSE(DataUpdater::isRunning(net.rt()));
-    ASSERT_TRUE(SaveData::active().load());
-    EXPECT_EQ(SaveData::active().getIsDownloadedXml(), 1);
-    EXPECT_EQ(SaveData::active().getIsDownloadedZip(), 1);
+    EXPECT_FALSE(session->dataUpdater().isRunning());
+    ASSERT_TRUE(session->saveData().load());
+    EXPECT_EQ(session->saveData().getIsDownloadedXml(), 1);
+    EXPECT_EQ(session->saveData().getIsDownloadedZip(), 1);
     EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
 }
 
@@ -261,17 +262,17 @@ TEST(DataUpdater, ALaunchEndedMidDownloadFetchesTheArchiveAgainNextTime) {
     {
         TestServerProcess slow({"--rule", "/content.zip=slow", "--slow-ms", "200"});
         NetRuntime net({.server = slow.base(), .dir = &dir.path()});
-        (void)test_support::keepSession(net.rt());
-        SaveData::active().init();
-        DataUpdater::load(net.rt());
+        Session& session = test_support::keepSession(net.rt());
+        session.saveData().init();
+        session.dataUpdater().load();
         // Window-style frames do not wait for answers: run them until the document is applied
         // and the download is under way (bounded by real time).
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (SaveData::active().getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
+        while (session.saveData().getIsDownloadedXml() != 1 && std::chrono::steady_clock::now() < deadline)
             net.rt().stepWithElapsed(16);
-        ASSERT_EQ(SaveData::active().getIsDownloadedXml(), 1);
-        EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
-        EXPECT_EQ(SaveData::active().getIsDownloadedZip(), 0);
+        ASSERT_EQ(session.saveData().getIsDownloadedXml(), 1);
+        EXPECT_TRUE(session.dataUpdater().isRunning());
+        EXPECT_EQ(session.saveData().getIsDownloadedZip(), 0);
         EXPECT_EQ(readFile(dir / DataUpdater::VERSION_FILE), "1");
     }  // the launch ends here, the download with it
     EXPECT_FALSE(fs::exists(dir / (std::string(DataUpdater::ARCHIVE_FILE) + ".part")));
@@ -403,13 +404,13 @@ TEST(DataUpdater, TheArchiveMayReplaceNoneOfTheProgramsOwnFiles) {
 TEST(DataUpdater, OneRunPerLaunchAndTheLogTellsNoBodies) {
     TestServerProcess server;
     NetRuntime net({.server = server.base()});
-    (void)test_support::keepSession(net.rt());
-    SaveData::active().init();
-    DataUpdater::load(net.rt());
-    DataUpdater::load(net.rt());
-    EXPECT_TRUE(DataUpdater::isRunning(net.rt()));
+    Session& session = test_support::keepSession(net.rt());
+    session.saveData().init();
+    session.dataUpdater().load();
+    session.dataUpdater().load();
+    EXPECT_TRUE(session.dataUpdater().isRunning());
     net.steps(3);
-    DataUpdater::load(net.rt());
+    session.dataUpdater().load();
     net.steps(2);
     EXPECT_EQ(server.requests(), (std::vector<std::string>{"POST /updateNewData.xml", "GET /content.zip"}));
     std::string all;

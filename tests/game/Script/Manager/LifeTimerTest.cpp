@@ -18,9 +18,9 @@ namespace {
 class CoreLifeTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LifeTimer::load();
+        Session::active().lives().load();
         SaveData::active().init();
-        reg = LifeTimer::setEventListener([this](const LifeTimer::LifeTimerEvent& e) { events.push_back(e); });
+        reg = Session::active().lives().setEventListener([this](const LifeTimer::LifeTimerEvent& e) { events.push_back(e); });
     }
     // The clock started `ago` seconds before now (0 lives stays 0: not regenerating).
     void regenerating(double lives, std::int64_t ago) {
@@ -57,7 +57,7 @@ TEST_F(CoreLifeTimerTest, ATickTurnsElapsedPeriodsIntoLives) {
         regenerating(row.lives, row.ago);
         const double clock = SaveData::active().getLifeTime();
         events.clear();
-        LifeTimer::setLifeTimer();
+        Session::active().lives().setLifeTimer();
 
         const std::string what = std::to_string(row.lives) + " lives, " + std::to_string(row.ago) + " s ago";
         EXPECT_EQ(SaveData::active().getLife(), row.livesAfter) << what;
@@ -78,16 +78,16 @@ TEST_F(CoreLifeTimerTest, ATickTurnsElapsedPeriodsIntoLives) {
 }
 
 TEST_F(CoreLifeTimerTest, SevenLivesWithoutClockTickSilently) {
-    LifeTimer::start();
+    Session::active().lives().start();
     c.steps(130);  // two more ticks at 60 fps
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(SaveData::active().getLife(), 7);
-    EXPECT_FALSE(LifeTimer::isEnabled());
+    EXPECT_FALSE(Session::active().lives().isEnabled());
 }
 
 TEST_F(CoreLifeTimerTest, StartTicksAtOnceAndThenEverySecondUntilTheLivesAreFull) {
     regenerating(6, 598);
-    LifeTimer::start();
+    Session::active().lives().start();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, LifeTimer::EventName::UpdatedTime);
     c.steps(60);  // 1 s: 599 s elapsed
@@ -102,20 +102,20 @@ TEST_F(CoreLifeTimerTest, StartTicksAtOnceAndThenEverySecondUntilTheLivesAreFull
 }
 
 TEST_F(CoreLifeTimerTest, UseLifeStartsTheClockOnceAndNeverGoesBelowZero) {
-    LifeTimer::useLife();
+    Session::active().lives().useLife();
     EXPECT_EQ(SaveData::active().getLife(), 6);
     const double started = SaveData::active().getLifeTime();
     EXPECT_EQ(started, static_cast<double>(c.now()));
-    EXPECT_TRUE(LifeTimer::isEnabled());
+    EXPECT_TRUE(Session::active().lives().isEnabled());
     c.steps(120);
-    LifeTimer::useLife();  // a second race in the same period keeps the first race's time
+    Session::active().lives().useLife();  // a second race in the same period keeps the first race's time
     EXPECT_EQ(SaveData::active().getLife(), 5);
     EXPECT_EQ(SaveData::active().getLifeTime(), started);
     ASSERT_TRUE(SaveData::active().load());
     EXPECT_EQ(SaveData::active().getLife(), 5);
 
     SaveData::active().setLife(0);
-    LifeTimer::useLife();
+    Session::active().lives().useLife();
     EXPECT_EQ(SaveData::active().getLife(), 0);
 }
 
@@ -135,35 +135,35 @@ TEST_F(CoreLifeTimerTest, CountdownTextAndTimeToFull) {
     };
     for (const Row& row : rows) {
         regenerating(row.lives, row.ago);
-        EXPECT_EQ(LifeTimer::getString(), row.text) << row.ago;
-        EXPECT_EQ(LifeTimer::getRemainTime(), row.remainToFull) << row.ago;
+        EXPECT_EQ(Session::active().lives().getString(), row.text) << row.ago;
+        EXPECT_EQ(Session::active().lives().getRemainTime(), row.remainToFull) << row.ago;
     }
     SaveData::active().setLifeTime(0);
-    EXPECT_EQ(LifeTimer::getRemainTime(), 0);
+    EXPECT_EQ(Session::active().lives().getRemainTime(), 0);
 }
 
 TEST_F(CoreLifeTimerTest, ListenerOfAClosedScreenIsNeverCalled) {
     int older = 0, newer = 0;
     {
-        auto menu = LifeTimer::setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++older; });
+        auto menu = Session::active().lives().setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++older; });
         regenerating(5, 10);
-        LifeTimer::setLifeTimer();
+        Session::active().lives().setLifeTimer();
         EXPECT_EQ(older, 1);
     }  // the menu is gone
-    LifeTimer::setLifeTimer();
+    Session::active().lives().setLifeTimer();
     EXPECT_EQ(older, 1);
     EXPECT_TRUE(events.empty());  // the fixture's listener was replaced by the menu's
 
     // An older token going away never clears a newer listener.
-    auto first = LifeTimer::setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++older; });
-    auto second = LifeTimer::setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++newer; });
+    auto first = Session::active().lives().setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++older; });
+    auto second = Session::active().lives().setEventListener([&](const LifeTimer::LifeTimerEvent&) { ++newer; });
     first.reset();
-    LifeTimer::setLifeTimer();
+    Session::active().lives().setLifeTimer();
     EXPECT_EQ(newer, 1);
     EXPECT_EQ(older, 1);
     // An empty listener empties the slot.
-    auto none = LifeTimer::setEventListener(nullptr);
-    LifeTimer::setLifeTimer();
+    auto none = Session::active().lives().setEventListener(nullptr);
+    Session::active().lives().setLifeTimer();
     EXPECT_EQ(newer, 1);
 }
 
@@ -177,9 +177,9 @@ TEST_F(CoreLifeTimerTest, SavedNumbersFarOutOfRangeReadAsTheDefaultsAndTickSafel
     for (const char* doc : documents) {
         SCOPED_TRACE(doc);
         ASSERT_TRUE(SaveData::active().saveFromJsonData(doc));
-        EXPECT_FALSE(LifeTimer::isEnabled());  // the clock reads 0: not regenerating
-        EXPECT_EQ(LifeTimer::getRemainTime(), 0);
-        LifeTimer::start();
+        EXPECT_FALSE(Session::active().lives().isEnabled());  // the clock reads 0: not regenerating
+        EXPECT_EQ(Session::active().lives().getRemainTime(), 0);
+        Session::active().lives().start();
         c.steps(61);
         EXPECT_GE(SaveData::active().getLife(), 0);
         EXPECT_LE(SaveData::active().getLife(), 7);

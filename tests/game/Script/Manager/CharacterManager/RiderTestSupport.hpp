@@ -61,7 +61,7 @@ public:
         GameData::active().init();
         GameData::active().tolviSkillName.reset();
         GameData::active().tolviSkillValue = 0;
-        AudioManager::init();
+        Session::active().audio().init();
         run.updateTolviExp(1, 1);
         world = WorldGroup::make(WorldGroup::Mode::Race);
         // A chooser that builds nothing and makes the schedule changes the test asks for.

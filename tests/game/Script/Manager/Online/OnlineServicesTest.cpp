@@ -22,26 +22,28 @@ private:
 }  // namespace
 
 TEST(OnlineServicesTest, TheNullImplementationsAnswerAsADesktopWithoutTheServices) {
-    EXPECT_FALSE(Online::ranking().displayName());
-    EXPECT_FALSE(Online::gameNetwork().isSignedIn());
-    EXPECT_FALSE(Online::gameNetwork().showLeaderboards());
+    Online::Slots slots;
+    EXPECT_FALSE(slots.ranking().displayName());
+    EXPECT_FALSE(slots.gameNetwork().isSignedIn());
+    EXPECT_FALSE(slots.gameNetwork().showLeaderboards());
     bool continued = false;
-    Online::gameNetwork().login([&] { continued = true; });
+    slots.gameNetwork().login([&] { continued = true; });
     EXPECT_FALSE(continued);
     std::vector<std::string> answers;
-    Online::rating().show([&](const std::string& a) { answers.push_back(a); });
+    slots.rating().show([&](const std::string& a) { answers.push_back(a); });
     EXPECT_EQ(answers, (std::vector<std::string>{"later"}));  // at once, before show() returned
 }
 
 TEST(OnlineServicesTest, TokensInstallAndRemoveTheirOwnServiceInAnyOrder) {
+    Online::Slots slots;
     CountingRanking a("a"), b("b");
-    auto ta = std::make_unique<ServiceSlot<Online::Ranking>::Registration>(Online::rankingSlot().install(a));
-    auto tb = Online::rankingSlot().install(b);
-    EXPECT_EQ(Online::ranking().displayName(), "b");
+    auto ta = std::make_unique<ServiceSlot<Online::Ranking>::Registration>(slots.rankingSlot().install(a));
+    auto tb = slots.rankingSlot().install(b);
+    EXPECT_EQ(slots.ranking().displayName(), "b");
     ta.reset();  // out of order: b stays
-    EXPECT_EQ(Online::ranking().displayName(), "b");
+    EXPECT_EQ(slots.ranking().displayName(), "b");
     tb.reset();
-    EXPECT_FALSE(Online::ranking().displayName());
-    Online::ranking().sendScoreWithStage(1, "HiScore", "1");
+    EXPECT_FALSE(slots.ranking().displayName());
+    slots.ranking().sendScoreWithStage(1, "HiScore", "1");
     EXPECT_EQ(a.sent + b.sent, 0);
 }

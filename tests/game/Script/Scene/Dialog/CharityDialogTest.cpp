@@ -16,7 +16,7 @@ class CharityDialogTest : public DialogFixture {};
 }  // namespace
 
 TEST_F(CharityDialogTest, TheCharityNoticeReportsItsScreenAndClosesWithItsThanksButton) {
-    auto d = CharityDialog::open(layer, recorder()).lock();
+    auto d = CharityDialog::open(session(), layer, recorder()).lock();
     const std::string record =
         core_test::readFile(m_core.dir() / engine::services::DesktopAnalytics::RECORD_FILE_NAME).value_or("");
     EXPECT_NE(record.find(R"("kind":"screen","name":"under10000_dialog")"), std::string::npos) << record;

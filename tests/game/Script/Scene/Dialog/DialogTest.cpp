@@ -18,8 +18,9 @@ namespace {
 // A panel with one "OK" close control at (0, 200) and one other control at (0, −200).
 class ProbeDialog final : public Dialog {
 public:
-    static DialogHandle<ProbeDialog> open(engine::DisplayObject parent, DialogListener listener, Style style = {}) {
-        return make<ProbeDialog>(std::move(parent), std::move(listener), style);
+    static DialogHandle<ProbeDialog> open(Session& session, engine::DisplayObject parent, DialogListener listener,
+                                          Style style = {}) {
+        return make<ProbeDialog>(session, std::move(parent), std::move(listener), style);
     }
     DrawUtility::ButtonPtr ok, other;
     int otherTaps = 0;
@@ -28,8 +29,8 @@ public:
 
 private:
     friend class Dialog;
-    ProbeDialog(engine::DisplayObject parent, DialogListener listener, Style style)
-        : Dialog(std::move(parent), std::move(listener), style) {}
+    ProbeDialog(Session& session, engine::DisplayObject parent, DialogListener listener, Style style)
+        : Dialog(session, std::move(parent), std::move(listener), style) {}
     void buildContent() override {
         ok = addCloseControl(DrawUtility::newTextButton(panel(), "mydialog_button_black.png", "OK", 0, 200, 1, 1, 0, 0,
                                                         50, closeAction()));
@@ -44,7 +45,7 @@ class DialogTest : public DialogFixture {};
 }  // namespace
 
 TEST_F(DialogTest, OpensBehindABlockerAndEnablesItsControlsOnlyWhenThePopInEnds) {
-    auto handle = ProbeDialog::open(layer, recorder());
+    auto handle = ProbeDialog::open(session(), layer, recorder());
     auto d = handle.lock();
     ASSERT_TRUE(d);
     // Blocker first, panel above it, centred on the content.
@@ -77,8 +78,8 @@ TEST_F(DialogTest, OpensBehindABlockerAndEnablesItsControlsOnlyWhenThePopInEnds)
 
 TEST_F(DialogTest, TheBackKeyActsOnlyWhileOpenAndThenReturnsToTheOpener) {
     int openerBack = 0;
-    auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
-    auto handle = ProbeDialog::open(layer, recorder());
+    auto opener = session().backKeyListener().install([&] { ++openerBack; });
+    auto handle = ProbeDialog::open(session(), layer, recorder());
 
     // Too early: during the pop-in the back key reaches the dialog's handler, which does nothing.
     backKey();
@@ -112,9 +113,9 @@ TEST_F(DialogTest, TheBackKeyActsOnlyWhileOpenAndThenReturnsToTheOpener) {
 
 TEST_F(DialogTest, TheOpenerHoldsTheBackKeyAgainInsideItsClosedListener) {
     int openerBack = 0;
-    auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
+    auto opener = session().backKeyListener().install([&] { ++openerBack; });
     bool activeInListener = false;
-    ProbeDialog::open(layer, DialogListener([&](const DialogEvent& e) {
+    ProbeDialog::open(session(), layer, DialogListener([&](const DialogEvent& e) {
         if (e.isClosed()) {
             activeInListener = opener.isActive();
             backKey();
@@ -128,7 +129,7 @@ TEST_F(DialogTest, TheOpenerHoldsTheBackKeyAgainInsideItsClosedListener) {
 }
 
 TEST_F(DialogTest, TwoQuickTapsOnOkCloseOnceAndReportClosedOnce) {
-    auto d = ProbeDialog::open(layer, recorder()).lock();
+    auto d = ProbeDialog::open(session(), layer, recorder()).lock();
     frames(ANIMATION_FRAMES);
     tapButton(d->ok);
     tapButton(d->ok);
@@ -143,7 +144,7 @@ TEST_F(DialogTest, TwoQuickTapsOnOkCloseOnceAndReportClosedOnce) {
 TEST_F(DialogTest, ClosingShrinksThePanelAndReportsClosedAfterTheViewIsGone) {
     engine::DisplayObject panel;
     bool viewGoneOnClosed = false;
-    auto handle = ProbeDialog::open(layer, DialogListener([&](const DialogEvent& e) {
+    auto handle = ProbeDialog::open(session(), layer, DialogListener([&](const DialogEvent& e) {
         if (e.isClosed()) viewGoneOnClosed = !panel.isValid() && layer.numChildren() == 0;
     }));
     frames(ANIMATION_FRAMES);
@@ -167,7 +168,7 @@ TEST_F(DialogTest, TheBlockerSwallowsTapsEvenWhenTransparentDuringThePopOut) {
         if (e.phase == TouchPhase::Began) ++below;
         return true;
     });
-    auto d = ProbeDialog::open(layer, recorder()).lock();
+    auto d = ProbeDialog::open(session(), layer, recorder()).lock();
     tap(40, 40);
     frames(ANIMATION_FRAMES);
     tap(40, 40);
@@ -184,7 +185,7 @@ TEST_F(DialogTest, TheBlockerSwallowsTapsEvenWhenTransparentDuringThePopOut) {
 TEST_F(DialogTest, WillCloseComesFirstWhenTheDialogReportsIt) {
     Dialog::Style style;
     style.reportsWillClose = true;
-    auto d = ProbeDialog::open(layer, recorder(), style).lock();
+    auto d = ProbeDialog::open(session(), layer, recorder(), style).lock();
     frames(ANIMATION_FRAMES);
     d->close();
     EXPECT_EQ(events, (std::vector<std::string>{"willClose"}));
@@ -196,9 +197,9 @@ TEST_F(DialogTest, ADialogRemovedMidAnimationReportsNothingAndLeavesNothingRunni
     for (int removeAt : {3, ANIMATION_FRAMES + 4}) {  // during the pop-in, during the pop-out
         events.clear();
         int openerBack = 0;
-        auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
+        auto opener = session().backKeyListener().install([&] { ++openerBack; });
         engine::DisplayObject scene = engine::display::newGroup(layer);
-        auto handle = ProbeDialog::open(scene, recorder());
+        auto handle = ProbeDialog::open(session(), scene, recorder());
         const std::size_t tweensAtOpen = rt().tweens().liveCount();
         EXPECT_GE(tweensAtOpen, 1u);
         frames(removeAt);
@@ -218,7 +219,7 @@ TEST_F(DialogTest, ADialogRemovedMidAnimationReportsNothingAndLeavesNothingRunni
 TEST_F(DialogTest, AListenerBoundToADeadTokenNeverRuns) {
     auto token = std::make_unique<ListenerToken>();
     int calls = 0;
-    auto d = ProbeDialog::open(layer, token->bind([&](const DialogEvent&) { ++calls; })).lock();
+    auto d = ProbeDialog::open(session(), layer, token->bind([&](const DialogEvent&) { ++calls; })).lock();
     frames(ANIMATION_FRAMES);
     d->close();
     token.reset();  // the opener is gone before the pop-out ends
@@ -227,7 +228,7 @@ TEST_F(DialogTest, AListenerBoundToADeadTokenNeverRuns) {
     EXPECT_EQ(calls, 0);
 
     ListenerToken live;
-    auto e = ProbeDialog::open(layer, live.bind([&](const DialogEvent&) { ++calls; })).lock();
+    auto e = ProbeDialog::open(session(), layer, live.bind([&](const DialogEvent&) { ++calls; })).lock();
     frames(ANIMATION_FRAMES);
     e->close();
     frames(ANIMATION_FRAMES);
@@ -238,7 +239,7 @@ TEST_F(DialogTest, AChildDialogLiesAboveThePanelAndGivesTheBackKeyBackWhenClosed
     Dialog::Style style;
     style.hasChildLayer = true;
     std::vector<std::string> parentEvents;
-    auto parent = ProbeDialog::open(layer, DialogListener([&](const DialogEvent& e) {
+    auto parent = ProbeDialog::open(session(), layer, DialogListener([&](const DialogEvent& e) {
                       parentEvents.emplace_back(e.name());
                   }),
                                     style)
@@ -247,7 +248,7 @@ TEST_F(DialogTest, AChildDialogLiesAboveThePanelAndGivesTheBackKeyBackWhenClosed
     EXPECT_EQ(layer.child(2), parent->childLayer());
     frames(ANIMATION_FRAMES);
 
-    auto child = ProbeDialog::open(parent->childLayer(), recorder()).lock();
+    auto child = ProbeDialog::open(session(), parent->childLayer(), recorder()).lock();
     frames(ANIMATION_FRAMES);
     // The child's blocker covers the parent's controls.
     tapButton(parent->other);
@@ -275,7 +276,7 @@ TEST_F(DialogTest, AParentWhoseRuntimeIsGoneMakesNoDialog) {
     }
     const std::size_t rootChildren = engine::DisplayObject(rt().display().root()).numChildren();
     for (const engine::DisplayObject& parent : {stale, engine::DisplayObject{}}) {
-        auto handle = ProbeDialog::open(parent, recorder());
+        auto handle = ProbeDialog::open(session(), parent, recorder());
         EXPECT_TRUE(handle.expired());
         frames(ANIMATION_FRAMES * 2);
         backKey();

@@ -32,7 +32,7 @@ inline core_test::Options dialogOptions(engine::Platform platform = engine::Plat
 class DialogFixture : public ::testing::Test {
 protected:
     explicit DialogFixture(engine::Platform platform = engine::Platform::Android) : m_core(dialogOptions(platform)) {
-        SaveData::active().init();
+        m_core.session().saveData().init();
         m_core.session().backKeyListener().clear();
         layer.setName("dialogLayer");
         auto& services = rt().services();
@@ -49,6 +49,8 @@ protected:
     ~DialogFixture() override { m_core.session().backKeyListener().clear(); }
 
     engine::Runtime& rt() { return m_core.rt(); }
+    // The session the dialogs open on (the test's own).
+    Session& session() { return m_core.session(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt().step();
     }
@@ -65,7 +67,7 @@ protected:
         const auto box = b->group.contentBounds();
         tap((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2);
     }
-    static bool backKey() { return Session::active().backKeyListener().call(); }
+    bool backKey() { return m_core.session().backKeyListener().call(); }
 
     // A listener that records the events' names.
     DialogListener recorder() {

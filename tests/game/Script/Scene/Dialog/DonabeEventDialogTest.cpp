@@ -24,7 +24,7 @@ namespace {
 class DonabeEventDialogTest : public DialogFixture {
 protected:
     DonabeEventDialogTest() {
-        AudioManager::init();
+        Session::active().audio().init();
         GoldItem::init();
         PlayerLevel::init();
     }
@@ -39,7 +39,7 @@ TEST_F(DonabeEventDialogTest, APotThatBreaksSavesTheNextPotAndCountsUpToZeroDura
     SaveData::active().setGoldNumber(1);
     SaveData::active().setGoldPoint(40);
     SaveData::active().setTolviHaveNo(2, 0);
-    auto d = DonabeEventDialog::open(layer, 12, 10, 2, recorder()).lock();
+    auto d = DonabeEventDialog::open(session(), layer, 12, 10, 2, recorder()).lock();
     // The save holds the outcome before anything moves.
     EXPECT_TRUE(d->broke());
     EXPECT_EQ(SaveData::active().getGoldNumber(), 2);
@@ -92,7 +92,7 @@ TEST_F(DonabeEventDialogTest, APotThatHoldsEndsAtItsDurabilityLeft) {
     for (const auto& c : cases) {
         SaveData::active().setGoldNumber(c.pot);
         SaveData::active().setGoldPoint(c.before);
-        auto d = DonabeEventDialog::open(layer, c.attack, c.attack, 0, {}).lock();
+        auto d = DonabeEventDialog::open(session(), layer, c.attack, c.attack, 0, {}).lock();
         EXPECT_EQ(d->broke(), c.breaks) << c.before;
         EXPECT_EQ(SaveData::active().getGoldPoint(), c.breaks ? 0 : c.before + c.attack);
         EXPECT_EQ(SaveData::active().getGoldNumber(), c.breaks ? c.pot + 1 : c.pot);
@@ -106,7 +106,7 @@ TEST_F(DonabeEventDialogTest, APotThatHoldsEndsAtItsDurabilityLeft) {
 }
 
 TEST_F(DonabeEventDialogTest, NoPointsShowsTheCloseButtonAtOnceUsableAfterThePopIn) {
-    auto d = DonabeEventDialog::open(layer, 0, 0, 0, recorder()).lock();
+    auto d = DonabeEventDialog::open(session(), layer, 0, 0, 0, recorder()).lock();
     ASSERT_TRUE(d->closeControl());
     EXPECT_FALSE(d->closeControl()->isEnabled());
     EXPECT_EQ(d->counter().text(), "0");
@@ -119,7 +119,7 @@ TEST_F(DonabeEventDialogTest, NoPointsShowsTheCloseButtonAtOnceUsableAfterThePop
 }
 
 TEST_F(DonabeEventDialogTest, AFewPointsMakeTheButtonEarlyButUsableOnlyWhenThePopInEnds) {
-    auto d = DonabeEventDialog::open(layer, 3, 3, 0, recorder()).lock();
+    auto d = DonabeEventDialog::open(session(), layer, 3, 3, 0, recorder()).lock();
     until(150);
     ASSERT_TRUE(d->closeControl());
     EXPECT_FALSE(d->closeControl()->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(DonabeEventDialogTest, TheCountUpStopsWhenTheDialogGoesAwayMidCount) {
     SaveData::active().setGoldNumber(1);
     SaveData::active().setGoldPoint(0);
     engine::DisplayObject scene = engine::display::newGroup(layer);
-    auto handle = DonabeEventDialog::open(scene, 40, 40, 0, recorder());
+    auto handle = DonabeEventDialog::open(session(), scene, 40, 40, 0, recorder());
     until(300);
     EXPECT_GT(rt().timers().liveCount(), 0u);
     scene.removeSelf();  // the scene goes away
@@ -152,7 +152,7 @@ TEST_F(DonabeEventDialogTest, TheCountUpStopsWhenTheDialogGoesAwayMidCount) {
 TEST_F(DonabeEventDialogTest, ClosingDuringTheBreakAnimationStopsIt) {
     SaveData::active().setGoldNumber(1);
     SaveData::active().setGoldPoint(49);
-    auto d = DonabeEventDialog::open(layer, 1, 1, 0, recorder()).lock();
+    auto d = DonabeEventDialog::open(session(), layer, 1, 1, 0, recorder()).lock();
     until(600);  // the pop-in has ended; the break animation runs
     d->close();
     until(600 + 500);

@@ -22,7 +22,7 @@ protected:
 }  // namespace
 
 TEST_F(DonabeExplainDialogTest, ArrowsTurnThePagesAndDoNothingAtTheEnds) {
-    auto d = DonabeExplainDialog::open(layer, recorder()).lock();
+    auto d = DonabeExplainDialog::open(session(), layer, recorder()).lock();
     // During the pop-in nothing reacts.
     tapButton(d->nextArrow());
     backKey();
@@ -45,7 +45,7 @@ TEST_F(DonabeExplainDialogTest, ArrowsTurnThePagesAndDoNothingAtTheEnds) {
 }
 
 TEST_F(DonabeExplainDialogTest, LeavingPageTwoStopsItsAnimationAndComingBackStartsItOver) {
-    auto d = DonabeExplainDialog::open(layer, recorder()).lock();
+    auto d = DonabeExplainDialog::open(session(), layer, recorder()).lock();
     frames(ANIMATION_FRAMES);
     tapButton(d->nextArrow());
     ASSERT_EQ(d->page(), 2);

@@ -23,7 +23,7 @@ TEST_F(LevelupDialogTest, TheLevelUpNoticeNamesTheRankingOnlyAtLevelThree) {
     } cases[] = {{2, "スコアボーナスアップ"}, {3, "ランキング開放"}, {4, "スコアボーナスアップ"}, {120, "スコアボーナスアップ"}};
     for (const auto& c : cases) {
         SaveData::active().setLevel(c.level);
-        auto d = LevelupDialog::open(layer, recorder()).lock();
+        auto d = LevelupDialog::open(session(), layer, recorder()).lock();
         EXPECT_TRUE(showsText(d->panel(), "LV " + std::to_string(c.level))) << c.level;
         EXPECT_TRUE(showsText(d->panel(), c.third)) << c.level;
         EXPECT_TRUE(showsText(d->panel(), "体力全回復"));

@@ -40,7 +40,7 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
                  {1e12, 56, "15120", "ついに南極大陸に到着！", "25.7"}};
     for (const auto& c : cases) {
         SaveData::active().setTotalDistance(c.total);
-        auto d = NankyokuDialog::open(layer, recorder()).lock();
+        auto d = NankyokuDialog::open(session(), layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.total;
         EXPECT_EQ(SaveData::active().getNankyoku(), c.row);
         EXPECT_TRUE(showsText(d->panel(), std::string("累計で") + c.km + "kmを走った!")) << c.total;
@@ -51,7 +51,7 @@ TEST_F(NankyokuDialogTest, SavesTheLastMilestoneReachedAndShowsItsDistanceInKilo
     }
     // A milestone between: the row's distance (row 2, 16 km), not the total.
     SaveData::active().setTotalDistance(16'001);
-    auto d = NankyokuDialog::open(layer, recorder()).lock();
+    auto d = NankyokuDialog::open(session(), layer, recorder()).lock();
     EXPECT_EQ(d->reachedRow(), 2);
     EXPECT_TRUE(showsText(d->panel(), "累計で16kmを走った!"));
     EXPECT_TRUE(showsText(d->panel(), "となり町のコンビニ"));

@@ -106,7 +106,7 @@ TEST_F(NextChallengeDialogTest, TheBicyclePictureFallsBackForRidersNotOwnedOrUnk
 TEST_F(NextChallengeDialogTest, OpensWithTheTicketShineAndBobbingAndClosesWithEverythingStopped) {
     SaveData::active().setIsBossClear(1);
     SaveData::active().setChallengeNo(7);
-    auto d = NextChallengeDialog::open(layer, 6, 7, recorder()).lock();
+    auto d = NextChallengeDialog::open(session(), layer, 6, 7, recorder()).lock();
     EXPECT_TRUE(showsText(d->panel(), "東京都突破！"));
     EXPECT_TRUE(showsText(d->panel(), "神奈川県"));
     const engine::DisplayObject shine = d->shine();

@@ -19,7 +19,7 @@ class PauseScreenTest : public DialogFixture {};
 TEST_F(PauseScreenTest, ThePauseButtonRisesFromOneScreenBelowAndTheRaceResumesOnlyOnClosed) {
     int openerBack = 0;
     auto opener = Session::active().backKeyListener().install([&] { ++openerBack; });
-    auto d = PauseScreen::open(layer, recorder()).lock();
+    auto d = PauseScreen::open(session(), layer, recorder()).lock();
     const engine::DisplayObject group = d->panel();
     EXPECT_DOUBLE_EQ(group.x(), 0);
     EXPECT_DOUBLE_EQ(group.y(), 1136);
@@ -46,7 +46,7 @@ TEST_F(PauseScreenTest, ThePauseScreenMovesWhileTheRaceRegistriesArePaused) {
     auto box = engine::display::newRect(layer, 0, 0, 10, 10);
     race.to(box, {.timeMs = 10000, .to = {{engine::display::Prop::X, 100}}});
     race.pauseAll();
-    auto d = PauseScreen::open(layer, recorder()).lock();
+    auto d = PauseScreen::open(session(), layer, recorder()).lock();
     frames(ANIMATION_FRAMES);
     EXPECT_EQ(d->state(), Dialog::State::Open);
     tapButton(d->closeControl());

@@ -48,13 +48,13 @@ protected:
     static constexpr int DROP_FRAMES = 30;  // 1000 ms at 30 fps
     RecordingAds ads;
     RecordingRanking ranking;
-    ServiceSlot<Online::Ads>::Registration adsToken = Online::adsSlot().install(ads);
-    ServiceSlot<Online::Ranking>::Registration rankingToken = Online::rankingSlot().install(ranking);
+    ServiceSlot<Online::Ads>::Registration adsToken = session().online().adsSlot().install(ads);
+    ServiceSlot<Online::Ranking>::Registration rankingToken = session().online().rankingSlot().install(ranking);
 
     ResultDialogTest() { model_test::loadContent(); }
 
     std::shared_ptr<ResultDialog> open(long long score, bool isNewBest = false) {
-        return ResultDialog::open(layer, score, isNewBest, 1234, 56, 3, recorder()).lock();
+        return ResultDialog::open(session(), layer, score, isNewBest, 1234, 56, 3, recorder()).lock();
     }
 };
 }  // namespace
@@ -150,7 +150,7 @@ TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
     SaveData::active().setIntersitialRatio(3);
     SaveData::active().setAdGeneIntersitialRatio(0);
     SaveData::active().setAdxIntersitialRatio(1);
-    const long long first = ResultDialog::resultScreenCount();
+    const long long first = ResultDialog::resultScreenCount(session());
     std::vector<int> expected;
     for (int i = 0; i < 4; ++i) {
         expected.push_back(ResultDialog::interstitialNetwork(first + i, 3, 0, 1));
@@ -158,7 +158,7 @@ TEST_F(ResultDialogTest, EachOpeningTakesTheNextInterstitialSlot) {
         d->panel().removeSelf();
         d->blocker().removeSelf();
     }
-    EXPECT_EQ(ResultDialog::resultScreenCount(), first + 4);
+    EXPECT_EQ(ResultDialog::resultScreenCount(session()), first + 4);
     ASSERT_EQ(ads.interstitials.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(ads.interstitials[i].first, "result_interstitial");

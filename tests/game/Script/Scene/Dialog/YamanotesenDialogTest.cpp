@@ -49,7 +49,7 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
     for (const auto& c : cases) {
         SaveData::active().setStation(c.saved);
         SaveData::active().setNoMissDistance(c.best);
-        auto d = YamanotesenDialog::open(layer, recorder()).lock();
+        auto d = YamanotesenDialog::open(session(), layer, recorder()).lock();
         EXPECT_EQ(d->reachedRow(), c.row) << c.best;
         EXPECT_EQ(SaveData::active().getStation(), c.row) << c.best;
         EXPECT_TRUE(showsText(d->panel(), std::string("NEO") + c.station + "まで到着")) << c.best;
@@ -69,7 +69,7 @@ TEST_F(YamanotesenDialogTest, SavesTheLastStationReachedAtOpeningAndShowsOnlyTha
 
 TEST_F(YamanotesenDialogTest, TheBonusShowsItsOneDecimal) {
     SaveData::active().setNoMissDistance(540);
-    auto d = YamanotesenDialog::open(layer, recorder()).lock();
+    auto d = YamanotesenDialog::open(session(), layer, recorder()).lock();
     const std::string percent = *Station::percentText(1);
     EXPECT_LE(percent.size(), 4u) << percent;  // "1.7", never a long fraction
     EXPECT_TRUE(showsText(d->panel(), "スコアボーナス" + percent + "%発生!"));

@@ -34,7 +34,7 @@ public:
         : core(options(clock, seed)) {
         race_test::prepareModels();
         core.rt().scenes().setRecycleOnSceneChange(true);  // as the entry point sets it
-        Game::registerScene(core.rt(), {services, gameDialogs ? nullptr : dialogs, std::move(chooser)});
+        Game::registerScene(core.rt(), core.session(), {services, gameDialogs ? nullptr : dialogs, std::move(chooser)});
         ReTitle::registerScene(core.rt(), core.session());
     }
 

@@ -26,7 +26,7 @@ struct Fixture {
         RaceEnd::Env env;
         env.clock = {core.now(), core.rt().wallClock().local().hour};
         env.services = &services;
-        env.useLife = [] { LifeTimer::useLife(); };
+        env.useLife = [] { Session::active().lives().useLife(); };
         return RaceEnd::settle(race, env);
     }
     // A race against the saved rival with the relieved target the race would take.

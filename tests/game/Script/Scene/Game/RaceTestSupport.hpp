@@ -98,8 +98,8 @@ inline void prepareModels() {
     GameData::active().tolviSkillName.reset();
     GameData::active().tolviSkillValue = 0;
     Toast::createLayer();
-    AudioManager::init();
-    LifeTimer::load();
+    Session::active().audio().init();
+    Session::active().lives().load();
 }
 
 }  // namespace race_test
