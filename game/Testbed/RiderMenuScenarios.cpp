@@ -45,7 +45,7 @@ void registerOne(const Scenario& s) {
         [prepare = s.prepare, open = s.open](engine::Runtime& rt, engine::DisplayObject view) {
             Session& session = ScenarioSetup::sessionOf(rt);
             session.saveData().init();
-            AudioManager::init();
+            session.audio().init();
             Station::init();
             Nankyoku::init();
             if (prepare) prepare(session.saveData());

@@ -20,11 +20,10 @@ std::string ticketLabel(int tickets) { return TICKET_LABEL + std::to_string(tick
 }  // namespace
 
 GachaDialog::GachaDialog(Session& session, DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), Style{.blockerAlpha = BLOCKER_ALPHA, .hasChildLayer = true}),
-      m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), Style{.blockerAlpha = BLOCKER_ALPHA, .hasChildLayer = true}) {}
 
 DialogHandle<GachaDialog> GachaDialog::open(Session& session, DisplayObject parent, DialogListener listener) {
-    Online::ranking().asyncUpdateUserAccessPage(PAGE);
+    session.online().ranking().asyncUpdateUserAccessPage(PAGE);
     return make<GachaDialog>(session, std::move(parent), std::move(listener));
 }
 
@@ -43,8 +42,8 @@ void GachaDialog::buildContent() {
                                         1, 1, 0, 0, 40, canDraw ? act(&GachaDialog::drawOnce) : Button::Action{}));
     m_button->group.setName("drawButton");
 
-    Online::ads().hideBanner();
-    Online::ads().showBanner(BANNER, BANNER_NETWORK);
+    session().online().ads().hideBanner();
+    session().online().ads().showBanner(BANNER, BANNER_NETWORK);
 }
 
 void GachaDialog::drawOnce() {
@@ -52,7 +51,7 @@ void GachaDialog::drawOnce() {
     if (!rt || state() != State::Open) return;
     Session& s = session();
     if (s.saveData().getGachaTicketNum() <= 0) return;  // the label stays; the button does nothing
-    Online::ads().hideBanner();
+    session().online().ads().hideBanner();
     const GachaDraw::Outcome outcome =
         GachaDraw::draw(s.saveData(), [rt](std::int64_t count) { return rt->random().integer(1, count); });
     if (outcome.kind == GachaDraw::Outcome::Kind::Complete) {
@@ -69,4 +68,4 @@ void GachaDialog::drawOnce() {
     m_card = GachaResultDialog::open(s, childLayer(), outcome.rival, DialogListener{}, false);
 }
 
-void GachaDialog::onClosing() { Online::ads().hideBanner(); }
+void GachaDialog::onClosing() { session().online().ads().hideBanner(); }

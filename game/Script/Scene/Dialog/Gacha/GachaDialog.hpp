@@ -39,9 +39,7 @@ private:
     GachaDialog(Session& session, engine::DisplayObject parent, DialogListener listener);
     void buildContent() override;
     void onClosing() override;
-    [[nodiscard]] Session& session() const { return m_session; }
 
-    Session& m_session;
     engine::DisplayObject m_tickets;
     DrawUtility::ButtonPtr m_button;
     DialogHandle<> m_card;

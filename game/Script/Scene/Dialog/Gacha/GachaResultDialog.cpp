@@ -34,10 +34,9 @@ std::string text(const std::string& key) { return MultiLanguage::get(key).value_
 
 GachaResultDialog::GachaResultDialog(Session& session, DisplayObject parent, int rivalNo, DialogListener listener,
                                      bool isCollab)
-    : Dialog(std::move(parent), std::move(listener),
+    : Dialog(session, std::move(parent), std::move(listener),
              Style{.blockerAlpha = BLOCKER_ALPHA, .startScale = START_SCALE, .startAlpha = START_ALPHA,
                    .reportsWillClose = true}),
-      m_session(session),
       m_number(rivalNo),
       m_collab(isCollab) {}
 
@@ -94,7 +93,7 @@ void GachaResultDialog::buildCollaboration() {
 }
 
 void GachaResultDialog::animateIn() {
-    AudioManager::playSE("lot");
+    session().audio().playSE("lot");
     const DisplayObject card = panel();
     card.setScale(START_SCALE, START_SCALE);
     card.setAlpha(START_ALPHA);

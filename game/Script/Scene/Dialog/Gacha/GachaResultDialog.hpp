@@ -35,7 +35,6 @@ private:
     void buildRival();
     void buildCollaboration();
 
-    Session& m_session;
     int m_number;
     bool m_collab;
     engine::DisplayObject m_shine;

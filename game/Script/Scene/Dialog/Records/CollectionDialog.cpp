@@ -36,10 +36,10 @@ constexpr TabButton BUTTONS[5] = {{"icon_yamanote_3.png", CollectionDialog::LOOP
 }  // namespace
 
 CollectionDialog::CollectionDialog(Session& session, DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener)), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener)) {}
 
 DialogHandle<CollectionDialog> CollectionDialog::open(Session& session, DisplayObject parent, DialogListener listener) {
-    Online::ranking().asyncUpdateUserAccessPage(PAGE);
+    session.online().ranking().asyncUpdateUserAccessPage(PAGE);
     return make<CollectionDialog>(session, std::move(parent), std::move(listener));
 }
 
@@ -110,7 +110,7 @@ void CollectionDialog::openLeaderboards() { openGameScreen("leaderboards", true)
 void CollectionDialog::openAchievements() { openGameScreen("achievements", false); }
 
 void CollectionDialog::openGameScreen(const std::string& screen, bool leaderboards) {
-    Online::GameNetwork& service = Online::gameNetwork();
+    Online::GameNetwork& service = session().online().gameNetwork();
     const auto show = [&service, leaderboards] {
         if (leaderboards) {
             service.showLeaderboards();

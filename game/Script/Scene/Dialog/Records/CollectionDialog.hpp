@@ -53,9 +53,7 @@ private:
     void buildContent() override;
     void buildTab(const std::string& id);
     void openGameScreen(const std::string& screen, bool leaderboards);
-    [[nodiscard]] Session& session() const { return m_session; }
 
-    Session& m_session;
     std::string m_current;
     std::shared_ptr<RecordTab> m_tab;
     DrawUtility::ButtonPtr m_buttons[5];

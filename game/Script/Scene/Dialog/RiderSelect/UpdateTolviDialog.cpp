@@ -31,10 +31,10 @@ constexpr double NOTE_Y = 440;
 }  // namespace
 
 UpdateTolviDialog::UpdateTolviDialog(Session& session, DisplayObject parent, DialogListener listener)
-    : Dialog(std::move(parent), std::move(listener), Style{BLOCKER_ALPHA}), m_session(session) {}
+    : Dialog(session, std::move(parent), std::move(listener), Style{.blockerAlpha = BLOCKER_ALPHA}) {}
 
 DialogHandle<UpdateTolviDialog> UpdateTolviDialog::open(Session& session, DisplayObject parent, DialogListener listener) {
-    Online::ranking().asyncUpdateUserAccessPage(PAGE);
+    session.online().ranking().asyncUpdateUserAccessPage(PAGE);
     return make<UpdateTolviDialog>(session, std::move(parent), std::move(listener));
 }
 

@@ -55,9 +55,7 @@ private:
     void change(int riderNo);
     void setAction(RiderEntries::Action action, int riderNo);
     [[nodiscard]] bool entriesReact() const;
-    [[nodiscard]] Session& session() const { return m_session; }
 
-    Session& m_session;
     RiderEntries::Tables m_tables;
     int m_current = 1;
     int m_shown = 0;

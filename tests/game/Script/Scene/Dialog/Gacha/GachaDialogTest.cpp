@@ -48,7 +48,7 @@ protected:
     bool rootShows(const std::string& text) { return showsText(engine::DisplayObject(rt().display().root()), text); }
 
     RecordingAds ads;
-    ServiceSlot<Online::Ads>::Registration adsToken = Online::adsSlot().install(ads);
+    ServiceSlot<Online::Ads>::Registration adsToken = m_core.session().online().adsSlot().install(ads);
     int menuRefreshes = 0, hubRefreshes = 0;
     HookSlot<>::Registration menuHook, hubHook;
 };

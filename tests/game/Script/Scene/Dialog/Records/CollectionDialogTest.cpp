@@ -76,7 +76,7 @@ protected:
     }
 
     RecordingGameNetwork network;
-    ServiceSlot<Online::GameNetwork>::Registration networkToken = Online::gameNetworkSlot().install(network);
+    ServiceSlot<Online::GameNetwork>::Registration networkToken = m_core.session().online().gameNetworkSlot().install(network);
     std::vector<std::string> badgeRefreshes;
     int hubRefreshes = 0;
     HookSlot<>::Registration menuHook, hubHook;
