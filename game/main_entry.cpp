@@ -4,6 +4,7 @@
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
+#include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderMenuScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
+<<<<<<< HEAD
     registerRiderMenuScenarios();
+=======
+    registerRankingScenarios();
+>>>>>>> main
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

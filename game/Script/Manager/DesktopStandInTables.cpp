@@ -1,5 +1,7 @@
 #include "Script/Manager/DesktopStandInTables.hpp"
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -61,7 +63,37 @@ double numberArg(const NativeArgs& args, std::size_t i) {
     return i < args.size() ? Ludara::numberOf(args[i]).value_or(0) : 0;
 }
 
-void installRanking(engine::services::DesktopNativeExtension& ext, const std::shared_ptr<RankingStandIn>& state) {
+// The stand-in's ranking period: a week that ends on Monday 08:00 at UTC−4, the zone the service
+// writes its times in. The end after `now`, as the service's "YYYY-MM-DD HH:MM:SS".
+std::string weeklyPeriodEnd(std::int64_t now) {
+    constexpr std::int64_t DAY = 86400;
+    constexpr std::int64_t ZONE = -4 * 3600;
+    const std::int64_t local = now + ZONE;
+    const std::int64_t day = local >= 0 ? local / DAY : (local - DAY + 1) / DAY;
+    const std::int64_t weekday = ((day % 7) + 10) % 7;  // 1970-01-01 was a Thursday: 0 = Monday
+    std::int64_t endDay = day - weekday + 7;
+    if (weekday == 0 && local - day * DAY < 8 * 3600) endDay = day;
+    // Days since 1970-01-01 to a civil date.
+    const std::int64_t z = endDay + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02u 08:00:00", static_cast<long long>(y), m, d);
+    return text;
+}
+
+void installRanking(engine::services::DesktopNativeExtension& ext, const std::shared_ptr<RankingStandIn>& state,
+                    engine::Runtime& rt) {
+    engine::Runtime* runtime = &rt;
+    ext.setCallHandler("getCurrentLimitDate", [runtime](const NativeArgs&) {
+        return NativeValue(weeklyPeriodEnd(runtime->wallClock().now()));
+    });
     ext.setCallHandler("getDisplayName", [state](const NativeArgs&) { return NativeValue(state->displayName); });
     ext.setCallHandler("getIsUpdateDisplayName",
                        [state](const NativeArgs&) { return NativeValue(state->isUpdateDisplayName); });
@@ -163,7 +195,7 @@ void installNative(engine::services::DesktopNativeExtension& ext, engine::Runtim
         }
         return std::vector<NativeMessage>{std::move(m)};
     });
-    installRanking(ext, std::make_shared<RankingStandIn>(rt.documentsDir()));
+    installRanking(ext, std::make_shared<RankingStandIn>(rt.documentsDir()), rt);
     installGameService(ext, rt);
     ext.setSecretArgument("asyncRegisterDevice", 0);
 }

@@ -6,7 +6,7 @@
 //
 // The extension's ranking service keeps state: setting the display name sets it (none, "NO_NAME",
 // until then), a submitted score goes into the local board file (DesktopRankingBoard.hpp) and the
-// ranking lists answer from it. Its Android game-service calls ("gpgs...") go to the runtime's
+// ranking lists answer from it; its period is a week that ends on Monday 08:00 at UTC−4. Its Android game-service calls ("gpgs...") go to the runtime's
 // desktop game network: a sign-in signs in, reports are kept and listed in the window. The game wrappers of those services
 // (ads placements, the ranking and game services) call only the engine's interfaces.
 namespace engine {

@@ -42,7 +42,8 @@ double Dialog::contentHeight() const {
 }
 
 void Dialog::present() {
-    m_blocker = DrawUtility::createBlocker(m_parent, m_style.blockerAlpha);
+    m_blocker = m_style.blockerAtOrigin ? DrawUtility::createBlockerWithXY(m_parent, m_style.blockerAlpha, 0, 0)
+                                        : DrawUtility::createBlocker(m_parent, m_style.blockerAlpha);
     // The blocker holds the dialog: the dialog lives while its view is in the tree.
     m_blocker.setTouchHandler([self = shared_from_this()](const engine::TouchEvent&) { return true; });
     m_blocker.setName("dialogBlocker");
@@ -99,6 +100,28 @@ void Dialog::shown() {
 
 void Dialog::close() {
     if (m_state != State::Open) return;
+    startClosing();
+}
+
+void Dialog::closeAtOnce() {
+    if (m_state != State::Opening && m_state != State::Open) return;
+    if (m_state == State::Opening) m_transitions->cancelAll();  // the pop-in stops where it is
+    startClosing();
+}
+
+void Dialog::removeAtOnce() {
+    if (m_state == State::Closed) return;
+    const std::shared_ptr<Dialog> keep = shared_from_this();  // removing the blocker drops its hold
+    m_state = State::Closed;
+    setControlsEnabled(false);
+    m_panel.removeSelf();
+    m_blocker.removeSelf();
+    m_childLayer.removeSelf();
+    cancelRegistries();
+    m_backKey.reset();
+}
+
+void Dialog::startClosing() {
     m_state = State::Closing;
     setControlsEnabled(false);
     m_blocker.setAlpha(0);
@@ -126,7 +149,9 @@ void Dialog::cancelRegistries() {
     m_loops->clearAll();
 }
 
-void Dialog::onBackKey() {
+void Dialog::onBackKey() { onBackKeyPressed(); }
+
+void Dialog::onBackKeyPressed() {
     if (m_state == State::Open && m_closeControl && m_closeControl->isEnabled()) onCloseControl();
 }
 

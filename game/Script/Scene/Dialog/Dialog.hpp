@@ -69,6 +69,8 @@ public:
         bool reportsWillClose = false;
         bool hasChildLayer = false;
         bool centred = true;        // false: the panel stands at (0, 0) of the parent
+        bool blockerAtOrigin = false;  // the blocker centred on (0, 0) of the parent (an overlay
+                                       // inside a panel that stands at the screen centre)
     };
 
     // The pop-in and pop-out: 500 ms each.
@@ -116,6 +118,10 @@ protected:
     // What the close control and the back key do while Open (close() unless a dialog says
     // otherwise).
     virtual void onCloseControl() { close(); }
+    // What the back key does, in any state: by default the close control's action, only while
+    // Open and the close control is enabled. A dialog that answers the key otherwise (at once,
+    // also while opening) overrides it.
+    virtual void onBackKeyPressed();
     // The opening animation: it must call shown() when it ends. The default pop-in.
     virtual void animateIn();
     // The closing animation: it must call closed() when it ends. The default pop-out.
@@ -138,6 +144,13 @@ protected:
     DrawUtility::Button::Action closeAction();
     void setControlsEnabled(bool enabled);
 
+    // Starts closing also while Opening (the pop-in stops where it is); otherwise as close().
+    void closeAtOnce();
+    // Takes the dialog away at once in any state: controls off, panel and blocker removed, the
+    // registries cancelled, the back-key registration dropped, and nothing reported (a dialog
+    // replaced by a new one of its kind).
+    void removeAtOnce();
+
     void shown();   // ends the opening animation
     void closed();  // ends the closing animation: removes the view and reports "closed"
     void report(const DialogEvent& event) const { m_listener(event); }
@@ -158,6 +171,7 @@ protected:
 private:
     void present();
     void onBackKey();
+    void startClosing();
     void cancelRegistries();
 
     Session& m_session;

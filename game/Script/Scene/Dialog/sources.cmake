@@ -13,6 +13,12 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LodingDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraMessageDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingHelpDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialog.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Gacha/sources.cmake)

@@ -39,4 +39,21 @@ TEST(DesktopStandInTables, PlacementsAndAnswersOfThisGame) {
     EXPECT_EQ(got[0][3], NativeValue(0.0));
 }
 
+TEST(DesktopStandInTables, TheRankingPeriodEndsOnTheNextMondayAtEightUtcMinusFour) {
+    test_support::NetRuntime net({.server = "", .platform = engine::Platform::Android});
+    DesktopStandInTables::install(net.rt());
+    auto& ext = net.rt().services().nativeExtension();
+    const std::int64_t mondayEight = 1798459200;  // 2026-12-28 08:00 at UTC−4
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {mondayEight - 3 * 86400 + 3600, "2026-12-28 08:00:00"},  // Friday
+        {mondayEight - 60, "2026-12-28 08:00:00"},
+        {mondayEight, "2027-01-04 08:00:00"},
+        {mondayEight + 6 * 86400, "2027-01-04 08:00:00"},
+    };
+    for (const auto& [now, end] : cases) {
+        net.rt().wallClock().set(static_cast<double>(now), 9 * 3600);
+        EXPECT_EQ(ext.call("getCurrentLimitDate", {}), NativeValue(std::string(end))) << now;
+    }
+}
+
 }  // namespace

@@ -11,6 +11,9 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Gacha/tests.cmake)
