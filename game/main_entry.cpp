@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
     registerDialogScenarios();
     registerRaceScenarios();
     registerOnlineScenarios();
-<<<<<<< HEAD
     registerRiderMenuScenarios();
-=======
     registerRankingScenarios();
->>>>>>> main
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

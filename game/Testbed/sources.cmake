@@ -5,10 +5,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RiderScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenarios.cpp
-<<<<<<< HEAD
   ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenarios.cpp
-=======
   ${CMAKE_CURRENT_LIST_DIR}/RankingScenarios.cpp
->>>>>>> main
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioSetup.cpp
 )
