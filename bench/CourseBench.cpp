@@ -15,15 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "Script/Data/GameData.hpp"
-#include "../tests/game/SessionSupport.hpp"
-#include "Script/Session.hpp"
-#include "Script/Data/SaveData.hpp"
-#include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/backend/sdl/Metrics.hpp"
+#include "CourseBenchRuntime.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/app/Runtime.hpp"
-#include "engine/physics/Physics.hpp"
 
 namespace {
 
@@ -79,34 +72,20 @@ static void BM_CourseRaceFrame(benchmark::State& state) {
     std::size_t bodies = 0, objects = 0, swept = 0;
     double built = 0;
     for (auto _ : state) {
-        engine::RuntimeConfig config;
-        config.fps = 60;
-        config.seed = 42;
-        config.resourceDir = ZANDORU_ASSET_DIR;
-        config.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);
-        engine::Runtime rt(config);
-        engine::Runtime::Scope scope(rt);
-        (void)test_support::keepSession(rt);
-        engine::backend::installMetrics(rt);
-        rt.physics().start();
-        SaveData::active().init();
-        GameData::active().init();
-        auto world = WorldGroup::make(WorldGroup::Mode::Race);
+        course_bench::World w;
+        engine::Runtime& rt = w.rt;
         CourseOptions options;
         options.chooser = benchChooser;
         CourseRunState run;
-        CourseManager course(rt, run, "run", world, std::move(options));
-        course.builders().createRoad(rt.screen().contentWidth, 0);
-        course.start();
-        auto target = std::make_shared<RunningTarget>(world->charaLayer);
-        course.camera().setCameraTarget(target);
+        CourseManager course(rt, run, "run", w.world, std::move(options));
+        auto target = course_bench::startCourse<RunningTarget>(w, course);
 
         frameUs.clear();
         const double step = SPEED / rt.fps();
         for (int f = 0; f < FRAMES; ++f) {
             const engine::DisplayObject body = target->object();
             body.setX(body.x() + step);
-            GameData::active().scoreDistance = std::ceil(body.x() / 20);
+            w.session.gameData().scoreDistance = std::ceil(body.x() / 20);
             const auto t0 = std::chrono::steady_clock::now();
             rt.step();
             const auto t1 = std::chrono::steady_clock::now();

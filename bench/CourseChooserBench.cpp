@@ -17,15 +17,8 @@
 #include <numeric>
 #include <vector>
 
-#include "Script/Data/GameData.hpp"
-#include "../tests/game/SessionSupport.hpp"
-#include "Script/Session.hpp"
-#include "Script/Data/SaveData.hpp"
-#include "Script/Manager/Course/CourseManager.hpp"
-#include "engine/backend/sdl/Metrics.hpp"
+#include "CourseBenchRuntime.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/app/Runtime.hpp"
-#include "engine/physics/Physics.hpp"
 
 namespace {
 
@@ -79,20 +72,8 @@ double us(Clock::time_point a, Clock::time_point b) { return std::chrono::durati
 // With timeChunks the chooser runs through the hook that times its two halves; without, the
 // course calls decideCourseType itself, as in a race.
 double race(Times& t, std::size_t& bodies, bool timeChunks) {
-    engine::RuntimeConfig config;
-    config.fps = 60;
-    config.seed = 42;
-    config.resourceDir = ZANDORU_ASSET_DIR;
-    config.wallClock = engine::time::WallClock(1'767'225'600, 9 * 3600);
-    engine::Runtime rt(config);
-    engine::Runtime::Scope scope(rt);
-    (void)test_support::keepSession(rt);
-    engine::backend::installMetrics(rt);
-    rt.physics().start();
-    SaveData::active().init();
-    SaveData::active().setChallengeNo(40);  // the nine-pattern list
-    GameData::active().init();
-    auto world = WorldGroup::make(WorldGroup::Mode::Race);
+    course_bench::World w(40);  // the nine-pattern list
+    engine::Runtime& rt = w.rt;
     // The real chooser, split into its two halves so that each is timed.
     CourseOptions options;
     if (timeChunks)
@@ -106,11 +87,8 @@ double race(Times& t, std::size_t& bodies, bool timeChunks) {
             t.realize.push_back(us(t1, t2));
         };
     CourseRunState run;
-    CourseManager course(rt, run, "run", world, std::move(options));
-    course.builders().createRoad(rt.screen().contentWidth, 0);
-    course.start();
-    auto runner = std::make_shared<Runner>(world->charaLayer);
-    course.camera().setCameraTarget(runner);
+    CourseManager course(rt, run, "run", w.world, std::move(options));
+    auto runner = course_bench::startCourse<Runner>(w, course);
     course.setPlayer(runner);
     const double step = SPEED / rt.fps();
     for (int f = 0; f < FRAMES; ++f) {

@@ -41,6 +41,7 @@
 #include "engine/backend/sdl/Renderer.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/app/Runtime.hpp"
+#include "main.hpp"
 
 namespace {
 
@@ -88,8 +89,13 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
         engine::backend::installMetrics(rt);
         std::unique_ptr<engine::backend::Renderer> renderer;
         if (render) renderer = engine::backend::Renderer::createOffscreen(rt, 405, 720);
+        // As the program sets up a test bed: the game installed (its content, handlers and
+        // scenes), then the scenario in place of the start sequence.
+        const std::shared_ptr<Session> session = Main::load(rt, Main::Start::Testbed);
+        if (!session) return;
         registerRaceScenarios();
         (void)engine::app::runScenario(rt, "race");
+        rt.post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, nullptr}});
         int races = 0;
         bool inRace = false;
         bool counting = false;  // from the second race on: the pictures and texts have been seen
@@ -128,7 +134,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
                 }
                 auto* race = dynamic_cast<Game::RaceScene*>(rt.scenes().currentScene());
                 if (race && race->outcome()) {
-                    if (f % 60 == 59) Session::active().backKeyListener().call();
+                    if (f % 60 == 59) session->backKeyListener().call();
                 } else if (f % 20 == 0) {
                     rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 700, 1});
                     step();
@@ -136,7 +142,7 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
                 }
             } else if (scene == ReTitle::SCENE_NAME && f % 30 == 0) {
                 inRace = false;
-                SaveData::active().setLife(GameConst::MAX_LIFE_NUM);
+                session->saveData().setLife(GameConst::MAX_LIFE_NUM);
                 rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});
                 step();
                 rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 300, 1});
@@ -150,6 +156,10 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
 }
 
 void report(benchmark::State& state, FrameStats& stats) {
+    if (stats.races == 0) {
+        state.SkipWithError("no race ran: the race scenario did not reach the race scene");
+        return;
+    }
     std::vector<double> sorted = stats.us;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.empty()) return;

@@ -24,6 +24,7 @@
 #include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
+#include "engine/app/Run.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/time/Clock.hpp"
@@ -226,6 +227,10 @@ std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     // The handlers hold the session (and the entry point's state) for the rest of the run.
     rt.events().addSystemListener([&rt, app](const engine::SystemEvent& event) { mainHandler(rt, *app, event); });
     rt.events().addKeyListener([app](const engine::KeyEvent& event) { return keyHandler(app->session, event); });
+    // A run that ends without the exit event (--frames N) still lands its last save and tells
+    // its failure, in the exit status too.
+    rt.events().addRuntimeListener(std::string(engine::app::RUN_END_EVENT),
+                                   [app](const engine::RuntimeEvent&) { (void)app->session.saveData().waitForSaves(); });
     // Audio mixing: the desktop's audio always mixes with other programs' audio, so there is no
     // session mode to choose; the handler below stops the game's audio when another app plays.
     rt.events().addSystemListener([&rt](const engine::SystemEvent& event) { audioMixingHandler(rt, event); });

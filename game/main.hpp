@@ -5,7 +5,8 @@
 // suspended, grants the daily login bonus when the app is resumed on a new day, and hands the
 // resume over to whatever screen has installed a routine in the session's resumeEventListener
 // (the top one runs). On suspend and on exit it waits for the save store's last save to land
-// (SaveData::waitForSaves), so a failure is still told and the files are whole when the app goes.
+// (SaveData::waitForSaves), so a failure is still told and the files are whole when the app goes;
+// so it does when the run ends without an exit event (engine::app::RUN_END_EVENT).
 //
 // Launch options: the application-start event's launchOptions may hold the notification the app
 // was launched from as {"notification": {"type": "local" | "remote" | "remoteRegistration",

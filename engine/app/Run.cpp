@@ -265,6 +265,9 @@ int runProgram(int argc, char** argv, const ProgramSettings& settings, const Set
     const Poster post(rt, o.logEvents);
     const int code =
         o.headless ? runHeadless(rt, o, script, post, printError) : runWindow(rt, o, script, post, printError);
+    // Work that finishes off the frame (a save still being written) hands its last outcomes over
+    // now, so that a failure among them is told below.
+    rt.events().dispatchRuntime(RuntimeEvent{std::string(RUN_END_EVENT), nullptr});
     // Failures the program reported end the run with a line each (repeats counted) and status 1.
     std::map<std::string, int> failures;
     for (const std::string& f : rt.reportedFailures()) ++failures[f];

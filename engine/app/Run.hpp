@@ -31,6 +31,11 @@
 // otherwise run an invisible offscreen window for ever), no Japanese font found through
 // fontconfig, and no resource directory (ResourceDir.hpp).
 //
+// When the loop has ended, however it ended (the exit event, --frames, a failed output), run()
+// dispatches the runtime event RUN_END_EVENT, once, before it tells the reported failures: a
+// listener finishes there what runs off the frame (the game waits for its last save) and
+// reports what failed.
+//
 // Exit codes: 0 for a normal run; 1 when the display, the font, the assets or an output file
 // (screenshot, dump) failed — an output whose frame was never reached because the run ended
 // first counts as failed —, when `setup` refused to start (it prints why), or when the program
@@ -38,12 +43,16 @@
 // command line, an unreadable or bad script or an unknown scenario. Each failure prints one line
 // saying why on standard error.
 #include <functional>
+#include <string_view>
 
 #include "engine/app/Options.hpp"
 #include "engine/app/ProgramSettings.hpp"
 #include "engine/app/Runtime.hpp"
 
 namespace engine::app {
+
+// The runtime event dispatched once after the frame loop has ended (see above).
+inline constexpr std::string_view RUN_END_EVENT = "runEnd";
 
 // The longest frame step a window run passes to the runtime, in milliseconds.
 inline constexpr double MAX_FRAME_ELAPSED_MS = 100.0;

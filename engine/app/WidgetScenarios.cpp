@@ -26,6 +26,16 @@ DisplayObject backdrop(DisplayObject view, const Runtime& rt, const std::string&
     return bg;
 }
 
+// The scene's backdrop and heading (backdrop) and its status line, which the scene rewrites as
+// things happen; returns the status line.
+DisplayObject setUp(DisplayObject view, const Runtime& rt, const std::string& heading, const std::string& status,
+                    double y, double size, double wrapWidth = 0) {
+    backdrop(view, rt, heading);
+    auto t = display::newText(view, status, 320, y, FONT, size, wrapWidth);
+    t.setName("status");
+    return t;
+}
+
 DisplayObject caption(DisplayObject view, const std::string& text, double x, double y, double size = 22) {
     auto t = display::newText(view, text, x, y, FONT, size);
     t.setFillColor(0.62, 0.64, 0.7);
@@ -40,19 +50,12 @@ public:
     void create(const nlohmann::json&) override {
         Runtime& rt = Runtime::active();
         DisplayObject v(view());
-        backdrop(v, rt, "text field");
-        m_status = display::newText(v, "tap a field and type", 320, 760, FONT, 24);
-        m_status.setName("status");
+        m_status = setUp(v, rt, "text field", "tap a field and type", 760, 24);
         m_bytes = display::newText(v, "", 320, 810, FONT, 22);
         m_bytes.setName("bytes");
 
         caption(v, "left, 24-byte limit, placeholder", 320, 130);
-        native::TextFieldOptions name;
-        name.x = 320;
-        name.y = 190;
-        name.width = 440;
-        name.height = 70;
-        name.fontSize = 34;
+        native::TextFieldOptions name = fieldAt(190, 440, 70, 34);
         name.placeholder = "名前を入力";
         name.maxBytes = 24;
         add(rt, v, name, "name");
@@ -61,12 +64,7 @@ public:
         auto area = display::newRoundedRect(v, 320, 360, 380, 60, 12);
         area.setFillColor(0.85, 0.8, 0.65);
         area.setName("text area");
-        native::TextFieldOptions code;
-        code.x = 320;
-        code.y = 360;
-        code.width = 360;
-        code.height = 40;
-        code.fontSize = 30;
+        native::TextFieldOptions code = fieldAt(360, 360, 40, 30);
         code.align = display::Node::Align::Center;
         code.placeholder = "引き継ぎコードを入力";
         code.returnKey = "next";
@@ -74,12 +72,7 @@ public:
         add(rt, v, code, "code");
 
         caption(v, "right-aligned, size 26", 320, 470);
-        native::TextFieldOptions right;
-        right.x = 320;
-        right.y = 530;
-        right.width = 440;
-        right.height = 56;
-        right.fontSize = 26;
+        native::TextFieldOptions right = fieldAt(530, 440, 56, 26);
         right.align = display::Node::Align::Right;
         right.text = "ばんごう 123";
         add(rt, v, right, "right");
@@ -90,6 +83,17 @@ public:
     void destroy() override { m_fields.clear(); }
 
 private:
+    // A field centred across the screen at height y.
+    static native::TextFieldOptions fieldAt(double y, double width, double height, double fontSize) {
+        native::TextFieldOptions o;
+        o.x = 320;
+        o.y = y;
+        o.width = width;
+        o.height = height;
+        o.fontSize = fontSize;
+        return o;
+    }
+
     void add(Runtime& rt, DisplayObject v, native::TextFieldOptions options, const std::string& label) {
         auto field = std::make_unique<native::TextField>(rt, v, std::move(options));
         native::TextField* f = field.get();
@@ -115,9 +119,7 @@ public:
         Runtime& rt = Runtime::active();
         m_rt = rt.serial();
         DisplayObject v(view());
-        backdrop(v, rt, "scroll view");
-        m_status = display::newText(v, "", 320, rt.screen().contentHeight - 60, FONT, 22);
-        m_status.setName("status");
+        m_status = setUp(v, rt, "scroll view", "", rt.screen().contentHeight - 60, 22);
 
         caption(v, "vertical: drag the list, or drag a row", 320, 90);
         widget::ScrollViewOptions list;
@@ -129,7 +131,7 @@ public:
         list.background = true;
         list.backgroundColor = {0.93f, 0.93f, 0.9f, 1};
         m_list = std::make_unique<widget::ScrollView>(rt, v, list);
-        for (int i = 1; i <= 40; ++i) row(rt, i);
+        for (int i = 1; i <= 40; ++i) row(i);
 
         caption(v, "horizontal: the strip", 320, 715);
         widget::ScrollViewOptions strip;
@@ -139,7 +141,7 @@ public:
         strip.height = 160;
         strip.verticalScroll = false;
         m_strip = std::make_unique<widget::ScrollView>(rt, v, strip);
-        for (int k = 1; k <= 20; ++k) button(rt, k);
+        for (int k = 1; k <= 20; ++k) button(k);
         m_strip->scrollToPosition(460 - 260 * 1, std::nullopt, 700);
 
         m_poll = rt.frames().add([this](const FrameEvent&) { report(); });
@@ -180,26 +182,33 @@ private:
         });
     }
 
-    void row(Runtime& rt, int i) {
-        const double y = 50 + (i - 1) * 90;
-        const display::Color off{0.75f, 0.82f, 0.95f, 1}, lit{0.4f, 0.6f, 1, 1};
-        auto box = display::newRoundedRect(m_list->content(), 260, y, 480, 76, 14);
-        box.setFillColor(off.r, off.g, off.b);
-        box.setName("row " + std::to_string(i));
-        auto label = display::newText(m_list->content(), "行 " + std::to_string(i), 260, y, FONT, 30);
-        label.setFillColor(0.1, 0.12, 0.2);
-        handOver(box, m_list.get(), false, "row " + std::to_string(i), lit, off);
+    struct ItemLook {
+        double width, height, radius;
+        display::Color off, lit, ink;
+    };
+    static constexpr ItemLook ROW{480, 76, 14, {0.75f, 0.82f, 0.95f, 1}, {0.4f, 0.6f, 1, 1}, {0.1f, 0.12f, 0.2f, 1}};
+    static constexpr ItemLook BUTTON{220, 110, 20, {0.95f, 0.7f, 0.35f, 1}, {1, 0.45f, 0.2f, 1}, {0.2f, 0.1f, 0.05f, 1}};
+
+    // A rounded item with a centred label in `sv`'s content, lit while touched; `selected` is
+    // what the status line names once it is tapped.
+    void item(widget::ScrollView* sv, bool horizontal, double x, double y, const ItemLook& look,
+              const std::string& name, const std::string& selected, const std::string& label) {
+        auto box = display::newRoundedRect(sv->content(), x, y, look.width, look.height, look.radius);
+        box.setFillColor(look.off.r, look.off.g, look.off.b);
+        box.setName(name);
+        auto text = display::newText(sv->content(), label, x, y, FONT, 30);
+        text.setFillColor(look.ink.r, look.ink.g, look.ink.b);
+        handOver(box, sv, horizontal, selected, look.lit, look.off);
     }
 
-    void button(Runtime& rt, int k) {
-        const double x = 120 + 260 * (k - 1);
-        const display::Color off{0.95f, 0.7f, 0.35f, 1}, lit{1, 0.45f, 0.2f, 1};
-        auto box = display::newRoundedRect(m_strip->content(), x, 80, 220, 110, 20);
-        box.setFillColor(off.r, off.g, off.b);
-        box.setName("strip button " + std::to_string(k));
-        auto label = display::newText(m_strip->content(), "ボタン " + std::to_string(k), x, 80, FONT, 30);
-        label.setFillColor(0.2, 0.1, 0.05);
-        handOver(box, m_strip.get(), true, "button " + std::to_string(k), lit, off);
+    void row(int i) {
+        const std::string n = std::to_string(i);
+        item(m_list.get(), false, 260, 50 + (i - 1) * 90, ROW, "row " + n, "row " + n, "行 " + n);
+    }
+
+    void button(int k) {
+        const std::string n = std::to_string(k);
+        item(m_strip.get(), true, 120 + 260 * (k - 1), 80, BUTTON, "strip button " + n, "button " + n, "ボタン " + n);
     }
 
     RuntimeSerial m_rt = 0;
@@ -216,9 +225,7 @@ public:
     void create(const nlohmann::json&) override {
         Runtime& rt = Runtime::active();
         DisplayObject v(view());
-        backdrop(v, rt, "switch");
-        m_status = display::newText(v, "tap a check box", 320, 760, FONT, 24);
-        m_status.setName("status");
+        m_status = setUp(v, rt, "switch", "tap a check box", 760, 24);
         const char* labels[] = {"断る、このダイアログを出さない", "通知を受け取る", "最初からオン"};
         for (int i = 0; i < 3; ++i) {
             const double y = 220 + i * 160;
@@ -261,9 +268,7 @@ public:
         Runtime& rt = Runtime::active();
         m_rt = rt.serial();
         DisplayObject v(view());
-        backdrop(v, rt, "web popup");
-        m_status = display::newText(v, "", 320, 115, FONT, 20, 600);
-        m_status.setName("status");
+        m_status = setUp(v, rt, "web popup", "", 115, 20, 600);
         auto bar = display::newRoundedRect(v, 320, rt.screen().contentHeight - 70, 300, 70, 16);
         bar.setFillColor(0.3, 0.34, 0.45);
         bar.setName("reopen");

@@ -11,6 +11,8 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl/PlaceholderStyles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/Letterbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl/OffscreenRenderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Geometry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/SdlAudioDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl/Window.cpp

@@ -17,6 +17,7 @@
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/Notification.hpp"
 #include "Script/Util/SystemUtility.hpp"
+#include "engine/app/Run.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/display/Object.hpp"
@@ -194,6 +195,24 @@ TEST_F(CoreMainTest, ASaveThatFailsIsShownAsAToastAndReportedToTheRuntime) {
     EXPECT_EQ(c->rt().reportedFailures().size(), failures);
     c.reset();
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(CoreMainTest, ASaveMadeAfterTheLastFramesPollIsToldWhenTheRunEnds) {
+    // A run that ends by its frame count (no exit event): a save queued after the last frame's
+    // service poll has had no frame to hand its outcome over; the run's end does.
+    Options o;
+    auto c = boot(o);
+    c->steps(2);
+    ASSERT_TRUE(c->rt().reportedFailures().empty());
+    Session* run = Session::find(c->rt());
+    ASSERT_NE(run, nullptr);
+    std::filesystem::remove_all(c->dir() / SaveData::MAIN_FILE);
+    std::filesystem::create_directories(c->dir() / SaveData::MAIN_FILE / "occupied");
+    ASSERT_TRUE(run->saveData().save());
+    EXPECT_TRUE(c->rt().reportedFailures().empty()) << "queued, not yet landed";
+    c->rt().events().dispatchRuntime(engine::RuntimeEvent{std::string(engine::app::RUN_END_EVENT), nullptr});
+    ASSERT_EQ(c->rt().reportedFailures().size(), 1u);
+    EXPECT_EQ(c->rt().reportedFailures()[0], "the save could not be written: the main file could not be replaced");
 }
 
 TEST_F(CoreMainTest, TwoInstallsWithTheSameSeedAndClockGetDifferentAppIds) {

@@ -25,4 +25,20 @@ struct LoggedRuntimeTest : ::testing::Test {
     engine::Runtime::Scope scope{rt};
 };
 
+// The texts in the runtime's display tree (removed objects are gone once a frame has ended).
+inline std::vector<std::string> texts(engine::Runtime& rt) {
+    std::vector<std::string> out;
+    rt.display().forEachNode([&](engine::display::Node& n) {
+        if (n.kind == engine::display::Kind::Text) out.push_back(n.text);
+    });
+    return out;
+}
+
+// Whether the display tree holds a text node reading `text`.
+inline bool shows(engine::Runtime& rt, const std::string& text) {
+    for (const auto& t : texts(rt))
+        if (t == text) return true;
+    return false;
+}
+
 }  // namespace test_support

@@ -31,39 +31,6 @@ using display::Kind;
 using display::Node;
 using display::Vec2;
 
-Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH) {
-    Letterbox lb;
-    if (targetW <= 0 || targetH <= 0 || !(contentW > 0) || !(contentH > 0)) {
-        lb.scale = 0;
-        return lb;
-    }
-    lb.scale = std::min(targetW / contentW, targetH / contentH);
-    lb.width = std::min(targetW, static_cast<int>(std::lround(contentW * lb.scale)));
-    lb.height = std::min(targetH, static_cast<int>(std::lround(contentH * lb.scale)));
-    lb.offsetX = (targetW - lb.width) / 2;
-    lb.offsetY = (targetH - lb.height) / 2;
-    return lb;
-}
-
-std::vector<PixelRect> letterboxMargins(int targetW, int targetH, const Letterbox& box) {
-    std::vector<PixelRect> out;
-    if (targetW <= 0 || targetH <= 0) return out;
-    if (box.width <= 0 || box.height <= 0) {
-        out.push_back({0, 0, targetW, targetH});
-        return out;
-    }
-    const int right = box.offsetX + box.width, bottom = box.offsetY + box.height;
-    const PixelRect candidates[] = {
-        {0, 0, targetW, box.offsetY},
-        {0, bottom, targetW, targetH - bottom},
-        {0, box.offsetY, box.offsetX, box.height},
-        {right, box.offsetY, targetW - right, box.height},
-    };
-    for (const PixelRect& r : candidates)
-        if (r.w > 0 && r.h > 0) out.push_back(r);
-    return out;
-}
-
 namespace {
 
 // Text textures and layouts unused for this many frames are dropped (checked every 64 frames).
@@ -74,7 +41,6 @@ constexpr double GRID_STEP = 40;
 constexpr double GRID_MIN_PX = 120;
 constexpr int MIN_LABEL_PX = 10;
 constexpr int MAX_LABEL_PX = 16;
-constexpr int LETTERBOX_STRIPE_PX = 6;
 constexpr double OUTSIDE_LABEL_GAP_PX = 80;  // between labels drawn below their boxes, on one row
 
 }  // namespace
@@ -495,7 +461,7 @@ struct Renderer::Impl {
         outsideLabels.clear();
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        drawLetterbox(w, h);
+        drawLetterbox(renderer, geo, w, h, box);
         if (box.scale > 0 && box.width > 0 && box.height > 0) {
             const SDL_Rect viewport{box.offsetX, box.offsetY, box.width, box.height};
             clip = viewport;
@@ -508,45 +474,6 @@ struct Renderer::Impl {
             clip.reset();
         }
         evictTexts();
-    }
-
-    // The target outside the content: LETTERBOX with diagonal LETTERBOX_STRIPE bands, so the
-    // content's edge shows against anything the content holds. Only the margin rectangles are
-    // painted (the content area is cleared to black, where the content has nothing), and a margin
-    // thinner than LETTERBOX_MIN_STRIPED_PX gets the plain colour: its stripes could not be seen.
-    void drawLetterbox(int w, int h) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (const PixelRect& m : letterboxMargins(w, h, box)) {
-            const SDL_Rect margin{m.x, m.y, m.w, m.h};
-            SDL_SetRenderDrawColor(renderer, LETTERBOX.r, LETTERBOX.g, LETTERBOX.b, 255);
-            SDL_RenderFillRect(renderer, &margin);
-            if (std::min(margin.w, margin.h) >= LETTERBOX_MIN_STRIPED_PX) drawStripes(margin);
-        }
-    }
-
-    // The diagonal bands crossing `r`, in one pattern over the whole target (a band starts every
-    // 2 × LETTERBOX_STRIPE_PX along the top edge, y = 0), clipped to `r`.
-    void drawStripes(const SDL_Rect& r) {
-        const SDL_Color stripe{LETTERBOX_STRIPE.r, LETTERBOX_STRIPE.g, LETTERBOX_STRIPE.b, 255};
-        const Affine identity{1, 0, 0, 1, 0, 0};
-        const int period = 2 * LETTERBOX_STRIPE_PX;
-        const double top = r.y, bottom = r.y + r.h;
-        // A band starting at x on y = 0 covers [x + y, x + y + LETTERBOX_STRIPE_PX) on row y.
-        int first = r.x - r.y - r.h - LETTERBOX_STRIPE_PX;
-        first -= ((first % period) + period) % period;
-        SDL_RenderSetClipRect(renderer, &r);
-        int base = 0;
-        for (int x = first; x + r.y < r.x + r.w; x += period) {
-            geo.vertex({x + top, top}, identity, stripe);
-            geo.vertex({x + top + LETTERBOX_STRIPE_PX, top}, identity, stripe);
-            geo.vertex({x + bottom + LETTERBOX_STRIPE_PX, bottom}, identity, stripe);
-            geo.vertex({x + bottom, bottom}, identity, stripe);
-            geo.quadIndices(base);
-            base += 4;
-        }
-        geo.submit();
-        SDL_RenderSetClipRect(renderer, nullptr);
     }
 
     void evictTexts() {
@@ -566,44 +493,25 @@ struct Renderer::Impl {
 Renderer::Renderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::createOffscreen(Runtime& rt) {
-    return createOffscreen(rt, static_cast<int>(std::lround(rt.screen().contentWidth)),
-                           static_cast<int>(std::lround(rt.screen().contentHeight)));
-}
-
-std::unique_ptr<Renderer> Renderer::createOffscreen(Runtime& rt, int w, int h) {
-    if (w <= 0 || h <= 0) {
-        log::print("offscreen renderer: size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
-        return nullptr;
-    }
+std::unique_ptr<Renderer> Renderer::make(Runtime& rt, SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window) {
     auto impl = std::make_unique<Impl>(rt);
-    impl->target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!impl->target) {
-        log::print(std::string("offscreen renderer: cannot make the surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    impl->renderer = SDL_CreateSoftwareRenderer(impl->target);
-    if (!impl->renderer) {
-        log::print(std::string("offscreen renderer: SDL_CreateSoftwareRenderer failed: ") + SDL_GetError());
-        return nullptr;
-    }
+    impl->renderer = renderer;
+    impl->target = target;
+    impl->window = window;
+    int w = 0, h = 0;
+    impl->targetSize(w, h);
     impl->box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
 std::unique_ptr<Renderer> Renderer::createForWindow(Runtime& rt, SDL_Window* window) {
     ENGINE_ASSERT(window != nullptr, "Renderer::createForWindow needs a window");
-    auto impl = std::make_unique<Impl>(rt);
-    impl->window = window;
-    impl->renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!impl->renderer) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
         log::print(std::string("window renderer: SDL_CreateRenderer failed: ") + SDL_GetError());
         return nullptr;
     }
-    int w = 0, h = 0;
-    impl->targetSize(w, h);
-    impl->box = letterboxFor(w, h, rt.screen().contentWidth, rt.screen().contentHeight);
-    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+    return make(rt, renderer, nullptr, window);
 }
 
 void Renderer::render() {

@@ -2,7 +2,7 @@
 // Renderer: draws a runtime's display tree through SDL2's SDL_Renderer, either into an offscreen
 // surface of the content size (headless screenshots; SDL's software renderer, no video subsystem
 // needed) or into a window, where the portrait content is letterboxed: one uniform scale, centred,
-// margins in the striped LETTERBOX colour.
+// margins in the striped LETTERBOX colour (Letterbox.hpp).
 //
 // What is drawn: groups (transform chain, alpha multiplied down, hidden subtrees skipped, clip
 // rectangles as the device-space bounding box of the transformed clip), images and sprites
@@ -22,48 +22,16 @@
 // Single-threaded; call only between frames.
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "engine/app/Runtime.hpp"
+#include "engine/backend/sdl/Letterbox.hpp"
 #include "engine/display/FrameRenderer.hpp"
 
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace engine::backend {
-
-// The margins around the content (the letterbox): a slate blue with diagonal stripes, apart from
-// black (where the content has nothing) and from the pale backgrounds games draw.
-struct Rgb8 {
-    unsigned char r, g, b;
-};
-inline constexpr Rgb8 LETTERBOX{44, 46, 64};
-inline constexpr Rgb8 LETTERBOX_STRIPE{60, 64, 88};
-// A margin thinner than this (pixels) is drawn in the plain LETTERBOX colour, without stripes.
-inline constexpr int LETTERBOX_MIN_STRIPED_PX = 4;
-
-// Where content lands in a target of the given pixel size: a uniform scale and the viewport
-// (in whole pixels) that content space [0, contentW] × [0, contentH] maps onto, centred.
-struct Letterbox {
-    double scale = 1;
-    int offsetX = 0, offsetY = 0;
-    int width = 0, height = 0;  // the viewport in pixels
-    friend bool operator==(const Letterbox&, const Letterbox&) = default;
-};
-// scale = min(targetW / contentW, targetH / contentH); the viewport is the content size at that
-// scale rounded to whole pixels, and the margins split evenly (an odd pixel goes to the right or
-// bottom). A non-positive size gives scale 0 and an empty viewport.
-[[nodiscard]] Letterbox letterboxFor(int targetW, int targetH, double contentW, double contentH);
-
-// A rectangle of target pixels.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-// The margins of a target of the given size around the letterbox's viewport: the bands above and
-// below it across the whole width, then those left and right of it at its height. Empty ones are
-// left out (none when the viewport fills the target); a target without a viewport is one margin.
-[[nodiscard]] std::vector<PixelRect> letterboxMargins(int targetW, int targetH, const Letterbox& box);
 
 class Renderer final : public display::FrameRenderer {
 public:
@@ -99,6 +67,9 @@ public:
 private:
     struct Impl;
     explicit Renderer(std::unique_ptr<Impl> impl);
+    // A renderer drawing through `renderer` (owned) onto `target` (owned; null: a window's
+    // renderer, `window` not owned).
+    static std::unique_ptr<Renderer> make(Runtime& rt, SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* window);
     std::unique_ptr<Impl> m_impl;
 };
 

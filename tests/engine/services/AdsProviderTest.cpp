@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "../../support/NetRuntime.hpp"
+#include "../../support/RuntimeFixtures.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/backend/desktop/DesktopAdsProvider.hpp"
 #include "engine/backend/headless/RecordedAdsProvider.hpp"
@@ -18,20 +19,8 @@ using engine::services::AdVideoKind;
 using engine::services::DesktopAdsProvider;
 using engine::services::RecordedAdsProvider;
 
-// Texts in the display tree (removed objects are gone once a frame has ended).
-std::vector<std::string> texts(engine::Runtime& rt) {
-    std::vector<std::string> out;
-    rt.display().forEachNode([&](engine::display::Node& n) {
-        if (n.kind == engine::display::Kind::Text) out.push_back(n.text);
-    });
-    return out;
-}
-
-bool shows(engine::Runtime& rt, const std::string& text) {
-    for (const auto& t : texts(rt))
-        if (t == text) return true;
-    return false;
-}
+using test_support::shows;
+using test_support::texts;
 
 TEST(RecordedAdsProvider, ScriptedVideoStatesAndReadiness) {
     RecordedAdsProvider ads;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../support/NetRuntime.hpp"
+#include "../../support/RuntimeFixtures.hpp"
 #include "engine/display/Object.hpp"
 #include "engine/backend/desktop/DesktopGameNetwork.hpp"
 #include "engine/backend/headless/RecordedGameNetwork.hpp"
@@ -17,19 +18,8 @@ using engine::services::DesktopGameNetwork;
 using engine::services::GameNetworkEvent;
 using engine::services::RecordedGameNetwork;
 
-std::vector<std::string> texts(engine::Runtime& rt) {
-    std::vector<std::string> out;
-    rt.display().forEachNode([&](engine::display::Node& n) {
-        if (n.kind == engine::display::Kind::Text) out.push_back(n.text);
-    });
-    return out;
-}
-
-bool shows(engine::Runtime& rt, const std::string& text) {
-    for (const auto& t : texts(rt))
-        if (t == text) return true;
-    return false;
-}
+using test_support::shows;
+using test_support::texts;
 
 TEST(RecordedGameNetwork, AnswersOnALaterFrameOnlyWhileTheTokenLives) {
     test_support::NetRuntime net;

@@ -14,6 +14,7 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Manager/Course/CourseBodies.hpp"
 #include "Script/Manager/Course/CourseBuilders.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Model/Skill.hpp"
@@ -21,8 +22,6 @@
 #include "engine/physics/Physics.hpp"
 
 using engine::DisplayObject;
-using engine::physics::BodyDef;
-using engine::physics::BodyType;
 using engine::physics::FixtureDef;
 
 namespace {
@@ -125,12 +124,8 @@ void addSegment(engine::physics::Physics& physics, GroundPiece& p, const Segment
     p.object = engine::display::newRect(p.wholeLayer, p.x, p.y, seg.length, 5);
     p.object.setRotation(seg.rotation);
     p.object.setAlpha(0);
-    BodyDef def;
-    def.type = BodyType::Static;
-    def.fixtures.push_back(FixtureDef::box(seg.length, 5).with(0.5, m.friction, m.bounce,
-                                                              PhysicsConst::NORMAL_FILTER));
-    def.payload = contactPayload(p.attr, p.attr2, p.id);
-    p.body = physics.addBody(p.object.id(), def);
+    p.body = CourseBodies::staticBox(physics, p.object, seg.length, 5, 0.5, m.friction, m.bounce,
+                                     contactPayload(p.attr, p.attr2, p.id));
 }
 
 
@@ -169,11 +164,9 @@ DisplayObject steepFill(DisplayObject parent, double mx, double top, double widt
 
 // A gem body: a static circle of radius 20 that only the player's body meets.
 void addGemBody(engine::physics::Physics& physics, CourseObject& gem) {
-    BodyDef def;
-    def.type = BodyType::Static;
-    def.fixtures.push_back(FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER));
-    def.payload = contactPayload(gem.attr, gem.attr2, 0, gem.dropColor);
-    gem.body = physics.addBody(gem.object.id(), def);
+    gem.body = CourseBodies::addStatic(physics, gem.object,
+                                       FixtureDef::circle(20).with(0, 0, 0, PhysicsConst::SCORE_ITEM_FILTER),
+                                       contactPayload(gem.attr, gem.attr2, 0, gem.dropColor));
 }
 
 }  // namespace
@@ -315,11 +308,8 @@ std::optional<GroundPiece> CourseBuilders::shadow(PieceList kind, double dx, dou
         spike.attr = Attr::Ground;
         spike.attr2 = drops ? Attr2::Drop : Attr2::None;
         spike.isTrap = true;
-        BodyDef def;
-        def.type = BodyType::Static;
-        def.fixtures.push_back(FixtureDef::box(20, 30).with(0.5, 1, 0, PhysicsConst::NORMAL_FILTER));
-        def.payload = contactPayload(spike.attr, spike.attr2);
-        spike.body = m_rt.physics().addBody(spike.object.id(), def);
+        spike.body = CourseBodies::staticBox(m_rt.physics(), spike.object, 20, 30, 0.5, 1, 0,
+                                             contactPayload(spike.attr, spike.attr2));
         m_objects.add(std::move(spike));
     }
 

@@ -14,6 +14,7 @@
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Data/PhysicsConst.hpp"
 #include "Script/Data/SaveData.hpp"
+#include "Script/Manager/Course/CourseBodies.hpp"
 #include "Script/Manager/Course/CourseLook.hpp"
 #include "Script/Manager/Course/CourseRealiser.hpp"
 #include "Script/Manager/Course/CoursePiece.hpp"
@@ -40,16 +41,11 @@ DisplayObject picture(DisplayObject parent, const std::string& name, double x, d
 }
 
 // A static box body on `object` with the given material and contact attributes.
-engine::physics::BodyId staticBox(engine::physics::Physics& physics, DisplayObject object, double w, double h, double density, double friction,
-                                  double bounce, const ContactAttributes& attributes,
+engine::physics::BodyId staticBox(engine::physics::Physics& physics, DisplayObject object, double w, double h,
+                                  double density, double friction, double bounce, const ContactAttributes& attributes,
                                   bool isSensor = false) {
-    BodyDef def;
-    def.type = BodyType::Static;
-    FixtureDef fixture = FixtureDef::box(w, h).with(density, friction, bounce, PhysicsConst::NORMAL_FILTER);
-    fixture.isSensor = isSensor;
-    def.fixtures.push_back(std::move(fixture));
-    def.payload = contactPayload(attributes);
-    return physics.addBody(object.id(), def);
+    return CourseBodies::staticBox(physics, object, w, h, density, friction, bounce, contactPayload(attributes),
+                                   isSensor);
 }
 
 // One plank of a bridge layout. Positions and anchors are offsets from the left road piece's

@@ -7,6 +7,7 @@ target_sources(game PRIVATE
   # Building: the ground builders and the realiser of chunk lists.
   ${CMAKE_CURRENT_LIST_DIR}/CourseBuilders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CourseRealiser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CourseBodies.cpp
   # Deciding: the chooser, its arcs, gimmick segments and patterns, the pattern tables.
   ${CMAKE_CURRENT_LIST_DIR}/CourseChooser.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CourseGimmicks.cpp
