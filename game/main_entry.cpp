@@ -8,6 +8,7 @@
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderMenuScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
 #include "main.hpp"
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
     registerOnlineScenarios();
     registerRiderMenuScenarios();
     registerRankingScenarios();
+    registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);
 }

@@ -50,6 +50,10 @@ struct Slots {
     Hook<> mainMenuShowRecordNewIcon;
     Hook<> optionShowRecordNewIcon;
     Hook<> optionShowGachaNumIcon;
+    // StageItemDialog.glogalSetGemTxt(text): replaces the gem label of the open pre-race item
+    // choice ("glogal": the function's name, kept). The rewarded-video flow calls it after paying
+    // big gems; the item choice fills it while it is open.
+    Hook<const std::string&> stageItemDialogGlogalSetGemTxt;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.
     Hook<> ludaraAsyncFetchPresents;

@@ -7,5 +7,6 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingScenarios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StageMapScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScenarioSetup.cpp
 )

@@ -67,7 +67,10 @@ TEST(ArtSources, EverySourceHasTheSizeOfItsEntry) {
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(ASSETS)) {
         if (entry.path().extension() != ".svg") continue;
-        const std::string rel = fs::relative(entry.path(), ASSETS).replace_extension(".png").generic_string();
+        // The game names a picture ".png", or ".jpg" (the map's tiles); the source is ".svg".
+        std::string rel = fs::relative(entry.path(), ASSETS).replace_extension(".png").generic_string();
+        if (const std::string jpg = fs::path(rel).replace_extension(".jpg").generic_string(); !sizes.contains(rel) && sizes.contains(jpg))
+            rel = jpg;
         SCOPED_TRACE(rel);
         ASSERT_TRUE(sizes.contains(rel)) << "a source without a sizes.json entry";
         std::smatch m;
@@ -94,6 +97,11 @@ TEST(ArtSources, TheBuildRendersEverySource) {
                                                      "images/background/back_1.png", engine::display::BaseDir::Resource);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->density, 1) << "a screen-sized background is rendered at its own size";
+    // A picture the game names ".jpg" is found as the PNG the build rendered from its source.
+    const auto tile = engine::backend::findImageFile(ASSETS, RENDERED, fs::temp_directory_path(),
+                                                     "images/main_map/main_map0.jpg", engine::display::BaseDir::Resource);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->path, RENDERED / "2x/images/main_map/main_map0.png");
 }
 
 TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
@@ -173,6 +181,20 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"dialog-donabe-explain", {20, 90, 200, 280, 400}, EXPLAIN_PAGES}),
     [](const ::testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.scenario.substr(std::string("dialog-").size());
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
+// The rival ladder's screens: the map (the detail fades in by frame 60), the item choice, and the
+// lottery with a draw (its button at the panel's (0, 220)) that opens the result card.
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, ArtDialogs,
+    ::testing::Values(DialogCase{"stage-map", {20, 90}}, DialogCase{"stage-map-lap2", {20, 90}},
+                      DialogCase{"stage-map-clear", {20, 90}}, DialogCase{"stage-item", {20, 90}},
+                      DialogCase{"lottery", {20, 90, 200}, "40 tap 320 788\n"}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) {
+        std::string name = info.param.scenario;
         for (char& ch : name)
             if (ch == '-') ch = '_';
         return name;

@@ -5,3 +5,6 @@ target_sources(game PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Game/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Dialog/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/StageMap/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/StageItem/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Lottery/sources.cmake)
