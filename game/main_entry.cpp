@@ -3,6 +3,7 @@
 // instead of the game).
 #include "Testbed/CourseScenarios.hpp"
 #include "Testbed/DialogScenarios.hpp"
+#include "Testbed/OnlineDialogScenarios.hpp"
 #include "Testbed/OnlineScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerRiderMenuScenarios();
+    registerOnlineDialogScenarios();
     registerRankingScenarios();
     registerStageMapScenarios();
     return engine::app::run(argc, argv, Config::programSettings(), setup);

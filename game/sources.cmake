@@ -11,6 +11,7 @@ target_sources(game PRIVATE
   ${_G}/Script/Data/SaveStore.cpp
   ${_G}/Script/Data/SaveFiles.cpp
   ${_G}/Script/Data/SaveWriter.cpp
+  ${_G}/Script/Data/StoreSettings.cpp
   ${_G}/Script/Session.cpp
   ${_G}/Script/Model/ContactKinds.cpp
 )
@@ -25,6 +26,28 @@ if(NOT ZANDORU_SERVER_HOSTURL MATCHES "^https://[^/]+$")
 endif()
 set_source_files_properties(${_G}/Script/Data/GameConst.cpp PROPERTIES
   COMPILE_DEFINITIONS "ZANDORU_SERVER_HOSTURL=\"${ZANDORU_SERVER_HOSTURL}\"")
+# The store pages of the game and of its sibling game (Android, and every other platform) and the
+# support mail address: build settings. PLACEHOLDER defaults on reserved example domains; a release
+# build names the real pages. Store addresses must be https.
+set(ZANDORU_STORE_URL_ANDROID "https://play.example.com/store/apps/details?id=com.kestrune.zandoru3rdrace" CACHE STRING
+    "The game's Android store page (https)")
+set(ZANDORU_STORE_URL_IOS "https://apps.example.com/jp/app/zandoru3rd/id000000000" CACHE STRING
+    "The game's App Store page (https)")
+set(ZANDORU_SIBLING_STORE_URL_ANDROID "https://play.example.com/store/apps/details?id=com.kestrune.sibling&referrer=utm_source%3DZandoru3rd%26utm_medium%3DStageSelectButton%26utm_campaign%3DZandoru3rdRecommend&hl=ja" CACHE STRING
+    "The sibling game's Android store page (https)")
+set(ZANDORU_SIBLING_STORE_URL_IOS "https://apps.example.com/jp/app/sibling/id000000001?utm_source=Zandoru3rd&utm_medium=StageSelectButton&utm_campaign=Zandoru3rdRecommend" CACHE STRING
+    "The sibling game's App Store page (https)")
+set(ZANDORU_SUPPORT_MAIL "support@zandoru3rd.example.com" CACHE STRING "The support mail address")
+foreach(_url ZANDORU_STORE_URL_ANDROID ZANDORU_STORE_URL_IOS ZANDORU_SIBLING_STORE_URL_ANDROID ZANDORU_SIBLING_STORE_URL_IOS)
+  if(NOT ${_url} MATCHES "^https://[^/ ]+(/[^ ]*)?$")
+    message(FATAL_ERROR "${_url} must be an https address")
+  endif()
+endforeach()
+if(NOT ZANDORU_SUPPORT_MAIL MATCHES "^[^@ ,<>\"]+@[^@ ,<>\"]+$")
+  message(FATAL_ERROR "ZANDORU_SUPPORT_MAIL must be one mail address")
+endif()
+set_source_files_properties(${_G}/Script/Data/StoreSettings.cpp PROPERTIES COMPILE_DEFINITIONS
+  "ZANDORU_STORE_URL_ANDROID=\"${ZANDORU_STORE_URL_ANDROID}\";ZANDORU_STORE_URL_IOS=\"${ZANDORU_STORE_URL_IOS}\";ZANDORU_SIBLING_STORE_URL_ANDROID=\"${ZANDORU_SIBLING_STORE_URL_ANDROID}\";ZANDORU_SIBLING_STORE_URL_IOS=\"${ZANDORU_SIBLING_STORE_URL_IOS}\";ZANDORU_SUPPORT_MAIL=\"${ZANDORU_SUPPORT_MAIL}\"")
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Util/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Model/sources.cmake)

@@ -3,6 +3,7 @@
 #include "engine/backend/curl/CurlHttpClient.hpp"
 #include "engine/backend/desktop/DesktopAdsProvider.hpp"
 #include "engine/backend/desktop/DesktopGameNetwork.hpp"
+#include "engine/backend/desktop/DesktopMailComposer.hpp"
 #include "engine/backend/desktop/DesktopAlerts.hpp"
 #include "engine/backend/desktop/DesktopAnalytics.hpp"
 #include "engine/backend/desktop/DesktopNativeExtension.hpp"
@@ -12,6 +13,7 @@
 #include "engine/backend/headless/NullAudioDevice.hpp"
 #include "engine/backend/headless/RecordedAdsProvider.hpp"
 #include "engine/backend/headless/RecordedGameNetwork.hpp"
+#include "engine/backend/headless/RecordedMailComposer.hpp"
 #include "engine/backend/headless/RecordedAlerts.hpp"
 #include "engine/backend/headless/RecordedAnalytics.hpp"
 #include "engine/backend/headless/RecordedNativeExtension.hpp"
@@ -52,7 +54,8 @@ std::vector<std::string> serviceRecordFileNames() {
             services::DesktopGameNetwork::RECORD_FILE_NAME,
             services::DesktopShareSheet::RECORD_FILE_NAME,
             services::DesktopUrlOpener::RECORD_FILE_NAME,
-            services::DesktopAlerts::RECORD_FILE_NAME};
+            services::DesktopAlerts::RECORD_FILE_NAME,
+            services::DesktopMailComposer::RECORD_FILE_NAME};
 }
 
 std::unique_ptr<services::Services> makeServices(Runtime& rt) {
@@ -69,6 +72,7 @@ std::unique_ptr<services::Services> makeServices(Runtime& rt) {
         parts.shareSheet = std::make_unique<services::RecordedShareSheet>();
         parts.urlOpener = std::make_unique<services::RecordedUrlOpener>();
         parts.alerts = std::make_unique<services::RecordedAlerts>();
+        parts.mailComposer = std::make_unique<services::RecordedMailComposer>();
     } else {
         parts.notifications = std::make_unique<services::DesktopNotifications>(documentsDir);
         parts.analytics = std::make_unique<services::DesktopAnalytics>(documentsDir);
@@ -79,6 +83,8 @@ std::unique_ptr<services::Services> makeServices(Runtime& rt) {
         // The system's opener is started only when the run has a window.
         parts.urlOpener = std::make_unique<services::DesktopUrlOpener>(documentsDir, !rt.headless());
         parts.alerts = std::make_unique<services::DesktopAlerts>(documentsDir);
+        // The desktop's composer is started only when the run has a window; else it records.
+        parts.mailComposer = std::make_unique<services::DesktopMailComposer>(documentsDir, !rt.headless());
     }
     return std::make_unique<services::Services>(std::move(parts), rt.servicePollers());
 }

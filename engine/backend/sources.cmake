@@ -25,6 +25,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAnalytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopShareSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopUrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopMailComposer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAlerts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopNativeExtension.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopAdsProvider.cpp

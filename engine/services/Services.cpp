@@ -10,12 +10,14 @@ Services::Services(Parts parts, ServicePollers& pollers)
       m_shareSheet(std::move(parts.shareSheet)),
       m_urlOpener(std::move(parts.urlOpener)),
       m_alerts(std::move(parts.alerts)),
+      m_mailComposer(std::move(parts.mailComposer)),
       m_native(std::move(parts.nativeExtension)),
       m_ads(std::move(parts.ads)),
       m_gameNetwork(std::move(parts.gameNetwork)),
       m_pollers(&pollers),
       m_pollersAlive(pollers.watch()) {
-    ENGINE_ASSERT(m_notifications && m_analytics && m_shareSheet && m_urlOpener && m_alerts && m_native && m_ads && m_gameNetwork,
+    ENGINE_ASSERT(m_notifications && m_analytics && m_shareSheet && m_urlOpener && m_alerts && m_mailComposer && m_native &&
+                      m_ads && m_gameNetwork,
                   "a service set needs one service of each kind");
     // The frame count tells the stand-ins which calls are from an earlier frame.
     m_poller = pollers.add([this](double) {
@@ -67,6 +69,15 @@ void Services::setNotifications(std::unique_ptr<Notifications> notifications) {
 void Services::setAnalytics(std::unique_ptr<Analytics> analytics) {
     ENGINE_ASSERT(analytics, "setAnalytics needs a service");
     m_analytics = std::move(analytics);
+}
+
+}  // namespace engine::services
+
+namespace engine::services {
+
+void Services::setMailComposer(std::unique_ptr<MailComposer> mailComposer) {
+    ENGINE_ASSERT(mailComposer, "setMailComposer needs a service");
+    m_mailComposer = std::move(mailComposer);
 }
 
 }  // namespace engine::services

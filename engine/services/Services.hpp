@@ -1,6 +1,6 @@
 #pragma once
 // The platform services a runtime offers the game: notifications, analytics, the app's native
-// extension, the ads plug-in, the game network, the share popups, the URL opener and native alerts (the other phone
+// extension, the ads plug-in, the game network, the share popups, the URL opener, the mail composer and native alerts (the other phone
 // services join here as they are built). Each sits behind its interface; the composition root
 // (engine/app/Backends.hpp) picks the desktop stand-ins when the run has a documents directory,
 // else the in-memory ones. A test may install its own before the game uses them.
@@ -16,6 +16,7 @@
 #include "engine/services/AdsProvider.hpp"
 #include "engine/services/Analytics.hpp"
 #include "engine/services/GameNetwork.hpp"
+#include "engine/services/MailComposer.hpp"
 #include "engine/services/NativeExtension.hpp"
 #include "engine/services/Notifications.hpp"
 #include "engine/services/ServicePollers.hpp"
@@ -36,6 +37,7 @@ public:
         std::unique_ptr<ShareSheet> shareSheet;
         std::unique_ptr<UrlOpener> urlOpener;
         std::unique_ptr<Alerts> alerts;
+        std::unique_ptr<MailComposer> mailComposer;
     };
 
     // Takes the services and registers with `pollers` the per-frame update of the share popups
@@ -50,6 +52,7 @@ public:
     [[nodiscard]] ShareSheet& shareSheet() { return *m_shareSheet; }
     [[nodiscard]] UrlOpener& urlOpener() { return *m_urlOpener; }
     [[nodiscard]] Alerts& alerts() { return *m_alerts; }
+    [[nodiscard]] MailComposer& mailComposer() { return *m_mailComposer; }
 
     [[nodiscard]] NativeExtension& nativeExtension() { return *m_native; }
     [[nodiscard]] AdsProvider& ads() { return *m_ads; }
@@ -61,6 +64,7 @@ public:
     void setShareSheet(std::unique_ptr<ShareSheet> shareSheet);
     void setUrlOpener(std::unique_ptr<UrlOpener> urlOpener);
     void setAlerts(std::unique_ptr<Alerts> alerts);
+    void setMailComposer(std::unique_ptr<MailComposer> mailComposer);
     void setNativeExtension(std::unique_ptr<NativeExtension> extension);
     void setAds(std::unique_ptr<AdsProvider> ads);
     void setGameNetwork(std::unique_ptr<GameNetwork> gameNetwork);
@@ -71,6 +75,7 @@ private:
     std::unique_ptr<ShareSheet> m_shareSheet;
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<Alerts> m_alerts;
+    std::unique_ptr<MailComposer> m_mailComposer;
     std::unique_ptr<NativeExtension> m_native;
     std::unique_ptr<AdsProvider> m_ads;
     std::unique_ptr<GameNetwork> m_gameNetwork;

@@ -7,6 +7,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Analytics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShareSheet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UrlOpener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MailComposer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeAnswerQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameNetworkAnswers.cpp
 )

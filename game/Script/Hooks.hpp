@@ -50,9 +50,18 @@ struct Slots {
     Hook<> mainMenuShowRecordNewIcon;
     Hook<> optionShowRecordNewIcon;
     Hook<> optionShowGachaNumIcon;
-    // StageItemDialog.glogalSetGemTxt(text): replaces the gem label of the open pre-race item
-    // choice ("glogal": the function's name, kept). The rewarded-video flow calls it after paying
-    // big gems; the item choice fills it while it is open.
+    // What a watched rewarded video calls (VideoReward.hpp), filled by the screens that show
+    // what it changes; each call does nothing while its screen is not built (the reward itself
+    // is paid all the same: the video flow stores it when the hook is empty):
+    //   MainMenu.addLifeAndToast()      lives to the maximum (clock 0, saved, hearts drawn), toast
+    //   MainMenu.PopupBoostRatioDialog() draws the boost ratio 2-4, stores it, shows the boost card
+    //   MainMenu.updateDekatama()       redraws the big-gem counter
+    //   LifePresentDialog.close()       closes the life-present offer
+    //   StageItemDialog.glogalSetGemTxt(text)  the item choice's big-gem label ("でか玉：60個")
+    Hook<> mainMenuAddLifeAndToast;
+    Hook<> mainMenuPopupBoostRatioDialog;
+    Hook<> mainMenuUpdateDekatama;
+    Hook<> lifePresentDialogClose;
     Hook<const std::string&> stageItemDialogGlogalSetGemTxt;
     // LudaraService.asyncFetchPresents(): asks the social ranking service for the player's
     // presents.

@@ -23,7 +23,9 @@ Session::Session(engine::Runtime& rt)
       m_audio(rt, m_saveData, m_gameData),
       m_lives(rt, m_saveData),
       m_notification(rt, m_hooks),
-      m_dataUpdater(rt, m_saveData) {
+      m_dataUpdater(rt, m_saveData),
+      m_videoAds(rt),
+      m_backup(rt, m_saveData) {
     liveSessions().push_back(this);
     // The save store's outcomes reach the game in every frame's service poll; a headless run
     // waits there for the writer, so that they arrive at the same frame on every machine.

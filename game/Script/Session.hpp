@@ -15,6 +15,10 @@
 //   online()               the online services' slots (OnlineServices.hpp)
 //   counts()               counts kept for the run and never saved (result screens)
 //   hooks()                the slots through which the core calls modules that register later
+//   backup()               the save transfer's client (BackupClient.hpp): its requests outlive
+//                          the dialogs that start them
+//   videoAds()             the rewarded videos' state: the video-ready flag, the one video
+//                          running and the video dialog's listeners (VideoAds.hpp)
 //   backKeyListener()      the handlers of the hardware back key: screens take turns (the top one
 //                          runs on each press; the entry point calls it)
 //   resumeEventListener()  the handlers of the application's resume (the race's pause routine
@@ -26,7 +30,9 @@
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Hooks.hpp"
+#include "Script/Manager/Ad/VideoAds.hpp"
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Manager/BackupClient.hpp"
 #include "Script/Manager/DataUpdater.hpp"
 #include "Script/Manager/FPSManager.hpp"
 #include "Script/Manager/LifeTimer.hpp"
@@ -60,6 +66,8 @@ public:
     [[nodiscard]] CourseRunState& course() { return m_course; }
     [[nodiscard]] FPSManager& frameRate() { return m_frameRate; }
     [[nodiscard]] Hooks::Slots& hooks() { return m_hooks; }
+    [[nodiscard]] VideoAds& videoAds() { return m_videoAds; }
+    [[nodiscard]] BackupClient& backup() { return m_backup; }
     [[nodiscard]] AudioManager& audio() { return m_audio; }
     [[nodiscard]] LifeTimer& lives() { return m_lives; }
     [[nodiscard]] Notification& notification() { return m_notification; }
@@ -88,6 +96,8 @@ private:
     LifeTimer m_lives;
     Notification m_notification;
     DataUpdater m_dataUpdater;
+    VideoAds m_videoAds;
+    BackupClient m_backup;
     Handlers m_backKey;
     Handlers m_resume;
     engine::ServicePollerId m_savePoller;  // collects the save store's outcomes

@@ -18,11 +18,14 @@
 #include "Script/Scene/StageItem/StageItemDialog.hpp"
 #include "Script/Scene/StageMap/MainMapDialog.hpp"
 #include "Script/Util/DrawUtility.hpp"
+#include "Script/Util/TimerManager.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/app/Runtime.hpp"
 #include "engine/app/Testbed.hpp"
 
 namespace {
+
+constexpr double OPEN_DELAY_MS = 500;
 
 using Opener = std::function<void(Session&, engine::DisplayObject layer, DialogListener listener)>;
 
@@ -63,9 +66,18 @@ void registerOne(const Scenario& s) {
             const engine::DisplayObject layer = engine::display::newGroup(view);
             layer.setName("dialogLayer");
             auto opener = std::make_shared<Opener>(open);
-            // The opener lives as long as the stand-in: the listeners it hands out hold it weakly.
-            menu.setTouchHandler([opener](const engine::TouchEvent&) { return false; });
-            openLooping(session, layer, opener);
+            // The screen opens a moment after the stand-in has been drawn, as a menu's button opens
+            // it, so that its opening time is its own (the program's first frame comes before).
+            auto timers = std::make_shared<TimerManager>(rt);
+            // The opener and the timer live as long as the stand-in: the listeners hold them weakly.
+            menu.setTouchHandler([opener, timers](const engine::TouchEvent&) { return false; });
+            std::weak_ptr<Opener> weak = opener;
+            timers->set(
+                OPEN_DELAY_MS,
+                [&session, layer, weak](const engine::TimerEvent&) {
+                    if (auto o = weak.lock()) openLooping(session, layer, o);
+                },
+                1);
         },
         s.description);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Developer test-bed scenarios of the rival ladder's screens, run with `zandoru3rd --testbed NAME`
-// in a window or headless. Each opens its screen over a plain stand-in for the main menu, on a
-// fresh in-memory save set up for it, and opens it again each time it reports "closed":
+// in a window or headless. Each opens its screen 500 ms after a plain stand-in for the main menu
+// has shown, on a fresh in-memory save set up for it, and opens it again each time it reports
+// "closed" (the map prints how long each opening took to its first drawn frame):
 //   "stage-map"        the stage map of a new save (rival 1, lap 1: Tokyo and the darkened next)
 //   "stage-map-lap2"   the map at rival 300 (lap 2, 神奈川県) after 7 lost races, a boost running
 //   "stage-map-clear"  the map past the ladder's end (every rival beaten: the all-clear look)

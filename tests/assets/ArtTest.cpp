@@ -186,13 +186,14 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The rival ladder's screens: the map (the detail fades in by frame 60), the item choice, and the
-// lottery with a draw (its button at the panel's (0, 220)) that opens the result card.
+// The rival ladder's screens (each opens at 500 ms, frame 30): the map (its detail has faded in by
+// frame 100), the item choice, and the lottery with a draw (its button at the panel's (0, 220))
+// that opens the result card.
 INSTANTIATE_TEST_SUITE_P(
     Ladder, ArtDialogs,
-    ::testing::Values(DialogCase{"stage-map", {20, 90}}, DialogCase{"stage-map-lap2", {20, 90}},
-                      DialogCase{"stage-map-clear", {20, 90}}, DialogCase{"stage-item", {20, 90}},
-                      DialogCase{"lottery", {20, 90, 200}, "40 tap 320 788\n"}),
+    ::testing::Values(DialogCase{"stage-map", {40, 100}}, DialogCase{"stage-map-lap2", {40, 100}},
+                      DialogCase{"stage-map-clear", {40, 100}}, DialogCase{"stage-item", {40, 100}},
+                      DialogCase{"lottery", {40, 100, 240}, "80 tap 320 788\n"}),
     [](const ::testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.scenario;
         for (char& ch : name)

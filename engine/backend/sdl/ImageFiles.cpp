@@ -91,10 +91,13 @@ std::optional<ImageFile> findImageFile(const std::filesystem::path& resourceDir,
     std::error_code ec;
     if (dir == display::BaseDir::Resource && !artDir.empty() && !std::filesystem::is_regular_file(*own, ec)) {
         for (const int density : {2, 1}) {
-            // The build renders every source as PNG, also for a picture the game names ".jpg".
-            auto rendered = artDir / (std::to_string(density) + "x") / std::filesystem::path(name);
-            rendered.replace_extension(".png");
+            // The rendered picture under the name asked for, or (for a picture the game names
+            // ".jpg") under its ".png" name: the build renders every source as PNG data.
+            const auto rendered = artDir / (std::to_string(density) + "x") / std::filesystem::path(name);
             if (std::filesystem::is_regular_file(rendered, ec)) return ImageFile{rendered, density};
+            auto png = rendered;
+            png.replace_extension(".png");
+            if (std::filesystem::is_regular_file(png, ec)) return ImageFile{png, density};
         }
     }
     return ImageFile{*own, 1};

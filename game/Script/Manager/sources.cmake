@@ -11,6 +11,9 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GameServiceIds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ad/AdPlacementTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ad/AdPlacements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Ad/VideoAds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Ad/VideoChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Ad/VideoReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ludara/LudaraAnswers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ludara/LudaraCalls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Ludara/LudaraMessage.cpp

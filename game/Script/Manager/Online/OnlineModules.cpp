@@ -10,7 +10,6 @@ OnlineModules::OnlineModules(engine::Runtime& rt, Session& session)
       m_ranking(rt, session.saveData(), session.hooks()),
       m_ads(rt, session.saveData(), m_ranking),
       m_gameService(rt, session.saveData()),
-      m_backup(rt, session.saveData()),
       m_rankingSlot(session.online().rankingSlot().install(m_ranking)),
       m_adsSlot(session.online().adsSlot().install(m_ads)),
       m_gameNetworkSlot(session.online().gameNetworkSlot().install(m_gameService)),

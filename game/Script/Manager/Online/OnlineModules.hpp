@@ -1,6 +1,7 @@
 #pragma once
 // OnlineModules: the game's online services for one run — the social ranking service, the ad
-// placements, the game service and the backup client — made together on one runtime and session,
+// placements and the game service (the backup client is the session's) — made together on one
+// runtime and session,
 // installed in their slots (OnlineServices.hpp) and in the session's ranking-service hooks
 // (ludaraAsyncFetchPresents, ludaraAsyncRegisterDevice), and taken out of all of them again when
 // the object goes. The entry point owns it for the run, beside the session.
@@ -8,7 +9,6 @@
 
 #include "Script/Hooks.hpp"
 #include "Script/Manager/Ad/AdPlacements.hpp"
-#include "Script/Manager/BackupClient.hpp"
 #include "Script/Manager/GameService.hpp"
 #include "Script/Manager/Ludara/LudaraService.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
@@ -29,7 +29,6 @@ public:
     [[nodiscard]] Ludara::LudaraService& ranking() { return m_ranking; }
     [[nodiscard]] AdPlacements& ads() { return m_ads; }
     [[nodiscard]] GameService& gameService() { return m_gameService; }
-    [[nodiscard]] BackupClient& backup() { return m_backup; }
 
     // The loading scene's once-per-launch start of the services: the ads provider (banner and
     // video), the ranking service when it is switched on (main/is_ludara_on 1 or "1") and then,
@@ -43,7 +42,6 @@ private:
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;
     GameService m_gameService;
-    BackupClient m_backup;
     bool m_started = false;
     // Declared last: the slots and hooks are emptied before the services go.
     ServiceSlot<Online::Ranking>::Registration m_rankingSlot;

@@ -13,6 +13,18 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdVideoOffer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdDekaDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdItemDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataImportDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SupportMail.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MailFAQDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoticeFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoticeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Evaluation2Dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LodingDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraMessageDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingHelpDialog.cpp

@@ -5,9 +5,13 @@
 // left the map) and shows the marker again 200 ms later through the owner's timer registry, so a
 // new selection, PLAY or the item button cancels a pending reappearance.
 //
+// Only the tiles that the screen shows somewhere along a slide are visible; the others are hidden,
+// so a first opening loads the dozen or two pictures it draws rather than all hundred.
+//
 // Ownership: the owner (the map dialog) keeps the MapView; its display objects live in the
 // panel and go with it.
 #include <string>
+#include <vector>
 
 #include "Script/Util/TimerManager.hpp"
 #include "engine/app/Runtime.hpp"
@@ -27,9 +31,15 @@ public:
     [[nodiscard]] engine::DisplayObject group() const { return m_group; }
     [[nodiscard]] engine::DisplayObject marker() const { return m_marker; }
     [[nodiscard]] engine::DisplayObject label() const { return m_label; }
+    [[nodiscard]] engine::DisplayObject tile(int i) const { return m_tiles[static_cast<std::size_t>(i)]; }
 
 private:
+    // Shows the tiles that the screen meets while the map goes from its place to (x, y).
+    void showTilesAlong(double x, double y);
+
     engine::RuntimeSerial m_rt;
+    double m_screenHeight = 0;
+    std::vector<engine::DisplayObject> m_tiles;
     engine::DisplayObject m_group;
     engine::DisplayObject m_marker;
     engine::DisplayObject m_label;

@@ -1,5 +1,8 @@
 #include "Script/Scene/StageMap/MenuCalls.hpp"
 
+#include "Script/Scene/Dialog/AdDekaDialog.hpp"
+#include "Script/Scene/Dialog/AdItemDialog.hpp"
+#include "Script/Scene/Dialog/VideoAdDialog.hpp"
 #include "Script/Scene/ReTitle.hpp"
 
 namespace MenuCalls {
@@ -19,26 +22,20 @@ void updateDekatama(Session&) {
     // MENU-PENDING: MainMenu::updateDekatama(session).
 }
 
-bool isVideoReady(Session&) {
-    // VIDEO-PENDING: session.videoAds().isPreparedAdMovie() once the rewarded videos land.
-    return false;
+bool isVideoReady(Session& session) { return session.videoAds().isPreparedAdMovie() == 1; }
+
+void requestVideo(Session& session) { session.videoAds().getVideoPrepared(); }
+
+void openBoostVideo(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    VideoAdDialog::open(session, std::move(parent), "repairdialog", "ad_boost_map", std::move(listener));
 }
 
-void requestVideo(Session&) {
-    // VIDEO-PENDING: session.videoAds().getVideoPrepared().
+void openItemOffer(Session& session, engine::DisplayObject parent, int price, int itemId, DialogListener listener) {
+    AdItemDialog::open(session, std::move(parent), price, itemId, std::move(listener));
 }
 
-void openBoostVideo(Session&, engine::DisplayObject, DialogListener listener) {
-    // VIDEO-PENDING: VideoAdDialog::open(session, parent, "repairdialog", "ad_boost_map", listener).
-    listener({DialogEventKind::Closed});
-}
-
-void openItemOffer(Session&, engine::DisplayObject, int, int, DialogListener) {
-    // VIDEO-PENDING: AdItemDialog::open(session, parent, price, itemId, listener).
-}
-
-void openDekaOffer(Session&, engine::DisplayObject, DialogListener) {
-    // VIDEO-PENDING: AdDekaDialog::open(session, parent, listener).
+void openDekaOffer(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    AdDekaDialog::open(session, std::move(parent), std::move(listener));
 }
 
 }  // namespace MenuCalls

@@ -11,6 +11,12 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdVideoOfferTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TransferDialogsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NoticeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MailFAQDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EvaluationDialogsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraSmallDialogsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp

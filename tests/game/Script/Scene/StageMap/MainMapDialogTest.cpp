@@ -79,6 +79,21 @@ TEST_F(MainMapDialogTest, OpensOnTheCurrentPrefectureWithEverythingInPlace) {
                                                                        Challenge::get(Challenge::RIVALS, 9)->score));
 }
 
+TEST_F(MainMapDialogTest, OnlyTheTilesTheSlideCrossesAreShown) {
+    auto map = openMap();  // rival 1: the map slides from its origin to Tokyo
+    int shown = 0;
+    for (int i = 0; i < 100; ++i) shown += map->mapView().tile(i).isVisible() ? 1 : 0;
+    EXPECT_LT(shown, 60) << "the diagonal slide from the origin to Tokyo crosses 55 of the 100 tiles";
+    EXPECT_TRUE(map->mapView().tile(0).isVisible()) << "where the slide starts";
+    EXPECT_TRUE(map->mapView().tile(66).isVisible()) << "Tokyo, under the marker at the end";
+    EXPECT_FALSE(map->mapView().tile(9).isVisible()) << "Hokkaido's corner, never on the screen";
+    EXPECT_FALSE(map->mapView().tile(90).isVisible()) << "the far south-west corner";
+    frames(ms(800));
+    press(map->strip().button(2));  // Kanagawa is next to Tokyo: what is shown stays near
+    EXPECT_TRUE(map->mapView().tile(66).isVisible());
+    EXPECT_FALSE(map->mapView().tile(0).isVisible());
+}
+
 TEST_F(MainMapDialogTest, AStripButtonSelectsAndADragScrollsWithoutSelecting) {
     save().setChallengeNo(9);
     auto map = openMap();
