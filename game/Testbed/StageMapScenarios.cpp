@@ -29,10 +29,23 @@ constexpr double OPEN_DELAY_MS = 500;
 
 using Opener = std::function<void(Session&, engine::DisplayObject layer, DialogListener listener)>;
 
+// True while a dialog stands anywhere in the layer (the item choice that the map handed over to
+// lies in the map's childLayer, which stays after the map).
+bool holdsDialog(const engine::DisplayObject& o) {
+    for (std::size_t i = 0; i < o.numChildren(); ++i) {
+        const engine::DisplayObject child = o.child(i);
+        if (const auto* n = child.node(); n && n->name == "dialogBlocker") return true;
+        if (holdsDialog(child)) return true;
+    }
+    return false;
+}
+
+// Opens the screen, and again when it has closed, unless it handed over to another dialog; the
+// stand-in's tap opens it while nothing is open (back from the item choice, as at the menu).
 void openLooping(Session& session, const engine::DisplayObject& layer, const std::shared_ptr<Opener>& opener) {
     std::weak_ptr<Opener> weak = opener;
     (*opener)(session, layer, DialogListener([&session, layer, weak](const DialogEvent& e) {
-        if (auto o = weak.lock(); o && e.isClosed()) openLooping(session, layer, o);
+        if (auto o = weak.lock(); o && e.isClosed() && !holdsDialog(layer)) openLooping(session, layer, o);
     }));
 }
 
@@ -70,7 +83,10 @@ void registerOne(const Scenario& s) {
             // it, so that its opening time is its own (the program's first frame comes before).
             auto timers = std::make_shared<TimerManager>(rt);
             // The opener and the timer live as long as the stand-in: the listeners hold them weakly.
-            menu.setTouchHandler([opener, timers](const engine::TouchEvent&) { return false; });
+            menu.setTouchHandler([&session, layer, opener, timers](const engine::TouchEvent& e) {
+                if (e.phase == engine::TouchPhase::Ended && !holdsDialog(layer)) openLooping(session, layer, opener);
+                return true;
+            });
             std::weak_ptr<Opener> weak = opener;
             timers->set(
                 OPEN_DELAY_MS,

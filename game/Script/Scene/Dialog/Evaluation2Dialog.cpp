@@ -34,9 +34,9 @@ void Evaluation2Dialog::buildContent() {
                                       act<Evaluation2Dialog>(&Evaluation2Dialog::onRate)));
 
     engine::widget::SwitchOptions o;
-    o.x = -228;
+    o.x = -236;
     o.y = 300;
-    o.width = o.height = 76;
+    o.width = o.height = 70;
     o.sheet = "images/widget-radio-checkbox.png";
     o.initiallyOn = false;
     m_checkBox = std::make_unique<engine::widget::Switch>(session().runtime(), p, o);
@@ -44,7 +44,7 @@ void Evaluation2Dialog::buildContent() {
     m_checkBox->setListener([weak](const engine::widget::SwitchEvent& e) {
         if (auto self = std::static_pointer_cast<Evaluation2Dialog>(weak.lock())) self->onCheck(e.isOn);
     });
-    newTextWithShadow(p, REFUSE_TEXT, -178, 300, 30, 0).setFillColor(0, 0, 0);
+    newTextWithShadow(p, REFUSE_TEXT, -193, 300, 30, 0).setFillColor(0, 0, 0);
 }
 
 void Evaluation2Dialog::onRate() {

@@ -138,6 +138,31 @@ TEST_F(TransferDialogTest, TypingAloneLeavesTheButtonDimmedEndingAFieldValidates
     EXPECT_FALSE(d->restoring()) << "an invalid entry is not sent";
 }
 
+TEST_F(TransferDialogTest, TappedFieldsTakeTypedTextFromTheRuntimesInputAndReturnValidates) {
+    auto d = DataImportDialog::open(m_core.session(), layer, recorder()).lock();
+    frames(ANIMATION_FRAMES);
+    auto typeInto = [&](engine::native::TextField& field, const std::string& text) {
+        const auto box = field.view().contentBounds();
+        const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+        rt().post(engine::QueuedTouch{engine::TouchPhase::Began, x, y, 1});
+        rt().post(engine::QueuedTouch{engine::TouchPhase::Ended, x, y, 1});
+        frames(1);
+        rt().post(engine::QueuedText{text});
+        frames(1);
+    };
+    typeInto(*d->codeField(), "K00012");
+    EXPECT_EQ(d->codeField()->text(), "K00012");
+    typeInto(*d->idField(), "123456789");
+    EXPECT_EQ(d->idField()->text(), "123456789");
+    EXPECT_FALSE(d->codeField()->isFocused());  // the tap on the id field took the focus
+    // The code field's end validated while the id was still empty; typing alone changes nothing.
+    EXPECT_EQ(d->transferButton()->group.alpha(), 0.5);
+    rt().post(engine::QueuedKey{engine::KeyEvent{"return", engine::KeyPhase::Down, "return"}});
+    frames(1);
+    EXPECT_FALSE(d->idField()->isFocused());
+    EXPECT_EQ(d->transferButton()->group.alpha(), 1);
+}
+
 TEST_F(TransferDialogTest, ARestoreRunsOnceAFailureMakesTheButtonUsableAgainASuccessCloses) {
     test_support::TestServerProcess server({"--authorization", KEY});
     useServer(server);
