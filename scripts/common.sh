@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev zipcmp zipmerge ziptool libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev libfontconfig-dev libicu-dev libsndfile1-dev liblitehtml-dev
+  libfluidsynth-dev timgm6mb-soundfont
   fonts-motoya-l-maruberi fonts-ipafont-gothic
   python3 librsvg2-bin
   xvfb xauth xdotool

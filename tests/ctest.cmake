@@ -29,6 +29,11 @@ add_test(NAME Install.MovedPrefixRunsFromAnotherDirectory
 set_tests_properties(Install.MovedPrefixRunsFromAnotherDirectory PROPERTIES
   LABELS slow TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen")
 
+# The lengths in assets/sounds.json are those the sound sources render to.
+add_test(NAME Sound.LengthTableMatchesTheSources
+  COMMAND zandoru3rd_soundgen --sources ${CMAKE_SOURCE_DIR}/assets/sounds --table ${CMAKE_SOURCE_DIR}/assets/sounds.json
+          --check-table)
+
 # The generated picture sources in assets/ are what the generator in tools/art/ writes today.
 add_test(NAME Art.GeneratedSourcesAreUpToDate
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/art/make_art.py --check --assets ${CMAKE_SOURCE_DIR}/assets)

@@ -108,7 +108,8 @@ physics::Physics& Runtime::physics() {
 
 audio::Audio& Runtime::audio() {
     if (!m_audio)
-        m_audio = std::make_unique<audio::Audio>(m_frameClock, m_config.resourceDir, m_serial, app::makeAudioDevice(m_config));
+        m_audio = std::make_unique<audio::Audio>(m_frameClock, m_config.resourceDir, m_serial, app::makeAudioDevice(m_config),
+                                                 m_config.artDir.empty() ? std::filesystem::path() : m_config.artDir / "sound");
     return *m_audio;
 }
 

@@ -84,7 +84,8 @@ struct RuntimeConfig {
     Screen screen;
     std::filesystem::path documentsDir;  // per-user data directory
     std::filesystem::path resourceDir;   // the assets (engine/app/ResourceDir.hpp finds them)
-    // The pictures rendered from the assets' SVG sources, looked at after resourceDir (empty: none).
+    // The pictures rendered from the assets' SVG sources, looked at after resourceDir (empty: none);
+    // its "sound" folder holds the sounds rendered from the assets' sound sources.
     std::filesystem::path artDir;
     std::uint64_t seed = 0;
     time::WallClock wallClock;           // its start; headless it advances with the frames

@@ -25,9 +25,10 @@ std::string formatMs(double ms) {
 }  // namespace
 
 Audio::Audio(const time::FrameClock& clock, std::filesystem::path resourceDir, RuntimeSerial runtime,
-             std::unique_ptr<AudioDevice> device)
+             std::unique_ptr<AudioDevice> device, std::filesystem::path renderedDir)
     : m_clock(clock),
       m_resourceDir(std::move(resourceDir)),
+      m_renderedDir(std::move(renderedDir)),
       m_runtime(runtime),
       m_device(std::move(device)),
       m_serial(g_nextSerial++) {
@@ -54,6 +55,19 @@ void Audio::loadTable() {
     m_table = dir.empty() ? std::unordered_map<std::string, double>{} : readLengthTable(dir / "sounds.json");
 }
 
+std::optional<std::filesystem::path> Audio::fileFor(const std::filesystem::path& own, const std::string& name,
+                                                    bool relative) const {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(own, ec)) return own;
+    if (m_renderedDir.empty() || !relative) return std::nullopt;
+    std::filesystem::path rendered = m_renderedDir / std::filesystem::path(name);
+    for (const char* extension : {".ogg", ".wav"}) {
+        rendered.replace_extension(extension);
+        if (std::filesystem::is_regular_file(rendered, ec)) return rendered;
+    }
+    return std::nullopt;
+}
+
 SoundId Audio::load(std::string_view path) {
     const std::filesystem::path given(path);
     const std::filesystem::path& dir = m_resourceDir;
@@ -63,28 +77,26 @@ SoundId Audio::load(std::string_view path) {
 
     // The table and the logs name a sound by its path under the resource directory.
     std::string name = given.lexically_normal().generic_string();
+    bool relative = !given.is_absolute();
     if (given.is_absolute() && !dir.empty()) {
         const auto rel = file.lexically_relative(dir.lexically_normal());
-        if (!rel.empty() && *rel.begin() != "..") name = rel.generic_string();
+        if (!rel.empty() && *rel.begin() != "..") name = rel.generic_string(), relative = true;
     }
 
     const int index = static_cast<int>(m_sounds.size());
-    Sound sound{file, name, 0.0, 0};
-    if (auto length = m_device->load(index, file)) {
+    const std::optional<std::filesystem::path> playing = fileFor(file, name, relative);
+    Sound sound{playing.value_or(file), name, 0.0, 0};
+    if (auto length = m_device->load(index, sound.file)) {
         sound.lengthMs = *length;
     } else {
         if (!m_table) loadTable();
         const auto it = m_table->find(name);
         sound.lengthMs = it != m_table->end() ? it->second : 0.0;
-        std::error_code ec;
-        const bool present = std::filesystem::exists(file, ec);
-        // A missing file that the table declares is an expected placeholder (the assets ship no
-        // sounds): silent, like a placeholder picture. Anything else is worth a line.
-        if (present || it == m_table->end()) {
-            const char* why = present ? "cannot be read" : "is missing";
-            log::print("audio: sound \"" + name + "\" " + why + "; it plays silent for " + formatMs(sound.lengthMs) +
-                       " ms");
-        }
+        // Every sound the game names has its file or its render: a silent stand-in is a fault
+        // (the renders were not built, or a file is damaged), so each one is named.
+        const char* why = playing ? "cannot be read" : "is missing";
+        log::print("audio: sound \"" + name + "\" " + why + "; it plays silent for " + formatMs(sound.lengthMs) +
+                   " ms (a silent stand-in)");
     }
     m_sounds.push_back(std::move(sound));
     m_byPath.emplace(key, static_cast<std::uint32_t>(index));

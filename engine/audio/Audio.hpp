@@ -9,12 +9,16 @@
 //
 // Sounds. load() resolves a relative path against the resource directory (an absolute path is used
 // as it is) and caches the sound by that path: loading it again returns the same SoundId. Sounds
-// stay loaded until the Audio is destroyed. A sound's length comes from its file (WAV or MP3; in a
-// window, from what SDL_mixer decoded). A file that is missing or cannot be read is never an error:
-// it becomes a silent sound (a log line) whose length is taken from the table "sounds.json" in the
-// resource directory ({"audios/ios/start.mp3": 1000, ...}: lengths in ms by the path as passed to
-// load(); keys starting with "//" are comments), or zero when the table does not name it. A silent
-// sound is played like any other: it holds its channel for its length and then completes.
+// stay loaded until the Audio is destroyed. A sound's length comes from its file (WAV, MP3, Ogg;
+// in a window, from what SDL_mixer decoded). Where the resource directory has no file of that name,
+// the sound rendered from the assets' sound sources stands for it: the same path under the
+// rendered-sound folder with the extension ".ogg" or ".wav" ("audios/ios/jump1.mp3" is
+// "<rendered>/audios/ios/jump1.wav"), as a picture's render stands for a missing picture; a real
+// file always wins. A sound with neither is never an error: it becomes a silent stand-in (one log
+// line, naming it) whose length is taken from the table "sounds.json" in the resource directory
+// ({"audios/ios/start.mp3": 1000, ...}: lengths in ms by the path as passed to load(); keys
+// starting with "//" are comments), or zero when the table does not name it. A silent sound is
+// played like any other: it holds its channel for its length and then completes.
 //
 // Channels are numbered 1..CHANNEL_COUNT. play() takes the lowest free channel and returns its
 // number, or 0 when every channel is taken. `loops` counts the extra repeats: 0 plays once, n plays
@@ -72,10 +76,11 @@ struct PlayOptions {
 class Audio {
 public:
     // Plays through `device` (non-null), timed on `clock`; relative sound paths are taken under
-    // `resourceDir`, whose "sounds.json" gives the lengths of silent sounds. SoundIds carry
-    // `runtime`, the owning runtime's serial. The clock must outlive the Audio.
+    // `resourceDir`, whose "sounds.json" gives the lengths of silent sounds, and the rendered
+    // sounds under `renderedDir` (empty: none). SoundIds carry `runtime`, the owning runtime's
+    // serial. The clock must outlive the Audio.
     Audio(const time::FrameClock& clock, std::filesystem::path resourceDir, RuntimeSerial runtime,
-          std::unique_ptr<AudioDevice> device);
+          std::unique_ptr<AudioDevice> device, std::filesystem::path renderedDir = {});
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -142,9 +147,13 @@ private:
     [[nodiscard]] double effectiveVolume(const Channel& c) const;
     [[nodiscard]] double nowMs() const;
     void loadTable();
+    // The file that plays for a sound: its own, else its render; nothing when neither exists.
+    [[nodiscard]] std::optional<std::filesystem::path> fileFor(const std::filesystem::path& own,
+                                                               const std::string& name, bool relative) const;
 
     const time::FrameClock& m_clock;
     std::filesystem::path m_resourceDir;
+    std::filesystem::path m_renderedDir;
     RuntimeSerial m_runtime;
     Device m_deviceKind = Device::Null;
     std::unique_ptr<AudioDevice> m_device;

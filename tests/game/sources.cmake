@@ -8,6 +8,8 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ConfigTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IncludeBoundaryTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineEndToEndTest.cpp
+  # a race recorded through SDL's disk audio driver in a window under Xvfb
+  ${CMAKE_CURRENT_LIST_DIR}/SoundRecordingTest.cpp
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Script/Manager/tests.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Testbed/tests.cmake)

@@ -76,8 +76,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::create() {
         log::print(std::string("audio: no sound system (") + SDL_GetError() + "): audio is silent");
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
-        log::print(std::string("audio: SDL_mixer has no MP3 decoder: ") + Mix_GetError());
+    // MP3 for the game's own file names, Ogg Vorbis for the rendered music.
+    const int decoders = Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if ((decoders & MIX_INIT_MP3) == 0) log::print(std::string("audio: SDL_mixer has no MP3 decoder: ") + Mix_GetError());
+    if ((decoders & MIX_INIT_OGG) == 0) log::print(std::string("audio: SDL_mixer has no Ogg decoder: ") + Mix_GetError());
     bool opened = false;
     {
         const QuietAlsa quiet;

@@ -1,8 +1,8 @@
 #pragma once
 // The SDL_mixer device used in a window run (internal to engine/audio).
 //
-//   [X] Sounds decoded whole into Mix_Chunks by Mix_LoadWAV (WAV, MP3 and what else SDL_mixer
-//       reads); a sound it cannot decode is timed silent by a null device inside this one.
+//   [X] Sounds decoded whole into Mix_Chunks by Mix_LoadWAV (WAV, MP3, Ogg and what else
+//       SDL_mixer reads); a sound it cannot decode is timed silent by a null device inside this one.
 //   [X] Channels 1..CHANNEL_COUNT are SDL_mixer channels 0..CHANNEL_COUNT-1, reserved so that only
 //       Audio's choice puts a sound there; EFFECT_VOICES more channels serve the effect player.
 //   [X] SDL_mixer reports a channel's end on its audio thread: the callback only records the

@@ -197,8 +197,8 @@ TEST(AudioNull, LengthComesFromTheFileThenTheTableThenZero) {
             if (l.find(what) != std::string::npos) return true;
         return false;
     };
-    // A missing file the table declares is an expected placeholder: no line; an undeclared one is.
-    EXPECT_FALSE(logged("\"audios/missing.mp3\""));
+    // Every silent stand-in is named, whether the table declares its length or not.
+    EXPECT_TRUE(logged("\"audios/missing.mp3\" is missing; it plays silent for 1200 ms (a silent stand-in)"));
     EXPECT_TRUE(logged("\"audios/unlisted.mp3\" is missing"));
     EXPECT_TRUE(logged("\"audios/garbage.mp3\" cannot be read"));
     EXPECT_TRUE(logged("\"audios/bad_entry.mp3\" is not a length"));
@@ -211,6 +211,41 @@ TEST(AudioNull, LengthComesFromTheFileThenTheTableThenZero) {
     run.steps(72);
     EXPECT_EQ(r.calls, 1);
     EXPECT_EQ(r.frame, 72);
+}
+
+// A sound's render (the same path under the rendered folder, ".ogg" or ".wav") stands for its
+// missing file; a real file wins; nothing outside the resource folder is looked for there.
+TEST(AudioNull, ARenderStandsForAMissingFileAndARealFileWins) {
+    AudioRun run(60, R"({"audios/ios/jump1.mp3": 900, "audios/ios/hit.mp3": 900, "audios/gone.mp3": 300})");
+    TempDir rendered;
+    rendered.write("sound/audios/ios/jump1.wav", wav(8000, 1, 2000));  // 250 ms
+    rendered.write("sound/audios/ios/hit.wav", wav(8000, 1, 800));     // 100 ms
+    run.dir.write("audios/ios/hit.mp3", mp3Frames(40));                // the real file
+    RuntimeConfig c;
+    c.resourceDir = run.dir.path();
+    c.artDir = rendered.path();
+    Runtime rt(c);
+    Audio& a = rt.audio();
+    struct Case {
+        std::string path;
+        double ms;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"audios/ios/jump1.mp3", 250, 1e-9},                                          // the render
+        {(run.dir.path() / "audios/ios/jump1.mp3").string(), 250, 1e-9},              // absolute, inside
+        {"audios/ios/hit.mp3", 40 * MP3_FRAME_MS, MP3_FRAME_MS},                      // the real file
+        {"audios/gone.mp3", 300, 1e-9},                                               // neither: silent
+        {(rendered.path() / "elsewhere/audios/ios/jump1.mp3").string(), 0, 1e-9},     // outside: not looked for
+    };
+    for (const Case& k : cases) EXPECT_NEAR(a.durationMs(a.load(k.path)), k.ms, k.tolerance) << k.path;
+    auto logged = [&](const std::string& what) {
+        for (const auto& l : run.lines)
+            if (l.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_FALSE(logged("\"audios/ios/jump1.mp3\""));
+    EXPECT_TRUE(logged("\"audios/gone.mp3\" is missing; it plays silent for 300 ms (a silent stand-in)"));
 }
 
 TEST(AudioNull, TheShippedTableIsReadable) {

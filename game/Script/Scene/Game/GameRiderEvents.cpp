@@ -4,6 +4,7 @@
 #include "Script/Session.hpp"
 #include "Script/Data/GameData.hpp"
 #include "Script/Data/MultiLanguage.hpp"
+#include "Script/Manager/AudioManager.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Util/Toast.hpp"
 
@@ -55,6 +56,10 @@ void RaceScene::onRiderEvent(const Riders::RiderEvent& e) {
 }
 
 void RaceScene::onDrop(const Riders::RiderEvent& e) {
+    // Every pickup chimes, in the rider's voice where it has one, so a gem is heard as well as
+    // seen. The refresh a clay pot's end sends (a "big" record with no colour and no points) is
+    // no pickup.
+    if (e.type != "big" || e.color || e.getDropNum > 0) m_session.audio().playSE("getit");
     if (e.type == "big") {
         const int held = GameData::active().superDropNum;
         if (held == 0) {
