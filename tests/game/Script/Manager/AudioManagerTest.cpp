@@ -170,7 +170,7 @@ TEST_F(CoreAudioManagerTest, PauseResumeAndStopAllActOnRememberedEffects) {
 }
 
 TEST_F(CoreAudioManagerTest, AFinishedEffectIsForgottenAndItsChannelLeftAlone) {
-    Session::active().audio().playSE("start");  // 1000 ms, silent: its file is missing
+    Session::active().audio().playSE("start");  // 420 ms, silent: this runtime has no renders
     ASSERT_EQ(playingCount(ios("start")), 1);
     const int channel = channelsOf(ios("start")).front();
     c.steps(62);
