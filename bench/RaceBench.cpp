@@ -23,7 +23,13 @@
 #include "Script/Manager/LifeTimer.hpp"
 #include "Script/Model/Content.hpp"
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Model/GoldItem.hpp"
+#include "Script/Model/Nankyoku.hpp"
+#include "Script/Model/PlayerLevel.hpp"
+#include "Script/Model/Skill.hpp"
+#include "Script/Model/Station.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/core/Log.hpp"
@@ -84,9 +90,13 @@ static void BM_WholeRace(benchmark::State& state) {
         rt.scenes().setRecycleOnSceneChange(true);
         Game::registerScene(rt, session, {nullptr, std::make_shared<ClosingDialogs>()});
         ReTitle::registerScene(rt, session);
-        rt.scenes().gotoScene(ReTitle::SCENE_NAME);
-        rt.step();
-        (void)ReTitle::runAction(rt, session, "nomal");
+        // The loading scene's model set-up, then the run action.
+        Station::init();
+        Nankyoku::init();
+        Skill::init();
+        PlayerLevel::init();
+        GoldItem::init();
+        (void)RunAction::start(session, "nomal");
         rt.step();
         const auto t0 = std::chrono::steady_clock::now();
         // The golden race's loop (GameTest): a tap is its press in one frame and its release

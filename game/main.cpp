@@ -18,9 +18,13 @@
 #include "Script/Manager/Notification.hpp"
 #include "Script/Manager/Online/OnlineModules.hpp"
 #include "Script/Model/Content.hpp"
+#include "Script/Scene/Dialog/LoginBonusDialog.hpp"
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Scene/Loading.hpp"
 #include "Script/Scene/LoadingSplash.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/Title/LoginBonus.hpp"
+#include "Script/Scene/Title/TitleScene.hpp"
 #include "Script/Util/SaveFailureNotice.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Script/Util/Toast.hpp"
@@ -45,6 +49,9 @@ struct App {
     Start start = Start::Game;
     // The online services of the run (after the session, so they go first).
     std::unique_ptr<OnlineModules> online;
+    // The login-bonus notice's state (the notice shown, its openers' listeners), filling the
+    // session's loginBonusDialogOpen hook for the run.
+    std::unique_ptr<LoginBonusNotices> loginBonus;
 };
 
 std::string text(std::string_view key) { return MultiLanguage::get(key).value_or(std::string()); }
@@ -137,21 +144,13 @@ void onSuspend(engine::Runtime& rt, App& app) {
     app.session.notification().set(engine::time::fromCalendar(target) - now, text("notification_bonustime"));
 }
 
-void onResume(engine::Runtime& rt, App& app) {
-    SaveData& saveData = app.session.saveData();
+void onResume(App& app) {
     app.session.hooks().mainMenuSetBoostDescription.call();
 
-    const int day = rt.wallClock().local().day;
-    const auto lastBonusDay = saveData.isFQLoginBonus();
-    if (!lastBonusDay || *lastBonusDay != day) {
-        const int amount = static_cast<int>(rt.random().integer(1, 5)) * 10;
-        saveData.setFQLoginBonus(day);
-        saveData.setLotGemNum(saveData.getLotGemNum() + amount);
-        saveData.setGachaTicketNum(saveData.getGachaTicketNum() + 1);
-        (void)saveData.save();
+    if (const auto amount = LoginBonus::grantIfDue(app.session)) {
         // The notice takes the back key with a registration of its own and drops it when it has
         // closed, which gives the back key back to the handler that had it before.
-        app.session.hooks().loginBonusDialogOpen.call(app.noticeLayer, amount, [](const std::string&) {});
+        LoginBonusDialog::open(app.session, app.noticeLayer, *amount, DialogListener());
     }
 
     app.session.notification().cancel();
@@ -168,7 +167,7 @@ void mainHandler(engine::Runtime& rt, App& app, const engine::SystemEvent& event
             // The app may be ended while it is in the background: the last save lands first.
             (void)app.session.saveData().waitForSaves();
             break;
-        case engine::SystemEventType::ApplicationResume: onResume(rt, app); break;
+        case engine::SystemEventType::ApplicationResume: onResume(app); break;
         case engine::SystemEventType::ApplicationExit: (void)app.session.saveData().waitForSaves(); break;
     }
 }
@@ -213,13 +212,11 @@ std::shared_ptr<Session> load(engine::Runtime& rt, Start start) {
     app->saveFailureNotice = SaveFailureNotice::install(rt, app->session.saveData());
     // The online services, installed in their slots for the run.
     app->online = std::make_unique<OnlineModules>(rt, app->session);
+    app->loginBonus = std::make_unique<LoginBonusNotices>(app->session);
     LoadingSplash::registerScene(rt, app->session);
-    // STAND-IN for the loading scene, which does not exist yet: it starts the ads provider, the
-    // ranking service and the game service's sign-in once per launch, after the splash; until it
-    // lands the after-race title stand-in (where the splash leads) does, when it has been shown.
-    ReTitle::registerScene(rt, app->session, [weak = std::weak_ptr<App>(app)] {
-        if (auto owner = weak.lock()) owner->online->startForLaunch();
-    });
+    Loading::registerScene(rt, app->session);
+    Title::registerScene(rt, app->session);
+    ReTitle::registerScene(rt, app->session);
     Game::registerScene(rt, app->session);
     // The desktop stand-ins of the native extension and the ads provider learn this game's names.
     DesktopStandInTables::install(rt);

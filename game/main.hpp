@@ -33,7 +33,8 @@ enum class Start { Game, Testbed };
 // resource directory's "content" folder (Content),
 // then the units the entry point uses (their load-time work), and installs, on `rt`, the main
 // system-event handler, the key handler and then the audio-mixing handler (which therefore runs
-// after the main handler for the same event). Registers the splash scene. Call once per runtime,
+// after the main handler for the same event). Registers the scenes of the start (splash, loading,
+// title), of the race and of the after-race title, and fills the login-bonus notice's hook. Call once per runtime,
 // before its first frame; the runtime need not be the active one.
 // Null when the content cannot be loaded: the message (naming the file and line) is printed on
 // standard error and nothing is installed; the program must not start.

@@ -9,6 +9,7 @@
 #include "Testbed/RaceScenarios.hpp"
 #include "Testbed/RiderMenuScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
+#include "Testbed/TitleScenarios.hpp"
 #include "Testbed/StageMapScenarios.hpp"
 #include "config.hpp"
 #include "engine/app/Run.hpp"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerRiderMenuScenarios();
+    registerTitleScenarios();
     registerOnlineDialogScenarios();
     registerRankingScenarios();
     registerStageMapScenarios();

@@ -4,8 +4,13 @@
 
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
+#include "Script/Model/GoldItem.hpp"
+#include "Script/Model/Nankyoku.hpp"
+#include "Script/Model/PlayerLevel.hpp"
+#include "Script/Model/Skill.hpp"
+#include "Script/Model/Station.hpp"
 #include "Script/Scene/Game/Game.hpp"
-#include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 #include "Script/Util/Toast.hpp"
 #include "engine/app/Testbed.hpp"
 #include "engine/app/Runtime.hpp"
@@ -23,13 +28,16 @@ void startRace(engine::Runtime& rt) {
     if (!saveData.load()) saveData.init();
     session.audio().init();
     rt.scenes().setRecycleOnSceneChange(true);
-    // The after-race title's create does the loading scene's model set-up; the race needs it
-    // first, so the scenario passes through it.
-    rt.scenes().gotoScene(ReTitle::SCENE_NAME);
-    rt.scenes().processPending();
+    // The loading scene's model set-up, which the race reads.
+    Station::init();
+    Nankyoku::init();
+    Skill::init();
+    PlayerLevel::init();
+    GoldItem::init();
     Toast::createLayer();
-    // Without a life the run action refuses (a toast) and the after-race title stays.
-    (void)ReTitle::runAction(rt, session, "nomal");
+    // Without a life the run action refuses (a toast) and nothing is shown; after the race the
+    // after-race title follows and its menu starts the next one.
+    (void)RunAction::start(session, "nomal");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "../support/TempDir.hpp"
 #include "Script/Scene/Game/Game.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 #include "engine/display/Dump.hpp"
 #include "engine/backend/sdl/ImageFiles.hpp"
 
@@ -116,7 +117,7 @@ TEST(ArtCoverage, TheGoldenRaceShowsNoPlaceholder) {
     auto services = std::make_shared<race_test::RecordingServices>();
     Game::registerScene(core.rt(), core.session(), {services, dialogs, {}});
     ReTitle::registerScene(core.rt(), core.session());
-    ASSERT_TRUE(ReTitle::runAction(core.rt(), core.session(), "nomal"));
+    ASSERT_TRUE(RunAction::start(core.session(), "nomal"));
     core.rt().step();
 
     const std::set<int> looks = {2, 60, 200, 400, 600};
@@ -181,6 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"dialog-donabe-explain", {20, 90, 200, 280, 400}, EXPLAIN_PAGES}),
     [](const ::testing::TestParamInfo<DialogCase>& info) {
         std::string name = info.param.scenario.substr(std::string("dialog-").size());
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
+// The start-up and title screens and the daily notices.
+INSTANTIATE_TEST_SUITE_P(
+    StartAndTitle, ArtDialogs,
+    ::testing::Values(DialogCase{"splash", {20, 90, 200, 260}}, DialogCase{"title", {20, 90}},
+                      DialogCase{"title-bonus", {20, 90}}, DialogCase{"retitle", {20, 90}},
+                      DialogCase{"notice-login-bonus", {20, 90}}, DialogCase{"notice-bonustime", {20, 90}},
+                      DialogCase{"notice-boost-gatya", {20, 90}},
+                      DialogCase{"title", {20, 90}, "40 tap 320 550\n"}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) {
+        std::string name = info.param.scenario + (info.param.script.empty() ? "" : "_menu");
         for (char& ch : name)
             if (ch == '-') ch = '_';
         return name;

@@ -64,6 +64,14 @@ bool dumpHasText(const nlohmann::json& node, const std::string& text) {
     return false;
 }
 
+bool dumpHasImage(const nlohmann::json& node, const std::string& name) {
+    if (node.contains("image") && node["image"] == name) return true;
+    if (node.contains("children"))
+        for (const auto& c : node["children"])
+            if (dumpHasImage(c, name)) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
@@ -72,9 +80,9 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
     fs::create_directories(dir);
     // A loopback port where nothing listens: the first launch without a server.
     const std::string noServer = "http://127.0.0.1:" + std::to_string(test_support::freeLoopbackPort());
-    const int code = runProgram({"--headless", "--frames", "200", "--data-dir", dir.string(), "--dump",
+    const int code = runProgram({"--headless", "--frames", "260", "--data-dir", dir.string(), "--dump",
                                  "100:" + (dir / "tree.json").string(), "--dump",
-                                 "200:" + (dir / "after.json").string(), "--server", noServer},
+                                 "260:" + (dir / "after.json").string(), "--server", noServer},
                                 dir / "log.txt");
     ASSERT_EQ(code, 0) << readFile(dir / "log.txt");
 
@@ -95,11 +103,14 @@ TEST(CoreEndToEnd, AFirstHeadlessRunStoresANewSaveAndShowsTheFirstScene) {
 
     const auto tree = nlohmann::json::parse(readFile(dir / "tree.json"), nullptr, false);
     ASSERT_FALSE(tree.is_discarded());
-    EXPECT_TRUE(dumpHasText(tree, "ver 3.9.40"));
-    // 3 s after the splash is shown it leads to the after-race title, which starts a race.
+    EXPECT_TRUE(dumpHasImage(tree, "images/Default_Splash.png"));
+    // 3 s after the splash is shown it leads to the loading scene and, once the configuration
+    // pass has ended, to the title scene.
     const auto after = nlohmann::json::parse(readFile(dir / "after.json"), nullptr, false);
     ASSERT_FALSE(after.is_discarded());
-    EXPECT_TRUE(dumpHasText(after, "タップでスタート"));
+    EXPECT_TRUE(dumpHasText(after, "start"));
+    EXPECT_TRUE(dumpHasText(after, "ver 3.9.40"));
+    EXPECT_TRUE(dumpHasImage(after, "images/title_logo.jpg"));
     fs::remove_all(dir);
 }
 
@@ -125,7 +136,8 @@ TEST(CoreEndToEnd, ARunPointedAtTheTestServerAppliesItsConfigurationAndUnpacksIt
     const fs::path dir = fs::temp_directory_path() / ("zd-e2e-server-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const int code = runProgram({"--headless", "--frames", "10", "--data-dir", dir.string(), "--server", server.base()},
+    // The loading scene starts the configuration pass after the 3 s splash.
+    const int code = runProgram({"--headless", "--frames", "200", "--data-dir", dir.string(), "--server", server.base()},
                                 dir / "log.txt");
     const std::string log = readFile(dir / "log.txt");
     ASSERT_EQ(code, 0) << log;

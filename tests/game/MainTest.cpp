@@ -75,10 +75,11 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     engine::Runtime& rt = c->rt();
 
     EXPECT_EQ(rt.scenes().currentSceneName(), "Script.Scene.LoadingSplash");
+    // The splash picture, still transparent until the scene is shown.
     engine::DisplayObject view(rt.scenes().currentScene()->view());
-    bool versionShown = false;
-    for (std::size_t i = 0; i < view.numChildren(); ++i) versionShown |= view.child(i).text() == "ver 3.9.40";
-    EXPECT_TRUE(versionShown);
+    ASSERT_EQ(view.numChildren(), 1u);
+    ASSERT_EQ(view.child(0).numChildren(), 1u);
+    EXPECT_EQ(view.child(0).child(0).node()->imageName, "images/Default_Splash.png");
 
     // The first save (defaults, no app id) became the backup when the splash scene saved again.
     ASSERT_TRUE(SaveData::active().waitForSaves());
@@ -101,21 +102,22 @@ TEST_F(CoreMainTest, FirstStartSavesDefaultsBeforeTheAppIdAndShowsTheSplash) {
     EXPECT_TRUE(rt.scenes().recycleOnSceneChange());
     EXPECT_EQ(core_test::readFile(c->dir() / engine::services::DesktopNotifications::RECORD_FILE_NAME), "[]");
 
-    // Stack: scenes, the remote configuration's (empty) progress group, toast layer, notice
-    // layer, then the two bars over the margins only.
+    // Stack: scenes, toast layer, notice layer, then the two bars over the margins only (the
+    // remote configuration, and its progress group, start with the loading scene).
     engine::DisplayObject root(rt.display().root());
-    ASSERT_EQ(root.numChildren(), 6u);
+    ASSERT_EQ(root.numChildren(), 5u);
     EXPECT_EQ(root.child(0).id(), rt.scenes().stage());
-    EXPECT_EQ(root.child(1).numChildren(), 0u);
-    const auto top = root.child(4).contentBounds();
-    const auto bottom = root.child(5).contentBounds();
+    EXPECT_EQ(root.child(1).node()->name, "toastLayer");
+    EXPECT_EQ(root.child(2).numChildren(), 0u);
+    const auto top = root.child(3).contentBounds();
+    const auto bottom = root.child(4).contentBounds();
     EXPECT_DOUBLE_EQ(top.xMin, 0);
     EXPECT_DOUBLE_EQ(top.xMax, 640);
     EXPECT_DOUBLE_EQ(top.yMin, -88);
     EXPECT_DOUBLE_EQ(top.yMax, 0);
     EXPECT_DOUBLE_EQ(bottom.yMin, 960);
     EXPECT_DOUBLE_EQ(bottom.yMax, 1048);
-    EXPECT_EQ(root.child(5).node()->kind, engine::display::Kind::Rect);
+    EXPECT_EQ(root.child(4).node()->kind, engine::display::Kind::Rect);
 }
 
 TEST_F(CoreMainTest, TheStartReseedsFromTheClockMixedWithTheRunsSeed) {
@@ -359,7 +361,7 @@ TEST_F(CoreMainTest, WeekendBonusReminderAimsAtTheNextSaturdayOrSundayAt19) {
 
 TEST_F(CoreMainTest, SuspendWithNotificationsOffSchedulesAndSavesNothingButRemembersTheBackKey) {
     auto c = boot();
-    c->steps(1);  // the start sequence's configuration pass ends (no server) and saves its flags
+    c->steps(1);  // one frame of the start sequence (the splash scene)
     SaveData::active().setNotificationFlg(false);
     SaveData::active().setRemainderIndex(7);
     ASSERT_TRUE(SaveData::active().save());
@@ -487,12 +489,36 @@ TEST_F(CoreMainTest, ResumeComparesOnlyTheDayOfTheMonth) {
     }
 }
 
+// The entry point's own login-bonus notice: a new day's resume opens it over every scene, it takes
+// the back key while it stands, and its close gives the key back to the handler of the suspend.
+TEST_F(CoreMainTest, ResumeOnANewDayOpensTheLoginBonusNoticeInTheNoticeLayer) {
+    auto c = boot();
+    SaveData::active().setFQLoginBonus(25);  // today is the 26th
+    int screenBack = 0;
+    const auto screen = Session::active().backKeyListener().install([&] { ++screenBack; });
+    c->system(SystemEventType::ApplicationSuspend);
+    c->system(SystemEventType::ApplicationResume);
+    const engine::DisplayObject notices = rootChild(c->rt(), 2);
+    ASSERT_GT(notices.numChildren(), 0u);
+    bool panel = false;
+    for (std::size_t i = 0; i < notices.numChildren(); ++i) panel |= notices.child(i).node()->name == "dialogPanel";
+    EXPECT_TRUE(panel);
+    c->steps(40);  // the pop-in has ended
+    auto& events = c->rt().events();
+    events.dispatchKey({"back", engine::KeyPhase::Down});
+    c->steps(40);
+    EXPECT_EQ(screenBack, 0) << "the notice had the back key";
+    EXPECT_EQ(notices.numChildren(), 0u);
+    events.dispatchKey({"back", engine::KeyPhase::Down});
+    EXPECT_EQ(screenBack, 1);
+}
+
 TEST_F(CoreMainTest, ResumeWithoutMenuOrNoticeModulesStillCancelsAndRunsTheRoutine) {
     auto c = boot();
     c->system(SystemEventType::ApplicationSuspend);
     int routines = 0;
     const auto routine = Session::active().resumeEventListener().install([&] { ++routines; });
-    c->system(SystemEventType::ApplicationResume);  // no hooks set: the bonus is granted, no notice
+    c->system(SystemEventType::ApplicationResume);  // no menu hook set: the bonus is granted
     EXPECT_EQ(routines, 1);
     EXPECT_TRUE(core_test::notifications().pending().empty());
     EXPECT_EQ(SaveData::active().getGachaTicketNum(), 1);

@@ -8,7 +8,9 @@
 #include "CoreTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Scene/MenuStandIn.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/Title/TitleScene.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/backend/sdl/Metrics.hpp"
 #include "engine/backend/desktop/DesktopAdsProvider.hpp"
@@ -28,7 +30,9 @@ void tap(engine::Runtime& rt, double x, double y) {
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndShowsBanners) {
-    core_test::CoreRuntime core(core_test::onPlatform(engine::Platform::IOS));
+    core_test::Options options = core_test::onPlatform(engine::Platform::IOS);
+    options.clock = "2026-12-26T13:00:00+09:00";  // outside the bonus hours: no bonus-time notice
+    core_test::CoreRuntime core(options);
     engine::Runtime& rt = core.rt();
     engine::backend::installMetrics(rt);
     // The save as a player at level 3 with the ranking service on has it.
@@ -36,15 +40,17 @@ TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndS
     prepared.init();
     prepared.setLevel(3);
     prepared.setIsLudaraOn(1.0);
+    prepared.setFQLoginBonus(26);  // today's login bonus is taken: no notice over the title
     ASSERT_TRUE(prepared.save());
     ASSERT_TRUE(prepared.waitForSaves());  // on disk before the game's own session loads it
     auto session = Main::load(rt);
     ASSERT_TRUE(session);
     core.system(engine::SystemEventType::ApplicationStart);
-    for (int f = 0; f < 60 * 4 && rt.scenes().currentSceneName() != ReTitle::SCENE_NAME; ++f) rt.step();
-    ASSERT_EQ(rt.scenes().currentSceneName(), ReTitle::SCENE_NAME);
+    for (int f = 0; f < 60 * 5 && rt.scenes().currentSceneName() != Title::SCENE_NAME; ++f) rt.step();
+    ASSERT_EQ(rt.scenes().currentSceneName(), Title::SCENE_NAME);
     core.steps(2);
-    tap(rt, 320, 300);
+    tap(rt, 320, Title::START_BUTTON_Y);
+    tap(rt, 320, MenuStandIn::PLAY_Y);
     ASSERT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
     for (int f = 0; f < 60 * 300 && rt.scenes().currentSceneName() == Game::SCENE_NAME; ++f) {
         if (f >= 40 && f % 20 == 0) tap(rt, 320, 700);

@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from artlib import course, interface, items, onlinedialogs, ranking, riders, riderscreens, scenery, stagemap  # noqa: E402
+from artlib import course, interface, items, onlinedialogs, ranking, riders, riderscreens, scenery, stagemap, title  # noqa: E402
 
 STATIONS = [
     ("01_yoyogi", "代々木"), ("02_harajyuku", "原宿"), ("03_shibuya", "渋谷"), ("04_ebisu", "恵比寿"),
@@ -42,6 +42,7 @@ def catalogue(sizes):
     out.update(onlinedialogs.pictures(sizes))
     out.update(ranking.pictures(sizes))
     out.update(stagemap.pictures(sizes))
+    out.update(title.pictures(sizes))
     for stem, name in STATIONS:
         key = "images/%s.png" % stem
         out[key] = interface.station_board(*sizes[key], name)

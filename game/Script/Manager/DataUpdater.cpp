@@ -44,6 +44,7 @@ void removeLeftovers(const engine::Runtime& rt) {
 // The state of the launch's run (reset by load()).
 struct DataUpdater::Run {
     bool running = false;
+    bool fetchingArchive = false;    // from the archive's request until the run ends
     std::string restoreVersion;      // the version file's text at start
     std::string storedVersionText;
     double documentVersion = 0;
@@ -67,6 +68,7 @@ void DataUpdater::writeVersionFile(const std::string& text) {
 
 void DataUpdater::end() {
     m_run->running = false;
+    m_run->fetchingArchive = false;
     if (m_run->progress) m_run->progress->remove();
 }
 
@@ -174,6 +176,7 @@ void DataUpdater::downZipFileProcess(const std::string& zipName) {
     engine::net::Request request;
     request.method = engine::net::Method::Get;
     request.url = address;
+    m_run->fetchingArchive = true;
     m_run->transfer = rt->http().download(
         std::move(request), documentsFile(ARCHIVE_FILE), [this](const engine::net::DownloadEvent& e) { networkListenerZipFile(e); });
 }
@@ -277,6 +280,8 @@ void DataUpdater::load() {
 }
 
 bool DataUpdater::isRunning() const { return m_run && m_run->running; }
+
+bool DataUpdater::isFetchingArchive() const { return isRunning() && m_run->fetchingArchive; }
 
 std::vector<std::string> DataUpdater::protectedFileNames() {
     // Each writer names its own files, so a file added to one of them is protected with it.

@@ -75,6 +75,9 @@ public:
 
     // True from load() until the run has ended.
     [[nodiscard]] bool isRunning() const;
+    // True while the run is fetching or unpacking its content archive (the files it names, such
+    // as a downloaded title logo, may not be there yet or may be about to change).
+    [[nodiscard]] bool isFetchingArchive() const;
 
     // The names in the documents directory that an archive may not replace: the save files, the
     // database and its journals, "fps.txt", the updater's own files and the stand-ins' records.

@@ -1,95 +1,90 @@
 #include "Script/Scene/ReTitle.hpp"
-#include "Script/Session.hpp"
 
+#include <cmath>
 #include <memory>
 
-#include "Script/Data/GameData.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
-#include "Script/Manager/LifeTimer.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
-#include "Script/Model/GoldItem.hpp"
-#include "Script/Model/Nankyoku.hpp"
-#include "Script/Model/PlayerLevel.hpp"
-#include "Script/Model/Skill.hpp"
-#include "Script/Model/Station.hpp"
-#include "Script/Scene/Game/Game.hpp"
-#include "Script/Util/DrawUtility.hpp"
-#include "Script/Util/SystemUtility.hpp"
-#include "Script/Util/Toast.hpp"
+#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/Title/TitleScene.hpp"
+#include "Script/Scene/Title/TitleStage.hpp"
+#include "Script/Util/TimerManager.hpp"
+#include "Script/Util/TransitionManager.hpp"
+
+using engine::DisplayObject;
 
 namespace ReTitle {
 namespace {
 
-constexpr const char* NO_LIFE_TEXT = "体力がありません";
+constexpr const char* BACK_KEY_INTERSTITIAL = "exchanger";
 
-std::string number(double v) { return SystemUtility::separeteNumberWithComma(static_cast<long long>(v)); }
+int networkChoice(double value) { return std::isfinite(value) ? static_cast<int>(value) : 0; }
 
-class Scene final : public engine::Scene {
+class Scene final : public View {
 public:
-    Scene(engine::Runtime& rt, Session& session, std::function<void()> onShown)
-        : m_rt(rt), m_session(session), m_onShown(std::move(onShown)) {}
+    Scene(engine::Runtime& rt, Session& session, bool firstVisit)
+        : m_rt(rt), m_session(session), m_firstVisit(firstVisit), m_timers(rt), m_transitions(rt) {}
 
     void create(const nlohmann::json&) override {
-        // The loading scene's model set-up (each builds the same rows again on a later visit).
-        Station::init();
-        Nankyoku::init();
-        Skill::init();
-        PlayerLevel::init();
-        GoldItem::init();
-        const engine::DisplayObject v(view());
-        const engine::Screen& s = m_rt.screen();
-        const double cx = s.contentWidth / 2;
-        engine::DisplayObject back = engine::display::newRect(v, cx, s.contentHeight / 2, s.contentWidth, s.contentHeight);
-        back.setFillColor(0.1, 0.2, 0.35);
-        DrawUtility::newTextWithShadow(v, "タップでスタート", cx, s.contentHeight / 2, 50);
-        SaveData& saveData = m_session.saveData();
-        const double rival = saveData.getChallengeNo();
-        const std::string lines = "LV " + number(saveData.getLevel()) + "   体力 " + number(saveData.getLife()) +
-                                  "   でか玉 " + number(saveData.getLotGemNum()) + "\nベスト " +
-                                  number(saveData.getBestScore()) + "   ライバル " + number(rival);
-        DrawUtility::newTextLine(v, lines, cx, s.contentHeight / 2 + 150, 28, 40);
-        DrawUtility::newText(v, "ReTitle (stand-in)", cx, s.contentHeight - 40, 20);
-        back.setTouchHandler([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began && m_shown) runAction(m_rt, m_session, "nomal");
-            return true;
-        });
+        if (m_firstVisit) m_rt.scenes().removeScene(Title::SCENE_NAME);
+        const DisplayObject v(view());
+        m_stage = std::make_unique<TitleStage>(m_rt, v, TitleStage::RETITLE);
+        m_menuGroup = engine::display::newGroup(v);
+        m_menuGroup.setName("menuGroup");
+        openMenu();
     }
+
     void show(engine::ScenePhase phase, const nlohmann::json&) override {
         if (phase != engine::ScenePhase::Did) return;
         m_session.audio().stopBGM(m_session.audio().getCurentBGMTrack());
-        m_session.lives().start();
-        m_shown = true;
-        if (m_onShown) m_onShown();
+        m_stage->startRiders();
+        m_backKey = m_session.backKeyListener().install(
+            [this] { m_session.online().ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); });
+        if (m_rt.platform() == engine::Platform::Android) return;
+        m_session.online().ads().hideBanner();
+        const int choice = m_rt.platform() == engine::Platform::Simulator
+                               ? 1
+                               : networkChoice(m_session.saveData().getBannerAdSelect(2));
+        m_session.online().ads().showBanner(BANNER, choice);
     }
 
+    void destroy() override {
+        m_backKey.reset();
+        if (m_stage) m_stage->dispose();
+        m_transitions.cancelAll();
+        m_timers.cancelAll();
+        m_menuGroup.removeSelf();
+    }
+
+    const TitleStage& stage() const override { return *m_stage; }
+    DisplayObject menuGroup() const override { return m_menuGroup; }
+
 private:
+    // The one place where the after-race title opens the main menu.
+    void openMenu() { MenuStandIn::open(m_session, m_menuGroup); }
+
     engine::Runtime& m_rt;
     Session& m_session;
-    std::function<void()> m_onShown;
-    bool m_shown = false;
+    bool m_firstVisit;
+    TimerManager m_timers;
+    TransitionManager m_transitions;
+    std::unique_ptr<TitleStage> m_stage;
+    DisplayObject m_menuGroup;
+    Session::HandlerRegistration m_backKey;
 };
 
 }  // namespace
 
-void registerScene(engine::Runtime& rt, Session& session, std::function<void()> onShown) {
+void registerScene(engine::Runtime& rt, Session& session) {
     if (rt.scenes().isRegistered(SCENE_NAME)) return;
-    rt.scenes().registerScene(SCENE_NAME,
-                              [&rt, &session, onShown] { return std::make_unique<Scene>(rt, session, onShown); });
-}
-
-bool runAction(engine::Runtime& rt, Session& session, const std::string& stageType) {
-    if (session.saveData().getLife() < 1) {
-        Toast::show(NO_LIFE_TEXT);
-        return false;
-    }
-    session.audio().stopBGM(session.audio().getCurentBGMTrack());
-    // The display name is read before every race, so the result screen knows whether it may
-    // submit the race's score to the ranking service.
-    (void)session.online().ranking().getDisplayName();
-    session.gameData().init();
-    if (!stageType.empty()) session.gameData().stageType = stageType;
-    return rt.scenes().gotoScene(Game::SCENE_NAME);
+    // The scene module's first load in the run: the first scene made by this registration.
+    auto loaded = std::make_shared<bool>(false);
+    rt.scenes().registerScene(SCENE_NAME, [&rt, &session, loaded] {
+        const bool first = !*loaded;
+        *loaded = true;
+        return std::make_unique<Scene>(rt, session, first);
+    });
 }
 
 }  // namespace ReTitle

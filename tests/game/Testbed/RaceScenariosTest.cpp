@@ -9,6 +9,7 @@
 #include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
+#include "Script/Scene/MenuStandIn.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "main.hpp"
@@ -46,9 +47,10 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
     ASSERT_TRUE(SaveData::active().waitForSaves());
     EXPECT_TRUE(core_test::readFile(core.dir() / std::string(SaveData::MAIN_FILE)));
 
-    rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, 300, 1});
+    // The menu's PLAY.
+    rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, MenuStandIn::PLAY_Y, 1});
     rt.step();
-    rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, 300, 1});
+    rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, MenuStandIn::PLAY_Y, 1});
     rt.step();
     EXPECT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
 }

@@ -16,7 +16,6 @@
 namespace engine {
 class Runtime;
 }
-class Notification;
 class Session;
 
 class OnlineModules {
@@ -30,19 +29,10 @@ public:
     [[nodiscard]] AdPlacements& ads() { return m_ads; }
     [[nodiscard]] GameService& gameService() { return m_gameService; }
 
-    // The loading scene's once-per-launch start of the services: the ads provider (banner and
-    // video), the ranking service when it is switched on (main/is_ludara_on 1 or "1") and then,
-    // on iOS with notifications on, the push registration; the game service's sign-in when an
-    // earlier iOS sign-in succeeded (main/autologin_sns). Only the first call does anything.
-    void startForLaunch();
-
 private:
-    SaveData& m_save;
-    Notification& m_notification;
     Ludara::LudaraService m_ranking;
     AdPlacements m_ads;
     GameService m_gameService;
-    bool m_started = false;
     // Declared last: the slots and hooks are emptied before the services go.
     ServiceSlot<Online::Ranking>::Registration m_rankingSlot;
     ServiceSlot<Online::Ads>::Registration m_adsSlot;

@@ -13,6 +13,10 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DonabeReward.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardCard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdVideoOffer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdDekaDialog.cpp

@@ -3,14 +3,14 @@
 #include "Script/Scene/Dialog/AdDekaDialog.hpp"
 #include "Script/Scene/Dialog/AdItemDialog.hpp"
 #include "Script/Scene/Dialog/VideoAdDialog.hpp"
-#include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 
 namespace MenuCalls {
 
 void runAction(Session& session, const std::string& stageType) {
     // MENU-PENDING: MainMenu::runAction(session, stageType) once the main menu lands; until then
-    // the after-race title's run action starts the race (it refuses with a toast without a life).
-    (void)ReTitle::runAction(session.runtime(), session, stageType);
+    // the stand-in run action starts the race (it refuses with a toast without a life).
+    (void)RunAction::start(session, stageType);
 }
 
 std::optional<std::string> rivalComment(int) {

@@ -88,16 +88,19 @@ TEST(DataUpdater, FirstLaunchAgainstAServerThatNeverAnswersEndsWithinTheTimeLimi
     EXPECT_EQ(server.requests(), std::vector<std::string>{"POST /updateNewData.xml"});
 }
 
-// The start sequence starts the updater as the loading scene will: a headless first launch
-// against a server that accepts and never answers ends with both flags stored within the
-// (test's 1 s) time limit.
-TEST(DataUpdater, TheStartSequenceStartsItAndANeverAnsweringServerEndsInTime) {
+// The loading scene starts the updater: a headless first launch against a server that accepts
+// and never answers ends with both flags stored within the (test's 1 s) time limit.
+TEST(DataUpdater, TheLoadingSceneStartsItAndANeverAnsweringServerEndsInTime) {
     TestServerProcess server({"--rule", "/updateNewData.xml=hang"});
     NetRuntime net({.server = server.base()});
     const std::shared_ptr<Session> session = Main::load(net.rt());
     ASSERT_TRUE(session);
     net.rt().post(engine::QueuedSystem{engine::SystemEvent{engine::SystemEventType::ApplicationStart, {}}});
-    net.steps(1);
+    for (int f = 0; f < 60 * 5 && net.rt().scenes().currentSceneName() != "Script.Scene.Loading"; ++f) {
+        EXPECT_FALSE(session->dataUpdater().isRunning()) << "the splash starts nothing";
+        net.steps(1);
+    }
+    ASSERT_EQ(net.rt().scenes().currentSceneName(), "Script.Scene.Loading");
     EXPECT_TRUE(session->dataUpdater().isRunning());
     net.steps(1);
     EXPECT_FALSE(session->dataUpdater().isRunning());

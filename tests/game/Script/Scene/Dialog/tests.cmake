@@ -11,6 +11,9 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/NankyokuDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeEventDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DonabeExplainDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoginBonusDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BonustimeDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BoostGatyaDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VideoAdDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdVideoOfferTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransferDialogsTest.cpp

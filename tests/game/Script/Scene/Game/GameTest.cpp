@@ -13,7 +13,9 @@
 #include "RaceTestSupport.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Model/PlayerLevel.hpp"
+#include "Script/Scene/MenuStandIn.hpp"
 #include "Script/Scene/ReTitle.hpp"
+#include "Script/Scene/RunAction.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "engine/display/Dump.hpp"
 
@@ -43,7 +45,7 @@ public:
     [[nodiscard]] std::string scene() { return rt().scenes().currentSceneName(); }
 
     void start() {
-        ASSERT_TRUE(ReTitle::runAction(rt(), core.session(), "nomal"));
+        ASSERT_TRUE(RunAction::start(core.session(), "nomal"));
         rt().step();
         ASSERT_NE(race(), nullptr);
     }
@@ -165,8 +167,8 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), "page stage1"), calls.end());
         EXPECT_NE(std::find(calls.begin(), calls.end(), "hiscore " + std::to_string(o.score)), calls.end());
 
-        // The after-race title starts the next race on a tap, and it starts afresh.
-        run.tap(320, 300);
+        // The after-race title's menu starts the next race on a tap of PLAY, and it starts afresh.
+        run.tap(320, MenuStandIn::PLAY_Y);
         run.rt().step();
         ASSERT_NE(run.race(), nullptr);
         EXPECT_FALSE(run.race()->outcome());
@@ -176,7 +178,9 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
 }
 
 TEST(GameWholeRace, GoldenHash) {
-    constexpr std::uint64_t EXPECTED_HASH = 12428610949964044246ull;
+    // The save is read once the after-race title shows, whose menu has set the stage-cleared flag
+    // back to 0.
+    constexpr std::uint64_t EXPECTED_HASH = 14875413450241855922ull;
     RaceRun run;
     run.start();
     run.runToEnd(Taps{20});
