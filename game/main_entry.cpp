@@ -9,6 +9,7 @@
 #include "Testbed/OptionScenarios.hpp"
 #include "Testbed/RankingScenarios.hpp"
 #include "Testbed/RaceScenarios.hpp"
+#include "Testbed/RiderMenuScenarios.hpp"
 #include "Testbed/RiderScenarios.hpp"
 #include "Testbed/TitleScenarios.hpp"
 #include "Testbed/StageMapScenarios.hpp"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     registerRaceScenarios();
     registerOnlineScenarios();
     registerMenuScenarios();
+    registerRiderMenuScenarios();
     registerTitleScenarios();
     registerOnlineDialogScenarios();
     registerRankingScenarios();

@@ -40,14 +40,19 @@ struct Slots {
     Hook<> mainMenuMovieAdHide;
     Hook<bool> mainMenuSeenLudaraPresentAlert;
     Hook<bool> mainMenuSeenLudaraRequestAlert;
-    // The rest of the main menu's module functions (MainMenu.hpp calls them by name), filled
-    // and emptied the same way: runAction(stage type or none) starts a race or opens the repair
-    // screen; updateGachaAble() and showRecordNewIcon() refresh the option button's two badges;
-    // updateTolvi() rebuilds the rider button.
-    Hook<const std::optional<std::string>&> mainMenuRunAction;
+    // The main menu's and the option hub's refreshes after the rider screens change the save,
+    // filled by each when it opens (empty before its first open and after it has gone).
+    // MainMenu.updateTolvi() redraws the menu's rider button with the current rider and its
+    // level; MainMenu.updateGachaAble() and OptionDialog.showGachaNumIcon() show the ticket badge
+    // with the count while tickets remain, else hide it; MainMenu.showRecordNewIcon() and
+    // OptionDialog.showRecordNewIcon() show the record badge while either record flag is 1.
+    Hook<> mainMenuUpdateTolvi;
     Hook<> mainMenuUpdateGachaAble;
     Hook<> mainMenuShowRecordNewIcon;
-    Hook<> mainMenuUpdateTolvi;
+    Hook<> optionShowRecordNewIcon;
+    Hook<> optionShowGachaNumIcon;
+    // The main menu's run action (stage type or none): starts a race or opens the repair screen.
+    Hook<const std::optional<std::string>&> mainMenuRunAction;
     // What a watched rewarded video calls (VideoReward.hpp), filled by the screens that show
     // what it changes; each call does nothing while its screen is not built (the reward itself
     // is paid all the same: the video flow stores it when the hook is empty):

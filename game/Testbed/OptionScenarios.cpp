@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Script/Scene/Dialog/Option/HelpDialog.hpp"
+#include "Script/Scene/Dialog/Option/OptionDialog.hpp"
 #include "Script/Scene/Dialog/Settings/FPSDialog.hpp"
 #include "Script/Scene/Dialog/Settings/RenameDialog.hpp"
 #include "Script/Scene/Dialog/Settings/SettingDialog.hpp"
@@ -35,7 +36,9 @@ void registerDialogScene(const char* name, const char* description, Opener open)
 }  // namespace
 
 void registerOptionScenarios() {
-    if (engine::app::hasScenario("settings")) return;
+    if (engine::app::hasScenario("options")) return;
+    registerDialogScene("options", "the option hub: eight buttons, each opening its screen over it",
+                        [](Session& s, engine::DisplayObject v) { OptionDialog::open(s, v, {}); });
     registerDialogScene("settings", "the settings panel (switches act at once; --platform ios has no frame-rate row)",
                         [](Session& s, engine::DisplayObject v) { SettingDialog::open(s, v, {}); });
     registerDialogScene("settings-fps", "the frame-rate confirmation (its OK reports \"reboot\" and stays)",

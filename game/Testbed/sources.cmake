@@ -6,6 +6,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuScenarios.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitleScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineDialogScenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingScenarios.cpp

@@ -24,6 +24,7 @@ from artlib import onlinedialogs  # noqa: E402
 from artlib import options  # noqa: E402
 from artlib import ranking  # noqa: E402
 from artlib import riders  # noqa: E402
+from artlib import riderscreens  # noqa: E402
 from artlib import scenery  # noqa: E402
 from artlib import stagemap  # noqa: E402
 from artlib import title  # noqa: E402
@@ -49,6 +50,7 @@ def catalogue(sizes):
     out.update(riders.pictures())
     out.update(interface.pictures(sizes))
     out.update(menu.pictures(sizes))
+    out.update(riderscreens.pictures(sizes))
     out.update(onlinedialogs.pictures(sizes))
     out.update(ranking.pictures(sizes))
     out.update(options.pictures(sizes))

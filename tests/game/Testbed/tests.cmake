@@ -6,4 +6,5 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RaceScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OnlineScenariosTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MenuScenariosTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RiderMenuScenariosTest.cpp
 )

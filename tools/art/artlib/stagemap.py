@@ -217,19 +217,6 @@ def mystery_rival(w, h):
     return p.svg()
 
 
-def wide_plate(w, h):
-    """The header plate the rider selection writes its title on: a navy banner. (The same picture
-    as riderscreens.py draws; the map's header uses it until that module is on main.)"""
-    p = Picture(w, h)
-    r = (h - 16) / 2
-    p.add('<rect x="8" y="10" width="%d" height="%d" rx="%d" fill="%s" fill-opacity="0.3"/>' % (w - 10, h - 12, r, INK),
-          '<rect x="3" y="3" width="%d" height="%d" rx="%d" fill="%s" %s/>' % (w - 10, h - 12, r, p.lit(PALETTE["navy"], 1.2), p.stroke()),
-          '<rect x="14" y="13" width="%d" height="%d" rx="%d" fill="none" stroke="%s" stroke-width="3" stroke-opacity="0.8"/>'
-          % (w - 32, h - 32, r - 10, PALETTE["gold"]),
-          '<path d="M%d 20 L%d 20" stroke="%s" stroke-opacity="0.3" stroke-width="6" stroke-linecap="round"/>' % (50, w - 60, WHITE))
-    return p.svg()
-
-
 def item_button(w, h):
     """The item button: a gift box with the word アイテム (the game writes nothing on it)."""
     p = Picture(w, h)
@@ -428,7 +415,6 @@ def pictures(sizes):
         "images/map_ringb.png": ring(*S("map_ringb.png"), PALETTE["blue"]),
         "images/map_ringg.png": ring(*S("map_ringg.png"), PALETTE["grey"]),
         "images/map_window.png": window(*S("map_window.png")),
-        "images/button_wide.png": wide_plate(*S("button_wide.png")),
         "images/button_short.png": long_button(*S("button_short.png"), PALETTE["navy"]),
         "images/button_short_red.png": long_button(*S("button_short_red.png"), PALETTE["red"]),
         "images/button_left.png": left_button(*S("button_left.png")),

@@ -42,3 +42,6 @@ target_sources(game PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/Option/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Settings/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Gacha/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Records/sources.cmake)

@@ -12,6 +12,8 @@
 #include "Script/Scene/Dialog/RepairDialog.hpp"
 #include "Script/Scene/Dialog/TutorialDialog.hpp"
 #include "Script/Scene/Dialog/VideoAdDialog.hpp"
+#include "Script/Scene/Dialog/Option/OptionDialog.hpp"
+#include "Script/Scene/Dialog/RiderSelect/UpdateTolviDialog.hpp"
 #include "Script/Scene/Dialog/Settings/SettingDialog.hpp"
 #include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/StageMap/MainMapDialog.hpp"
@@ -19,24 +21,21 @@
 #include "engine/app/Runtime.hpp"
 
 namespace MainMenu::Openers {
-namespace {
-// What a stand-in does for a screen that is not there yet: says so on the console.
-void notYet(const char* screen) { std::printf("MainMenu: %s is not built yet\n", screen); }
-}  // namespace
-
 void settings(Session& session, engine::DisplayObject parent, DialogListener listener) {
     (void)SettingDialog::open(session, std::move(parent), std::move(listener));
 }
 
-// STAND-IN until the option hub lands (OptionDialog::open).
-void options(Session&, engine::DisplayObject, DialogListener) { notYet("the option hub"); }
+void options(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)OptionDialog::open(session, std::move(parent), std::move(listener));
+}
 
 void stageMap(Session& session, engine::DisplayObject parent, DialogListener listener, bool) {
     (void)MainMapDialog::open(session, std::move(parent), std::move(listener));
 }
 
-// STAND-IN until rider selection lands (UpdateTolviDialog::open).
-void riderSelection(Session&, engine::DisplayObject, DialogListener) { notYet("rider selection"); }
+void riderSelection(Session& session, engine::DisplayObject parent, DialogListener listener) {
+    (void)UpdateTolviDialog::open(session, std::move(parent), std::move(listener));
+}
 
 void repair(Session& session, engine::DisplayObject parent, DialogListener listener) {
     (void)RepairDialog::open(session, std::move(parent), std::move(listener));

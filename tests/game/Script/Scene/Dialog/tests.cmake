@@ -24,5 +24,9 @@ target_sources(zandoru3rd_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LudaraRankingDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RankingCountdownTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Option/HelpDialogTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Option/OptionDialogTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Settings/SettingDialogTest.cpp
 )
+include(${CMAKE_CURRENT_LIST_DIR}/RiderSelect/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Gacha/tests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Records/tests.cmake)
