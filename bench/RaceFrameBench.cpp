@@ -34,7 +34,7 @@
 #include "Script/Data/GameConst.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Util/SystemUtility.hpp"
 #include "Testbed/RaceScenarios.hpp"
@@ -149,10 +149,9 @@ void runRaces(std::uint64_t seed, int frames, bool render, FrameStats& out, cons
             } else if (scene == ReTitle::SCENE_NAME && f % 30 == 0) {
                 inRace = false;
                 session->saveData().setLife(GameConst::MAX_LIFE_NUM);
-                // The menu's PLAY.
-                rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, MenuStandIn::PLAY_Y, 1});
-                step();
-                rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, MenuStandIn::PLAY_Y, 1});
+                // The after-race menu's run action (a second call during the heart's flight only
+                // stops the music).
+                (void)MainMenu::runAction(*session, std::string("nomal"));
             }
             step();
         }

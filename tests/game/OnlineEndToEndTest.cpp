@@ -8,7 +8,7 @@
 #include "CoreTestSupport.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Scene/Title/TitleScene.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -50,7 +50,8 @@ TEST(OnlineEndToEnd, ARaceAtLevelThreeSubmitsItsScoreReportsToTheGameServiceAndS
     ASSERT_EQ(rt.scenes().currentSceneName(), Title::SCENE_NAME);
     core.steps(2);
     tap(rt, 320, Title::START_BUTTON_Y);
-    tap(rt, 320, MenuStandIn::PLAY_Y);
+    ASSERT_TRUE(MainMenu::runAction(*session, std::string("nomal")));
+    for (int f = 0; f < 240 && rt.scenes().currentSceneName() != Game::SCENE_NAME; ++f) rt.step();
     ASSERT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
     for (int f = 0; f < 60 * 300 && rt.scenes().currentSceneName() == Game::SCENE_NAME; ++f) {
         if (f >= 40 && f % 20 == 0) tap(rt, 320, 700);

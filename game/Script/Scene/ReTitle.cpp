@@ -6,7 +6,7 @@
 #include "Script/Data/SaveData.hpp"
 #include "Script/Manager/AudioManager.hpp"
 #include "Script/Manager/Online/OnlineServices.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/Title/TitleScene.hpp"
 #include "Script/Scene/Title/TitleStage.hpp"
 #include "Script/Util/TimerManager.hpp"
@@ -62,7 +62,7 @@ public:
 
 private:
     // The one place where the after-race title opens the main menu.
-    void openMenu() { MenuStandIn::open(m_session, m_menuGroup); }
+    void openMenu() { (void)MainMenu::open(m_session, m_menuGroup); }
 
     engine::Runtime& m_rt;
     Session& m_session;

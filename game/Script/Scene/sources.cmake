@@ -2,7 +2,6 @@
 target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingSplash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Loading.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MenuStandIn.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReTitle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RunAction.cpp
 )

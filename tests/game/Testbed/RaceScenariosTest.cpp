@@ -9,7 +9,7 @@
 #include "Script/Session.hpp"
 #include "Script/Data/SaveData.hpp"
 #include "Script/Scene/Game/Game.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Testbed/RaceScenarios.hpp"
 #include "main.hpp"
@@ -47,11 +47,9 @@ TEST(RaceScenarios, RacesOnTapsReachesTheAfterRaceTitleAndStartsTheNextRace) {
     ASSERT_TRUE(SaveData::active().waitForSaves());
     EXPECT_TRUE(core_test::readFile(core.dir() / std::string(SaveData::MAIN_FILE)));
 
-    // The menu's PLAY.
-    rt.post(engine::QueuedTouch{engine::TouchPhase::Began, 320, MenuStandIn::PLAY_Y, 1});
-    rt.step();
-    rt.post(engine::QueuedTouch{engine::TouchPhase::Ended, 320, MenuStandIn::PLAY_Y, 1});
-    rt.step();
+    // The after-race menu's run action.
+    ASSERT_TRUE(MainMenu::runAction(Session::active(), std::string("nomal")));
+    for (int f = 0; f < 240 && rt.scenes().currentSceneName() != Game::SCENE_NAME; ++f) rt.step();
     EXPECT_EQ(rt.scenes().currentSceneName(), Game::SCENE_NAME);
 }
 

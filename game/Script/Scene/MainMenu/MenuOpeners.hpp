@@ -1,9 +1,6 @@
 #pragma once
 // The dialogs the main menu opens, one function each, so that every call into another screen's
 // module stands in one place. Each opens its dialog into `parent` with `listener`.
-//
-// Screens that other modules build and that have not landed yet are marked STAND-IN in the
-// source: each writes a console line and opens nothing until its module replaces it.
 #include <optional>
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "Script/Scene/Dialog/BonustimeDialog.hpp"
 #include "Script/Scene/Dialog/DataImportDialog.hpp"
 #include "Script/Scene/Dialog/LoginBonusDialog.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/Title/BonusTime.hpp"
 #include "Script/Scene/Title/LoginBonus.hpp"
 #include "Script/Scene/Title/TitleLogo.hpp"
@@ -121,7 +121,7 @@ private:
     }
 
     // The one place where the title opens the main menu.
-    void openMenu() { MenuStandIn::open(m_session, m_menuGroup); }
+    void openMenu() { (void)MainMenu::open(m_session, m_menuGroup); }
 
     void onBackKey() { m_session.online().ads().showInterstitial(BACK_KEY_INTERSTITIAL, 0); }
 

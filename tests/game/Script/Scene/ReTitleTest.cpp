@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Title/TitleTestSupport.hpp"
 #include "engine/backend/desktop/DesktopAdsProvider.hpp"
 
@@ -60,7 +60,8 @@ TEST(ReTitleScene, TheFirstVisitAfterARaceRemovesAKeptTitleScene) {
     run.rt().scenes().setRecycleOnSceneChange(false);  // scenes are kept hidden when left
     run.go(Title::SCENE_NAME);
     run.tap(320, Title::START_BUTTON_Y);
-    run.tap(320, MenuStandIn::PLAY_Y);
+    ASSERT_TRUE(MainMenu::runAction(run.core.session(), std::string("nomal")));
+    for (int f = 0; f < 240 && run.scene() != Game::SCENE_NAME; ++f) run.frames(1);  // the heart's flight
     ASSERT_EQ(run.scene(), Game::SCENE_NAME);
     ASSERT_NE(run.rt().scenes().findScene(Title::SCENE_NAME), nullptr) << "kept hidden during the race";
     run.go(ReTitle::SCENE_NAME);  // the race's end

@@ -13,7 +13,7 @@
 #include "RaceTestSupport.hpp"
 #include "Script/Data/MultiLanguage.hpp"
 #include "Script/Model/PlayerLevel.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/ReTitle.hpp"
 #include "Script/Scene/RunAction.hpp"
 #include "Script/Util/SystemUtility.hpp"
@@ -167,8 +167,9 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
         EXPECT_NE(std::find(calls.begin(), calls.end(), "page stage1"), calls.end());
         EXPECT_NE(std::find(calls.begin(), calls.end(), "hiscore " + std::to_string(o.score)), calls.end());
 
-        // The after-race title's menu starts the next race on a tap of PLAY, and it starts afresh.
-        run.tap(320, MenuStandIn::PLAY_Y);
+        // The after-race title's menu starts the next race through its run action, afresh.
+        ASSERT_TRUE(MainMenu::runAction(run.core.session(), std::string("nomal")));
+        for (int f = 0; f < 240 && run.rt().scenes().currentSceneName() != Game::SCENE_NAME; ++f) run.rt().step();
         run.rt().step();
         ASSERT_NE(run.race(), nullptr);
         EXPECT_FALSE(run.race()->outcome());

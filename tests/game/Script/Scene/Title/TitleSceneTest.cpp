@@ -11,7 +11,7 @@
 
 #include "Script/Data/GameConst.hpp"
 #include "Script/Scene/Dialog/BonustimeDialog.hpp"
-#include "Script/Scene/MenuStandIn.hpp"
+#include "Script/Scene/MainMenu/MainMenu.hpp"
 #include "Script/Scene/RunAction.hpp"
 #include "TitleTestSupport.hpp"
 #include "engine/backend/desktop/DesktopAdsProvider.hpp"
@@ -196,12 +196,13 @@ TEST(TitleScene, TheStartButtonOpensTheMenuOnceAndTheMenusRunActionStartsTheRace
     EXPECT_EQ(run.title()->menuOpens(), 1);
     EXPECT_DOUBLE_EQ(run.title()->titleGroup().alpha(), 0);
     EXPECT_FALSE(run.save().getIsBossClear()) << "the menu's open resets the stage-cleared flag";
-    EXPECT_EQ(named(run.title()->menuGroup(), "menuStandIn").size(), 1u);
+    EXPECT_EQ(named(run.title()->menuGroup(), "menuBlocker").size(), 1u);
     run.tap(320, Title::START_BUTTON_Y);  // the menu's blocker takes it
     EXPECT_EQ(run.title()->menuOpens(), 1);
-    EXPECT_EQ(named(run.title()->menuGroup(), "menuStandIn").size(), 1u);
+    EXPECT_EQ(named(run.title()->menuGroup(), "menuBlocker").size(), 1u);
 
-    run.tap(320, MenuStandIn::PLAY_Y);
+    ASSERT_TRUE(MainMenu::runAction(run.core.session(), std::string("nomal")));
+    for (int f = 0; f < 240 && run.scene() != Game::SCENE_NAME; ++f) run.frames(1);  // the heart's flight
     EXPECT_EQ(run.scene(), Game::SCENE_NAME);
     EXPECT_EQ(run.core.session().gameData().stageType, "nomal");
 }
