@@ -24,7 +24,7 @@ TEST(ReTitleScene, OpensTheMenuAtOnceAndRidersComeEveryFourSeconds) {
     TitleRun run;
     run.go(ReTitle::SCENE_NAME);
     ASSERT_NE(run.retitle(), nullptr);
-    EXPECT_EQ(named(run.retitle()->menuGroup(), "menuStandIn").size(), 1u);
+    EXPECT_EQ(named(run.retitle()->menuGroup(), "menuBlocker").size(), 1u) << "the main menu";
     const TitleStage& stage = run.retitle()->stage();
     const long long shown = run.rt().frameCount();
     std::vector<long long> made;
@@ -71,8 +71,13 @@ TEST(ReTitleScene, TheFirstVisitAfterARaceRemovesAKeptTitleScene) {
 TEST(ReTitleScene, ItsBackKeyShowsTheExchangeInterstitialAndNeverClosesTheApp) {
     TitleRun run;
     run.go(ReTitle::SCENE_NAME);
-    ASSERT_EQ(run.core.session().backKeyListener().size(), 1u);
-    run.core.session().backKeyListener().call();
+    // The scene's handler lies under the menu's, which does the same; the notices the menu opens
+    // by itself take the key first and close.
+    ASSERT_GE(run.core.session().backKeyListener().size(), 2u);
+    for (int i = 0; i < 4; ++i) {
+        run.frames(40);
+        run.core.session().backKeyListener().call();
+    }
     run.frames(1);
     EXPECT_FALSE(run.rt().exitRequested());
     EXPECT_EQ(run.scene(), ReTitle::SCENE_NAME);

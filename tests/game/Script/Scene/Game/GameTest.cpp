@@ -179,9 +179,9 @@ TEST(GameWholeRace, SaveDocumentFieldByField) {
 }
 
 TEST(GameWholeRace, GoldenHash) {
-    // The save is read once the after-race title shows, whose menu has set the stage-cleared flag
-    // back to 0.
-    constexpr std::uint64_t EXPECTED_HASH = 14875413450241855922ull;
+    // The save is read once the after-race title shows, whose main menu has set the stage-cleared
+    // flag back to 0 and opened the day's notice page by itself (it records the day).
+    constexpr std::uint64_t EXPECTED_HASH = 660104052771701358ull;
     RaceRun run;
     run.start();
     run.runToEnd(Taps{20});

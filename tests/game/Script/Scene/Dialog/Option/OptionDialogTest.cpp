@@ -53,7 +53,7 @@ protected:
         return d;
     }
     RecordingNetwork network;
-    Online::ServiceSlot<Online::GameNetwork>::Registration slot = session().online().gameNetworkSlot().install(network);
+    ServiceSlot<Online::GameNetwork>::Registration slot = session().online().gameNetworkSlot().install(network);
 };
 
 class OptionHubOnIos : public OptionHubTest {
@@ -61,15 +61,22 @@ protected:
     OptionHubOnIos() : OptionHubTest(engine::Platform::IOS) {}
 };
 
+// The dialog panels standing below a group (a closed dialog's empty childLayer may stay).
+std::size_t panelsIn(const engine::DisplayObject& o) {
+    std::size_t n = o.node() && o.node()->name == "dialogPanel" ? 1 : 0;
+    for (std::size_t i = 0; i < o.numChildren(); ++i) n += panelsIn(o.child(i));
+    return n;
+}
+
 TEST_F(OptionHubTest, EveryButtonOpensItsScreenAndTheBackKeyComesBackToTheHub) {
     auto hub = openHub();
     for (int n : {1, 3, 4, 5, 6, 7, 8}) {
         tapButton(hub->button(n));
         frames(ANIMATION_FRAMES * 2);
-        EXPECT_GT(hub->childLayer().numChildren(), 0u) << "button " << n;
+        EXPECT_GT(panelsIn(hub->childLayer()), 0u) << "button " << n;
         backKey();
         frames(ANIMATION_FRAMES * 2);
-        EXPECT_EQ(hub->childLayer().numChildren(), 0u) << "button " << n;
+        EXPECT_EQ(panelsIn(hub->childLayer()), 0u) << "button " << n;
         EXPECT_EQ(hub->state(), Dialog::State::Open) << "button " << n;
         EXPECT_TRUE(events.empty()) << "button " << n;
     }
