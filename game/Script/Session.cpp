@@ -18,6 +18,7 @@ std::vector<Session*>& liveSessions() {
 
 Session::Session(engine::Runtime& rt)
     : m_rt(rt),
+      m_rtSerial(rt.serial()),
       m_saveData(rt.documentsDir(), rt.wallClock()),
       m_frameRate(rt),
       m_audio(rt, m_saveData, m_gameData),
@@ -33,7 +34,10 @@ Session::Session(engine::Runtime& rt)
 }
 
 Session::~Session() {
-    m_rt.servicePollers().remove(m_savePoller);
+    // A session that the runtime's event hub keeps dies while the runtime's members are being
+    // destroyed, after its service pollers: its poller is then gone with them. A runtime whose
+    // destructor has run is no longer found by its serial.
+    if (engine::Runtime::find(m_rtSerial) == &m_rt) m_rt.servicePollers().remove(m_savePoller);
     auto& live = liveSessions();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }

@@ -85,6 +85,7 @@ public:
 
 private:
     engine::Runtime& m_rt;
+    engine::RuntimeSerial m_rtSerial;
     SaveData m_saveData;
     GameData m_gameData;
     CourseRunState m_course;
